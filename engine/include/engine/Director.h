@@ -1,0 +1,101 @@
+#pragma once
+
+#include <engine/Layer.h>
+#include <engine/Point.h>
+#include <engine/RenderQueue.h>
+#include <engine/Renderer.h>
+#include <engine/Size.h>
+#include <engine/Touch.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+
+// A finger as the platform reports it: window pixels, origin top-left.
+struct TouchInput {
+    int id;
+    Point locationInView;
+};
+
+// Runs frames and the scene stack, and maps the window onto the design area.
+//
+// The design area (320 x 480 points) is scaled uniformly until it covers the whole window,
+// keeping its aspect ratio; what sticks out on the longer side is cropped. Scene changes asked
+// for during a frame take effect at its end, never while the old scene's code is running.
+class Director {
+public:
+    static constexpr Size kDesignSize{320, 480};
+
+    explicit Director(Engine& engine);
+    ~Director();
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+
+    // The window's drawable size in pixels.
+    void setFrameSize(Size pixels);
+    Size frameSize() const { return frame_; }
+    // Always the design size, whatever the window.
+    Size winSize() const { return kDesignSize; }
+    Viewport viewport() const;
+    Point convertToGL(Point locationInView) const;
+    Point convertToView(Point world) const;
+
+    // The first scene, entered at once.
+    void runWithScene(ScenePtr scene);
+    void replaceScene(ScenePtr scene);
+    void pushScene(ScenePtr scene);
+    void popScene();
+    Scene* runningScene() const;
+    const std::vector<ScenePtr>& sceneStack() const { return stack_; }
+    // Drops every scene; nothing runs afterwards.
+    void end();
+
+    // Input, delivered at the start of the next frame in the order given.
+    void queueTouches(TouchPhase phase, std::vector<TouchInput> touches);
+    void queueBackKey();
+
+    // One frame: input, timers, actions, scene change, draw.
+    void mainLoop(double dt);
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+
+    std::uint64_t frameCount() const { return frames_; }
+    // Seconds of game time so far (the sum of the frames' steps).
+    double time() const { return time_; }
+    const RenderQueue& renderQueue() const { return queue_; }
+    // Draws the running scene into the queue without running a frame.
+    void drawScene();
+
+private:
+    enum class ChangeKind { Replace, Push, Pop };
+    struct Change {
+        ChangeKind kind;
+        ScenePtr scene;
+    };
+    struct InputEvent {
+        bool back;
+        TouchPhase phase;
+        std::vector<TouchInput> touches;
+    };
+    void applyChange(Change change);
+    void deliver(InputEvent& event);
+
+    Engine& engine_;
+    Size frame_{kDesignSize};
+    std::vector<ScenePtr> stack_;
+    std::vector<Change> pending_;
+    std::vector<InputEvent> input_;
+    std::vector<std::unique_ptr<Touch>> touches_;
+    TouchSet touchSet_;
+    RenderQueue queue_;
+    bool animating_ = true;
+    std::uint64_t frames_ = 0;
+    double time_ = 0;
+};
+
+} // namespace engine

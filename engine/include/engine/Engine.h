@@ -1,0 +1,50 @@
+#pragma once
+
+#include <engine/ActionManager.h>
+#include <engine/Director.h>
+#include <engine/KeypadDispatcher.h>
+#include <engine/MessageCenter.h>
+#include <engine/Platform.h>
+#include <engine/Scheduler.h>
+#include <engine/TextureCache.h>
+#include <engine/TouchDispatcher.h>
+
+namespace engine {
+
+// The engine of one run: the platform's services and the engine's own parts. Exactly one is
+// current at a time; nodes find their scheduler and caches through it.
+class Engine {
+public:
+    explicit Engine(Platform platform);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& current();
+    static Engine* currentOrNull();
+
+    Director& director() { return director_; }
+    Scheduler& scheduler() { return scheduler_; }
+    ActionManager& actionManager() { return actions_; }
+    TouchDispatcher& touchDispatcher() { return touches_; }
+    KeypadDispatcher& keypadDispatcher() { return keypad_; }
+    TextureCache& textureCache() { return textures_; }
+    MessageCenter& messageCenter() { return messages_; }
+    AudioEngine& audio() { return *platform_.audio; }
+    UserDefaults& userDefaults() { return *platform_.userDefaults; }
+    Analytics& analytics() { return *platform_.analytics; }
+    LogSink& logSink() { return *platform_.log; }
+    Renderer* renderer() { return platform_.renderer.get(); }
+
+private:
+    Platform platform_;
+    Scheduler scheduler_;
+    ActionManager actions_;
+    TouchDispatcher touches_;
+    KeypadDispatcher keypad_;
+    MessageCenter messages_;
+    TextureCache textures_;
+    Director director_;
+};
+
+} // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <engine/Node.h>
+#include <engine/Sprite.h>
+
+#include <functional>
+#include <string>
+
+namespace engine {
+
+class MenuItem;
+using MenuCallback = std::function<void(MenuItem* sender)>;
+
+// Something a menu can select and activate.
+class MenuItem : public Node {
+public:
+    MenuItem() = default;
+    explicit MenuItem(MenuCallback callback) : callback_(std::move(callback)) {}
+
+    bool isEnabled() const { return enabled_; }
+    virtual void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool isSelected() const { return selected_; }
+    virtual void selected() { selected_ = true; }
+    virtual void unselected() { selected_ = false; }
+    // Runs the callback with this item as the sender, if enabled.
+    virtual void activate();
+    void setCallback(MenuCallback callback) { callback_ = std::move(callback); }
+    // True when the world point lies on the item's content.
+    bool containsWorldPoint(Point world) const;
+
+    const char* kind() const override { return "MenuItem"; }
+
+private:
+    MenuCallback callback_;
+    bool enabled_ = true;
+    bool selected_ = false;
+};
+
+// A menu item drawn with images for its normal, selected and disabled states.
+class MenuItemImage : public MenuItem {
+public:
+    MenuItemImage(const std::string& normal, const std::string& selected, const std::string& disabled,
+                  MenuCallback callback);
+    static std::shared_ptr<MenuItemImage> create(const std::string& normal, const std::string& selected,
+                                                 MenuCallback callback) {
+        return make<MenuItemImage>(normal, selected, std::string(), std::move(callback));
+    }
+    static std::shared_ptr<MenuItemImage> create(const std::string& normal, const std::string& selected,
+                                                 const std::string& disabled, MenuCallback callback) {
+        return make<MenuItemImage>(normal, selected, disabled, std::move(callback));
+    }
+    bool init() override;
+
+    void setEnabled(bool enabled) override;
+    void selected() override;
+    void unselected() override;
+    void setOpacity(int opacity) override;
+
+    Sprite* normalImage() const { return normal_.get(); }
+    Sprite* selectedImage() const { return selected_.get(); }
+    Sprite* disabledImage() const { return disabled_.get(); }
+    // The image currently shown.
+    Sprite* shownImage() const;
+
+    const char* kind() const override { return "MenuItemImage"; }
+
+private:
+    void showState();
+
+    std::string normalName_, selectedName_, disabledName_;
+    SpritePtr normal_, selected_, disabled_;
+};
+
+using MenuItemPtr = std::shared_ptr<MenuItem>;
+
+} // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <engine/Point.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+struct Color {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+};
+
+struct Vertex {
+    Point position; // world points
+    float u = 0, v = 0; // texture coordinates, v downwards from the image's top row
+};
+
+// One textured (or, without a texture, solid) quad: corners bottom-left, bottom-right,
+// top-right, top-left; drawn as two triangles.
+struct Quad {
+    const Texture* texture = nullptr;
+    std::array<Vertex, 4> corners;
+    Color color;
+};
+
+// What a frame draws, in drawing order. Reused from frame to frame.
+class RenderQueue {
+public:
+    void clear() { quads_.clear(); }
+    void push(const Quad& quad) { quads_.push_back(quad); }
+    const std::vector<Quad>& quads() const { return quads_; }
+
+private:
+    std::vector<Quad> quads_;
+};
+
+} // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <engine/Point.h>
+#include <engine/RenderQueue.h>
+#include <engine/Size.h>
+
+namespace engine {
+
+// How world points land on the window's pixels.
+struct Viewport {
+    Size framePixels;      // the window's drawable size
+    float pixelsPerPoint = 1;
+    Point originPixels;    // where world (0, 0) lies, from the window's bottom-left
+};
+
+// Puts a frame's quads on screen.
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    virtual void render(const RenderQueue& queue, const Viewport& viewport) = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <engine/Node.h>
+#include <engine/RenderQueue.h>
+#include <engine/Texture.h>
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// An image on screen; its content size is the image's size.
+class Sprite : public Node {
+public:
+    Sprite();
+    static std::shared_ptr<Sprite> create(const std::string& fileName);
+
+    // Swaps the image by file name; the content size follows the new image.
+    void setTexture(const std::string& fileName);
+    const Texture* texture() const { return texture_.get(); }
+    // The file name of the shown image, empty when none.
+    const std::string& textureName() const;
+
+    bool isFlipX() const { return flipX_; }
+    void setFlipX(bool flipped) { flipX_ = flipped; }
+    Color color() const { return color_; }
+    void setColor(Color color) { color_ = color; }
+
+    const char* kind() const override { return "Sprite"; }
+
+protected:
+    void draw(RenderQueue& queue, const AffineTransform& toWorld) override;
+
+private:
+    std::shared_ptr<Texture> texture_;
+    bool flipX_ = false;
+    Color color_;
+};
+
+using SpritePtr = std::shared_ptr<Sprite>;
+
+} // namespace engine

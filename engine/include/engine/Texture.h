@@ -1,0 +1,41 @@
+#pragma once
+
+#include <engine/Size.h>
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// An image by file name. Backends derive from it to hold their pixels; `size` is in pixels,
+// which are points on the 768 x 1024 art canvas.
+class Texture {
+public:
+    Texture(std::string name, Size size, bool placeholder) : name_(std::move(name)), size_(size), placeholder_(placeholder) {}
+    virtual ~Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    const std::string& name() const { return name_; }
+    Size size() const { return size_; }
+    // Stands in for an image that could not be loaded.
+    bool isPlaceholder() const { return placeholder_; }
+
+private:
+    std::string name_;
+    Size size_;
+    bool placeholder_;
+};
+
+// Turns a file name into a texture; the platform decides where the file lives and what a
+// texture holds.
+class TextureLoader {
+public:
+    virtual ~TextureLoader() = default;
+    // nullptr when the image is missing or unreadable.
+    virtual std::shared_ptr<Texture> load(const std::string& name) = 0;
+    // A visible stand-in of the given size for a missing image.
+    virtual std::shared_ptr<Texture> placeholder(const std::string& name, Size size) = 0;
+};
+
+} // namespace engine

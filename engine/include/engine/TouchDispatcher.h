@@ -1,0 +1,72 @@
+#pragma once
+
+#include <engine/Touch.h>
+
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace engine {
+
+class Node;
+
+// Takes single touches. A receiver that claims a touch on touch-down gets its later phases;
+// if it also swallows, the touch goes to nobody after it.
+class TouchReceiver {
+public:
+    virtual ~TouchReceiver() = default;
+    virtual bool touchBegan(Touch& touch) = 0;
+    virtual void touchMoved(Touch&) {}
+    virtual void touchEnded(Touch&) {}
+    virtual void touchCancelled(Touch&) {}
+};
+
+// Takes whatever touches the single-touch receivers left, a set at a time.
+class TouchSetReceiver {
+public:
+    virtual ~TouchSetReceiver() = default;
+    virtual void touchesBegan(const TouchSet&) {}
+    virtual void touchesMoved(const TouchSet&) {}
+    virtual void touchesEnded(const TouchSet&) {}
+    virtual void touchesCancelled(const TouchSet&) {}
+};
+
+// Single-touch receivers first, by priority (lower first; ties in order of registration),
+// then the touch-set receivers in order of registration.
+class TouchDispatcher {
+public:
+    static constexpr int kMenuPriority = -128;
+
+    void addReceiver(Node& node, TouchReceiver& receiver, int priority, bool swallows);
+    void addSetReceiver(Node& node, TouchSetReceiver& receiver);
+    void remove(const Node& node);
+    bool isRegistered(const Node& node) const;
+
+    void dispatch(TouchPhase phase, const TouchSet& touches);
+    void setEnabled(bool enabled) { enabled_ = enabled; }
+    bool isEnabled() const { return enabled_; }
+
+private:
+    struct Single {
+        std::weak_ptr<Node> node;
+        const Node* address;
+        TouchReceiver* receiver;
+        int priority;
+        bool swallows;
+        std::set<int> claimed;
+        bool removed = false;
+    };
+    struct Multi {
+        std::weak_ptr<Node> node;
+        const Node* address;
+        TouchSetReceiver* receiver;
+        bool removed = false;
+    };
+    bool offerToSingle(Single& entry, TouchPhase phase, Touch& touch);
+
+    std::vector<std::shared_ptr<Single>> singles_;
+    std::vector<std::shared_ptr<Multi>> multis_;
+    bool enabled_ = true;
+};
+
+} // namespace engine

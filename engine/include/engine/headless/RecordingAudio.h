@@ -1,0 +1,66 @@
+#pragma once
+
+#include <engine/AudioEngine.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine::headless {
+
+// Plays nothing and remembers everything, so tests can ask what was heard.
+class RecordingAudio : public AudioEngine {
+public:
+    enum class State { Playing, Paused, Stopped };
+    struct Effect {
+        std::string name;
+        bool loop;
+        State state;
+    };
+    struct Call {
+        std::string operation; // "playEffect", "pauseEffect", "playBackgroundMusic", ...
+        std::string name;      // effect or music name, when the call has one
+        unsigned id;           // effect id, when the call has one
+        float value;           // volume, when the call sets one
+    };
+
+    void playBackgroundMusic(const std::string& name, bool loop) override;
+    void stopBackgroundMusic() override;
+    void pauseBackgroundMusic() override;
+    void resumeBackgroundMusic() override;
+    bool isBackgroundMusicPlaying() const override { return musicState_ == State::Playing; }
+    void setBackgroundMusicVolume(float volume) override;
+    float backgroundMusicVolume() const override { return musicVolume_; }
+
+    unsigned playEffect(const std::string& name, bool loop) override;
+    void stopEffect(unsigned id) override;
+    void pauseEffect(unsigned id) override;
+    void resumeEffect(unsigned id) override;
+    void stopAllEffects() override;
+    void pauseAllEffects() override;
+    void resumeAllEffects() override;
+    void setEffectsVolume(float volume) override;
+    float effectsVolume() const override { return effectsVolume_; }
+
+    const std::vector<Call>& calls() const { return calls_; }
+    const std::map<unsigned, Effect>& effects() const { return effects_; }
+    const std::string& musicName() const { return musicName_; }
+    State musicState() const { return musicState_; }
+    // Names of every effect started, in order.
+    std::vector<std::string> playedEffects() const;
+    void clearCalls() { calls_.clear(); }
+
+private:
+    void record(std::string operation, std::string name = {}, unsigned id = 0, float value = 0);
+    void setState(unsigned id, State from, State to);
+
+    std::vector<Call> calls_;
+    std::map<unsigned, Effect> effects_;
+    unsigned nextId_ = 1;
+    std::string musicName_;
+    State musicState_ = State::Stopped;
+    float musicVolume_ = 1;
+    float effectsVolume_ = 1;
+};
+
+} // namespace engine::headless

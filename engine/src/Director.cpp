@@ -1,0 +1,160 @@
+#include <engine/Director.h>
+
+#include <engine/Engine.h>
+#include <engine/Log.h>
+#include <engine/Transition.h>
+
+#include <algorithm>
+
+namespace engine {
+
+Director::Director(Engine& engine) : engine_(engine) {}
+
+Director::~Director() { end(); }
+
+void Director::setFrameSize(Size pixels) {
+    if (pixels.width > 0 && pixels.height > 0) frame_ = pixels;
+}
+
+Viewport Director::viewport() const {
+    const float scale = std::max(frame_.width / kDesignSize.width, frame_.height / kDesignSize.height);
+    return {frame_, scale,
+            {(frame_.width - kDesignSize.width * scale) / 2, (frame_.height - kDesignSize.height * scale) / 2}};
+}
+
+Point Director::convertToGL(Point view) const {
+    const Viewport v = viewport();
+    return {(view.x - v.originPixels.x) / v.pixelsPerPoint,
+            (frame_.height - view.y - v.originPixels.y) / v.pixelsPerPoint};
+}
+
+Point Director::convertToView(Point world) const {
+    const Viewport v = viewport();
+    return {v.originPixels.x + world.x * v.pixelsPerPoint,
+            frame_.height - (v.originPixels.y + world.y * v.pixelsPerPoint)};
+}
+
+void Director::runWithScene(ScenePtr scene) {
+    if (!scene) return;
+    if (!stack_.empty()) {
+        replaceScene(std::move(scene));
+        return;
+    }
+    stack_.push_back(scene);
+    scene->onEnter();
+}
+
+void Director::replaceScene(ScenePtr scene) {
+    if (scene) pending_.push_back({ChangeKind::Replace, std::move(scene)});
+}
+
+void Director::pushScene(ScenePtr scene) {
+    if (scene) pending_.push_back({ChangeKind::Push, std::move(scene)});
+}
+
+void Director::popScene() { pending_.push_back({ChangeKind::Pop, nullptr}); }
+
+Scene* Director::runningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
+
+void Director::end() {
+    pending_.clear();
+    while (!stack_.empty()) {
+        ScenePtr top = stack_.back();
+        stack_.pop_back();
+        if (top->isRunning()) top->onExit();
+    }
+    touches_.clear();
+    input_.clear();
+}
+
+void Director::applyChange(Change change) {
+    switch (change.kind) {
+    case ChangeKind::Replace: {
+        if (stack_.empty()) {
+            stack_.push_back(change.scene);
+            change.scene->onEnter();
+            return;
+        }
+        ScenePtr old = stack_.back();
+        old->onExit();
+        if (auto* transition = dynamic_cast<TransitionFadeDown*>(change.scene.get())) transition->setOutgoing(old);
+        stack_.back() = change.scene;
+        change.scene->onEnter();
+        return;
+    }
+    case ChangeKind::Push:
+        if (!stack_.empty()) stack_.back()->onExit();
+        stack_.push_back(change.scene);
+        change.scene->onEnter();
+        return;
+    case ChangeKind::Pop:
+        if (stack_.size() < 2) {
+            log("popScene: no scene below the running one");
+            return;
+        }
+        stack_.back()->onExit();
+        stack_.pop_back();
+        stack_.back()->onEnter();
+        return;
+    }
+}
+
+void Director::queueTouches(TouchPhase phase, std::vector<TouchInput> touches) {
+    input_.push_back({false, phase, std::move(touches)});
+}
+
+void Director::queueBackKey() { input_.push_back({true, TouchPhase::Began, {}}); }
+
+void Director::deliver(InputEvent& event) {
+    if (event.back) {
+        engine_.keypadDispatcher().dispatchBack();
+        return;
+    }
+    touchSet_.clear();
+    for (const TouchInput& input : event.touches) {
+        const Point world = convertToGL(input.locationInView);
+        auto found = std::find_if(touches_.begin(), touches_.end(), [&](const auto& t) { return t->id() == input.id; });
+        if (event.phase == TouchPhase::Began) {
+            if (found != touches_.end()) touches_.erase(found);
+            touches_.push_back(std::make_unique<Touch>(input.id, input.locationInView, world));
+            touchSet_.push_back(touches_.back().get());
+        } else if (found != touches_.end()) {
+            (*found)->moveTo(input.locationInView, world);
+            touchSet_.push_back(found->get());
+        }
+    }
+    if (!touchSet_.empty()) engine_.touchDispatcher().dispatch(event.phase, touchSet_);
+    if (event.phase == TouchPhase::Ended || event.phase == TouchPhase::Cancelled)
+        std::erase_if(touches_, [&](const auto& t) {
+            return std::find(touchSet_.begin(), touchSet_.end(), t.get()) != touchSet_.end();
+        });
+}
+
+void Director::mainLoop(double dt) {
+    if (!animating_) return;
+    ++frames_;
+    time_ += dt;
+    engine_.scheduler().beginFrame();
+    engine_.actionManager().beginFrame();
+    if (!input_.empty()) {
+        std::vector<InputEvent> events;
+        events.swap(input_);
+        for (InputEvent& event : events) deliver(event);
+    }
+    engine_.scheduler().update(dt);
+    engine_.actionManager().update(dt);
+    while (!pending_.empty()) {
+        std::vector<Change> changes;
+        changes.swap(pending_);
+        for (Change& change : changes) applyChange(std::move(change));
+    }
+    drawScene();
+    if (Renderer* renderer = engine_.renderer()) renderer->render(queue_, viewport());
+}
+
+void Director::drawScene() {
+    queue_.clear();
+    if (Scene* scene = runningScene()) scene->visit(queue_, AffineTransform::identity());
+}
+
+} // namespace engine

@@ -1,0 +1,90 @@
+#include <engine/Menu.h>
+
+#include <engine/Engine.h>
+#include <engine/Layer.h>
+
+namespace engine {
+
+Menu::Menu() : Menu(TouchRules{TouchDispatcher::kMenuPriority, true}) {}
+
+Menu::Menu(TouchRules rules) : rules_(rules) {
+    setIgnoreAnchorForPosition(true);
+    setAnchorPoint({0.5f, 0.5f});
+    setContentSize(Director::kDesignSize);
+}
+
+bool Menu::init() {
+    const Size win = Director::kDesignSize;
+    setPosition(win.width / 2, win.height / 2);
+    return true;
+}
+
+std::shared_ptr<Menu> Menu::create(std::initializer_list<MenuItemPtr> items) {
+    auto menu = make<Menu>();
+    for (const auto& item : items) menu->addChild(item);
+    return menu;
+}
+
+void Menu::setOpacity(int opacity) {
+    Node::setOpacity(opacity);
+    for (const auto& child : children()) child->setOpacity(opacity);
+}
+
+MenuItem* Menu::itemAt(Point world) const {
+    // Topmost first.
+    for (auto it = children().rbegin(); it != children().rend(); ++it) {
+        auto* item = dynamic_cast<MenuItem*>(it->get());
+        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(world)) return item;
+    }
+    return nullptr;
+}
+
+bool Menu::acceptsTouches() const { return enabled_ && isVisibleInTree(); }
+
+void Menu::select(MenuItem* item) {
+    if (item == selectedItem_) return;
+    if (selectedItem_) selectedItem_->unselected();
+    selectedItem_ = item;
+    if (selectedItem_) selectedItem_->selected();
+}
+
+bool Menu::touchBegan(Touch& touch) {
+    if (tracking_ || !acceptsTouches()) return false;
+    MenuItem* item = itemAt(touch.location());
+    if (!item) return false;
+    tracking_ = true;
+    select(item);
+    return true;
+}
+
+void Menu::touchMoved(Touch& touch) { select(itemAt(touch.location())); }
+
+void Menu::touchEnded(Touch& touch) {
+    select(itemAt(touch.location()));
+    tracking_ = false;
+    MenuItem* item = selectedItem_;
+    if (!item) return;
+    // The callback may remove the item or the whole menu; hold it until it returns.
+    auto keep = item->shared_from_this();
+    select(nullptr);
+    item->activate();
+}
+
+void Menu::touchCancelled(Touch&) {
+    select(nullptr);
+    tracking_ = false;
+}
+
+void Menu::onEnter() {
+    Engine::current().touchDispatcher().addReceiver(*this, *this, rules_.priority, rules_.swallows);
+    Node::onEnter();
+}
+
+void Menu::onExit() {
+    Engine::current().touchDispatcher().remove(*this);
+    select(nullptr);
+    tracking_ = false;
+    Node::onExit();
+}
+
+} // namespace engine

@@ -1,0 +1,71 @@
+#include <engine/MenuItem.h>
+
+namespace engine {
+
+void MenuItem::activate() {
+    if (enabled_ && callback_) callback_(this);
+}
+
+bool MenuItem::containsWorldPoint(Point world) const {
+    const Point local = convertToNodeSpace(world);
+    const Size size = contentSize();
+    return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
+}
+
+MenuItemImage::MenuItemImage(const std::string& normal, const std::string& selected, const std::string& disabled,
+                             MenuCallback callback)
+    : MenuItem(std::move(callback)), normalName_(normal), selectedName_(selected), disabledName_(disabled) {
+    setAnchorPoint({0.5f, 0.5f});
+}
+
+bool MenuItemImage::init() {
+    auto addImage = [this](const std::string& name) -> SpritePtr {
+        if (name.empty()) return nullptr;
+        auto sprite = Sprite::create(name);
+        sprite->setAnchorPoint({0, 0});
+        addChild(sprite);
+        return sprite;
+    };
+    normal_ = addImage(normalName_);
+    if (!normal_) return false;
+    selected_ = addImage(selectedName_);
+    disabled_ = addImage(disabledName_);
+    setContentSize(normal_->contentSize());
+    showState();
+    return true;
+}
+
+Sprite* MenuItemImage::shownImage() const {
+    if (!isEnabled() && disabled_) return disabled_.get();
+    if (isSelected() && selected_) return selected_.get();
+    return normal_.get();
+}
+
+void MenuItemImage::showState() {
+    const Sprite* shown = shownImage();
+    for (Sprite* image : {normal_.get(), selected_.get(), disabled_.get()})
+        if (image) image->setVisible(image == shown);
+}
+
+void MenuItemImage::setEnabled(bool enabled) {
+    MenuItem::setEnabled(enabled);
+    showState();
+}
+
+void MenuItemImage::selected() {
+    MenuItem::selected();
+    showState();
+}
+
+void MenuItemImage::unselected() {
+    MenuItem::unselected();
+    showState();
+}
+
+void MenuItemImage::setOpacity(int opacity) {
+    MenuItem::setOpacity(opacity);
+    for (Sprite* image : {normal_.get(), selected_.get(), disabled_.get()})
+        if (image) image->setOpacity(opacity);
+}
+
+} // namespace engine

@@ -1,0 +1,41 @@
+#include <engine/Sprite.h>
+
+#include <engine/Engine.h>
+#include <engine/RenderQueue.h>
+
+namespace engine {
+
+Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
+
+std::shared_ptr<Sprite> Sprite::create(const std::string& fileName) {
+    auto sprite = make<Sprite>();
+    sprite->setTexture(fileName);
+    return sprite;
+}
+
+void Sprite::setTexture(const std::string& fileName) {
+    texture_ = Engine::current().textureCache().texture(fileName);
+    setContentSize(texture_->size());
+}
+
+const std::string& Sprite::textureName() const {
+    static const std::string none;
+    return texture_ ? texture_->name() : none;
+}
+
+void Sprite::draw(RenderQueue& queue, const AffineTransform& toWorld) {
+    if (!texture_ || opacity() == 0) return;
+    const Size size = contentSize();
+    const float left = flipX_ ? 1.0f : 0.0f;
+    const float right = 1.0f - left;
+    Quad quad;
+    quad.texture = texture_.get();
+    quad.corners = {Vertex{toWorld.apply(Point{0, 0}), left, 1},
+                    Vertex{toWorld.apply(Point{size.width, 0}), right, 1},
+                    Vertex{toWorld.apply(Point{size.width, size.height}), right, 0},
+                    Vertex{toWorld.apply(Point{0, size.height}), left, 0}};
+    quad.color = {color_.r, color_.g, color_.b, opacity()};
+    queue.push(quad);
+}
+
+} // namespace engine

@@ -1,0 +1,88 @@
+#include <engine/TouchDispatcher.h>
+
+#include <engine/Node.h>
+
+#include <algorithm>
+
+namespace engine {
+
+void TouchDispatcher::addReceiver(Node& node, TouchReceiver& receiver, int priority, bool swallows) {
+    if (isRegistered(node)) return;
+    auto entry = std::make_shared<Single>(Single{node.weak_from_this(), &node, &receiver, priority, swallows, {}});
+    auto at = std::upper_bound(singles_.begin(), singles_.end(), priority,
+                               [](int p, const auto& other) { return p < other->priority; });
+    singles_.insert(at, std::move(entry));
+}
+
+void TouchDispatcher::addSetReceiver(Node& node, TouchSetReceiver& receiver) {
+    if (isRegistered(node)) return;
+    multis_.push_back(std::make_shared<Multi>(Multi{node.weak_from_this(), &node, &receiver}));
+}
+
+void TouchDispatcher::remove(const Node& node) {
+    for (auto& s : singles_)
+        if (s->address == &node) s->removed = true;
+    for (auto& m : multis_)
+        if (m->address == &node) m->removed = true;
+    std::erase_if(singles_, [&](const auto& s) { return s->address == &node; });
+    std::erase_if(multis_, [&](const auto& m) { return m->address == &node; });
+}
+
+bool TouchDispatcher::isRegistered(const Node& node) const {
+    return std::any_of(singles_.begin(), singles_.end(), [&](const auto& s) { return s->address == &node; }) ||
+           std::any_of(multis_.begin(), multis_.end(), [&](const auto& m) { return m->address == &node; });
+}
+
+bool TouchDispatcher::offerToSingle(Single& entry, TouchPhase phase, Touch& touch) {
+    const bool ending = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+    bool claimedHere = false;
+    if (phase == TouchPhase::Began) {
+        claimedHere = entry.receiver->touchBegan(touch);
+        if (claimedHere && !entry.removed) entry.claimed.insert(touch.id());
+    } else if (entry.claimed.count(touch.id())) {
+        claimedHere = true;
+        if (ending) entry.claimed.erase(touch.id());
+        switch (phase) {
+        case TouchPhase::Moved: entry.receiver->touchMoved(touch); break;
+        case TouchPhase::Ended: entry.receiver->touchEnded(touch); break;
+        case TouchPhase::Cancelled: entry.receiver->touchCancelled(touch); break;
+        case TouchPhase::Began: break;
+        }
+    }
+    return claimedHere && entry.swallows;
+}
+
+void TouchDispatcher::dispatch(TouchPhase phase, const TouchSet& touches) {
+    if (!enabled_) return;
+    // Receivers may come and go during the calls: work on copies, skip whoever left.
+    const auto singles = singles_;
+    const auto multis = multis_;
+    TouchSet left;
+    for (Touch* touch : touches) {
+        bool swallowed = false;
+        for (const auto& entry : singles) {
+            if (entry->removed) continue;
+            auto node = entry->node.lock();
+            if (!node) continue;
+            if (offerToSingle(*entry, phase, *touch)) {
+                swallowed = true;
+                break;
+            }
+        }
+        if (!swallowed) left.push_back(touch);
+    }
+    if (left.empty()) return;
+    for (const auto& entry : multis) {
+        if (entry->removed) continue;
+        auto node = entry->node.lock();
+        if (!node) continue;
+        switch (phase) {
+        case TouchPhase::Began: entry->receiver->touchesBegan(left); break;
+        case TouchPhase::Moved: entry->receiver->touchesMoved(left); break;
+        case TouchPhase::Ended: entry->receiver->touchesEnded(left); break;
+        case TouchPhase::Cancelled: entry->receiver->touchesCancelled(left); break;
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,26 @@
+#include <engine/headless/HeadlessPlatform.h>
+
+#include <engine/headless/ImageSizeLoader.h>
+
+namespace engine::headless {
+
+HeadlessPlatform makeHeadlessPlatform(const std::filesystem::path& assets,
+                                      std::unique_ptr<MemoryUserDefaults> userDefaults) {
+    HeadlessPlatform headless{};
+    auto audio = std::make_unique<RecordingAudio>();
+    if (!userDefaults) userDefaults = std::make_unique<MemoryUserDefaults>();
+    auto analytics = std::make_unique<RecordingAnalytics>();
+    auto log = std::make_unique<CapturingLog>();
+    headless.audio = audio.get();
+    headless.userDefaults = userDefaults.get();
+    headless.analytics = analytics.get();
+    headless.log = log.get();
+    headless.platform.textures = std::make_unique<ImageSizeLoader>(AssetCatalog(assets));
+    headless.platform.audio = std::move(audio);
+    headless.platform.userDefaults = std::move(userDefaults);
+    headless.platform.analytics = std::move(analytics);
+    headless.platform.log = std::move(log);
+    return headless;
+}
+
+} // namespace engine::headless

@@ -1,0 +1,17 @@
+#include <engine/headless/ImageSizeLoader.h>
+
+namespace engine::headless {
+
+std::shared_ptr<Texture> ImageSizeLoader::load(const std::string& name) {
+    auto path = catalog_.resolve(name);
+    if (!path) return nullptr;
+    auto size = readPngSize(*path);
+    if (!size) return nullptr;
+    return std::make_shared<Texture>(name, Size(static_cast<float>(size->width), static_cast<float>(size->height)), false);
+}
+
+std::shared_ptr<Texture> ImageSizeLoader::placeholder(const std::string& name, Size size) {
+    return std::make_shared<Texture>(name, size, true);
+}
+
+} // namespace engine::headless

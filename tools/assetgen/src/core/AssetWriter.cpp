@@ -1,0 +1,57 @@
+#include "AssetWriter.h"
+
+#include <fstream>
+#include <stdexcept>
+
+namespace assetgen {
+namespace {
+
+void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::string withExtension(const std::string& name, const std::string& extension) {
+    const auto dot = name.rfind('.');
+    return (dot == std::string::npos ? name : name.substr(0, dot)) + extension;
+}
+
+}  // namespace
+
+AssetWriter::AssetWriter(std::filesystem::path outDir, bool keepForSheets)
+    : outDir_(std::move(outDir)), keepForSheets_(keepForSheets) {}
+
+void AssetWriter::record(const std::string& name, const std::string& relativePath, const std::string& bytes) {
+    for (const auto& [other, path] : manifest_) {
+        if (path == relativePath) throw std::runtime_error(name + " and " + other + " would share " + path);
+    }
+    if (!manifest_.emplace(name, relativePath).second) throw std::runtime_error("asset made twice: " + name);
+    writeFile(outDir_ / relativePath, bytes);
+}
+
+void AssetWriter::image(const std::string& family, const std::string& name, Canvas canvas) {
+    record(name, "images/" + name, canvas.pngBytes());
+    if (keepForSheets_) families_[family].push_back({name, std::move(canvas)});
+}
+
+void AssetWriter::sheetOnly(const std::string& family, const std::string& label, Canvas canvas) {
+    if (keepForSheets_) families_[family].push_back({label, std::move(canvas)});
+}
+
+void AssetWriter::sound(const std::string& name, const std::string& oggBytes) {
+    record(name, "sounds/" + withExtension(name, ".ogg"), oggBytes);
+}
+
+void AssetWriter::particle(const std::string& name, const std::string& plistText) {
+    record(name, "particles/" + name, plistText);
+}
+
+void AssetWriter::writeManifest() const {
+    std::string text;
+    for (const auto& [name, path] : manifest_) text += name + "\t" + path + "\n";
+    writeFile(outDir_ / "manifest.tsv", text);
+}
+
+}  // namespace assetgen

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Canvas.h"
+
+namespace assetgen {
+
+// Writes the generated files under the output folder and remembers, for the manifest, which
+// file answers each name the game asks for. Keeps the images per family for the contact sheets
+// when those were asked for.
+class AssetWriter {
+public:
+    AssetWriter(std::filesystem::path outDir, bool keepForSheets);
+
+    void image(const std::string& family, const std::string& name, Canvas canvas);
+    // An extra picture that only the contact sheet shows (for example a patient assembled).
+    void sheetOnly(const std::string& family, const std::string& label, Canvas canvas);
+    void sound(const std::string& name, const std::string& oggBytes);
+    void particle(const std::string& name, const std::string& plistText);
+
+    bool hasName(const std::string& name) const { return manifest_.count(name) != 0; }
+
+    // Writes manifest.tsv: NAME<TAB>RELATIVE_PATH, sorted by name.
+    void writeManifest() const;
+
+    struct SheetEntry {
+        std::string label;
+        Canvas canvas;
+    };
+    const std::map<std::string, std::vector<SheetEntry>>& families() const { return families_; }
+
+private:
+    void record(const std::string& name, const std::string& relativePath, const std::string& bytes);
+
+    std::filesystem::path outDir_;
+    bool keepForSheets_;
+    std::map<std::string, std::string> manifest_;
+    std::map<std::string, std::vector<SheetEntry>> families_;
+};
+
+}  // namespace assetgen

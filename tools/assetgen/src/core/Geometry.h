@@ -1,0 +1,27 @@
+#pragma once
+
+// Every drawing works in "screen" units of the 768 x 1024 design canvas with y pointing down,
+// which is what cairo uses. The game writes positions with y pointing up, so positions copied
+// from the game's layout go through fromDesign().
+namespace assetgen {
+
+inline constexpr double kCanvasWidth = 768.0;
+inline constexpr double kCanvasHeight = 1024.0;
+
+struct Point {
+    double x = 0;
+    double y = 0;
+};
+
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+inline Point fromDesign(double x, double y) { return {x, kCanvasHeight - y}; }
+
+inline Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+inline Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
+inline Point operator*(Point a, double s) { return {a.x * s, a.y * s}; }
+
+}  // namespace assetgen
