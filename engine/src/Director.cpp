@@ -158,3 +158,19 @@ void Director::drawScene() {
 }
 
 } // namespace engine
+
+namespace engine {
+
+bool Director::saveScreenshot(const std::filesystem::path& file) {
+    drawScene();
+    Renderer* renderer = engine_.renderer();
+    if (!renderer) {
+        log("screenshot %s: no renderer", file.string().c_str());
+        return false;
+    }
+    if (renderer->savePng(queue_, viewport(), file)) return true;
+    log("screenshot %s: could not be written", file.string().c_str());
+    return false;
+}
+
+} // namespace engine

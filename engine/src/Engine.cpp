@@ -10,7 +10,8 @@ Engine* currentEngine = nullptr;
 
 Engine::Engine(Platform platform)
     : platform_(std::move(platform)), textures_(*platform_.textures), director_(*this) {
-    assert(platform_.textures && platform_.audio && platform_.userDefaults && platform_.analytics && platform_.log);
+    assert(platform_.textures && platform_.audio && platform_.userDefaults && platform_.analytics && platform_.log &&
+           platform_.device);
     assert(!currentEngine && "one engine at a time");
     currentEngine = this;
 }

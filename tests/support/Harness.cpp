@@ -3,12 +3,24 @@
 #include <engine/Sprite.h>
 
 #include <cmath>
+#include <string>
+
+#include <unistd.h>
 
 namespace harness {
 
 using engine::TouchPhase;
 
 namespace {
+std::filesystem::path freshFolder() {
+    static int made = 0;
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("pellwick-data-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
 engine::Node* search(engine::Node& node, const std::function<bool(engine::Node&)>& match) {
     if (match(node)) return &node;
     for (const auto& child : node.children())
@@ -19,12 +31,17 @@ engine::Node* search(engine::Node& node, const std::function<bool(engine::Node&)
 
 Harness::Harness(Size windowPixels, std::filesystem::path assets,
                  std::unique_ptr<engine::headless::MemoryUserDefaults> store)
-    : platform_(engine::headless::makeHeadlessPlatform(assets, std::move(store))),
+    : writable_(freshFolder()),
+      platform_(engine::headless::makeHeadlessPlatform(assets, writable_, std::move(store))),
       engine_(std::make_unique<engine::Engine>(std::move(platform_.platform))) {
     director().setFrameSize(windowPixels);
 }
 
-Harness::~Harness() = default;
+Harness::~Harness() {
+    engine_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(writable_, ignored);
+}
 
 std::filesystem::path Harness::defaultAssets() {
 #ifdef PELLWICK_ASSET_DIR

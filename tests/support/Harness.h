@@ -69,8 +69,12 @@ public:
     engine::headless::MemoryUserDefaults& userDefaults() { return *platform_.userDefaults; }
     engine::headless::RecordingAnalytics& analytics() { return *platform_.analytics; }
     engine::headless::CapturingLog& log() { return *platform_.log; }
+    engine::headless::RecordingDevice& device() { return *platform_.device; }
+    // The app's writable folder: a fresh temporary folder, removed with the harness.
+    const std::filesystem::path& writablePath() const { return writable_; }
 
 private:
+    std::filesystem::path writable_;
     engine::headless::HeadlessPlatform platform_;
     std::unique_ptr<engine::Engine> engine_;
 };

@@ -8,6 +8,7 @@
 #include <engine/Touch.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -70,6 +71,9 @@ public:
     const RenderQueue& renderQueue() const { return queue_; }
     // Draws the running scene into the queue without running a frame.
     void drawScene();
+    // Renders the running scene as it stands now into a PNG file; false (and a log line) when
+    // there is no renderer or the file cannot be written.
+    bool saveScreenshot(const std::filesystem::path& file);
 
 private:
     enum class ChangeKind { Replace, Push, Pop };

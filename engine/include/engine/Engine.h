@@ -34,6 +34,7 @@ public:
     UserDefaults& userDefaults() { return *platform_.userDefaults; }
     Analytics& analytics() { return *platform_.analytics; }
     LogSink& logSink() { return *platform_.log; }
+    Device& device() { return *platform_.device; }
     Renderer* renderer() { return platform_.renderer.get(); }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <engine/Analytics.h>
 #include <engine/AudioEngine.h>
+#include <engine/Device.h>
 #include <engine/Log.h>
 #include <engine/Renderer.h>
 #include <engine/Texture.h>
@@ -18,6 +19,7 @@ struct Platform {
     std::unique_ptr<UserDefaults> userDefaults;
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<LogSink> log;
+    std::unique_ptr<Device> device;
     std::unique_ptr<Renderer> renderer;
 };
 

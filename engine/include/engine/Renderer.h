@@ -4,6 +4,8 @@
 #include <engine/RenderQueue.h>
 #include <engine/Size.h>
 
+#include <filesystem>
+
 namespace engine {
 
 // How world points land on the window's pixels.
@@ -18,6 +20,8 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
     virtual void render(const RenderQueue& queue, const Viewport& viewport) = 0;
+    // Draws the quads off screen into a PNG with straight (not premultiplied) alpha.
+    virtual bool savePng(const RenderQueue& queue, const Viewport& viewport, const std::filesystem::path& file) = 0;
 };
 
 } // namespace engine

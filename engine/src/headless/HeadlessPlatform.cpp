@@ -4,13 +4,15 @@
 
 namespace engine::headless {
 
-HeadlessPlatform makeHeadlessPlatform(const std::filesystem::path& assets,
+HeadlessPlatform makeHeadlessPlatform(const std::filesystem::path& assets, const std::filesystem::path& writable,
                                       std::unique_ptr<MemoryUserDefaults> userDefaults) {
     HeadlessPlatform headless{};
     auto audio = std::make_unique<RecordingAudio>();
     if (!userDefaults) userDefaults = std::make_unique<MemoryUserDefaults>();
     auto analytics = std::make_unique<RecordingAnalytics>();
     auto log = std::make_unique<CapturingLog>();
+    auto device = std::make_unique<RecordingDevice>("en", writable);
+    headless.device = device.get();
     headless.audio = audio.get();
     headless.userDefaults = userDefaults.get();
     headless.analytics = analytics.get();
@@ -20,6 +22,7 @@ HeadlessPlatform makeHeadlessPlatform(const std::filesystem::path& assets,
     headless.platform.userDefaults = std::move(userDefaults);
     headless.platform.analytics = std::move(analytics);
     headless.platform.log = std::move(log);
+    headless.platform.device = std::move(device);
     return headless;
 }
 

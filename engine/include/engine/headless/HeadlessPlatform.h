@@ -5,6 +5,7 @@
 #include <engine/headless/MemoryUserDefaults.h>
 #include <engine/headless/RecordingAnalytics.h>
 #include <engine/headless/RecordingAudio.h>
+#include <engine/headless/RecordingDevice.h>
 
 #include <filesystem>
 #include <memory>
@@ -18,10 +19,12 @@ struct HeadlessPlatform {
     MemoryUserDefaults* userDefaults;
     RecordingAnalytics* analytics;
     CapturingLog* log;
+    RecordingDevice* device;
 };
 
-// `assets` is the asset build's output folder; `userDefaults` may carry a store to start from.
-HeadlessPlatform makeHeadlessPlatform(const std::filesystem::path& assets,
+// `assets` is the asset build's output folder, `writable` the app's writable folder;
+// `userDefaults` may carry a store to start from. The device speaks English until told otherwise.
+HeadlessPlatform makeHeadlessPlatform(const std::filesystem::path& assets, const std::filesystem::path& writable,
                                       std::unique_ptr<MemoryUserDefaults> userDefaults = nullptr);
 
 } // namespace engine::headless

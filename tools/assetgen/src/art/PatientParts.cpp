@@ -1,0 +1,315 @@
+#include "PatientParts.h"
+
+#include <cmath>
+
+#include "../core/Canvas.h"
+#include "../core/Paint.h"
+
+namespace assetgen {
+namespace {
+
+double eyeLevel(const PatientLook& look) { return (look.rig.whiteL.y + look.rig.whiteR.y) / 2; }
+
+void headPath(cairo_t* cr, const PatientLook& look) {
+    const double cx = look.rig.face.x;
+    const double hw = look.faceHalfWidth;
+    const double top = look.headTop;
+    const double chin = look.chin;
+    const double ye = eyeLevel(look) + 20;
+    cairo_move_to(cr, cx, top);
+    cairo_curve_to(cr, cx + hw * 0.66, top, cx + hw, top + (ye - top) * 0.32, cx + hw, ye);
+    cairo_curve_to(cr, cx + hw, ye + (chin - ye) * 0.62, cx + hw * 0.58, chin, cx, chin);
+    cairo_curve_to(cr, cx - hw * 0.58, chin, cx - hw, ye + (chin - ye) * 0.62, cx - hw, ye);
+    cairo_curve_to(cr, cx - hw, top + (ye - top) * 0.32, cx - hw * 0.66, top, cx, top);
+    cairo_close_path(cr);
+}
+
+Colour outlineOf(const Colour& c) { return c.darker(0.55); }
+
+}  // namespace
+
+void drawBody(cairo_t* cr, const PatientLook& look) {
+    const double cx = look.rig.face.x;
+    const double neckTop = look.chin - 90;
+    const double shoulder = look.chin + 95;
+    // Neck, with the shadow the chin throws on it.
+    roundedRectPath(cr, cx - 62, neckTop, 124, shoulder - neckTop + 40, 30);
+    paintShape(cr, look.skin);
+    {
+        SavedState s(cr);
+        roundedRectPath(cr, cx - 60, neckTop, 120, shoulder - neckTop + 36, 28);
+        cairo_clip(cr);
+        ellipsePath(cr, {cx, look.chin - 4}, 100, 46);
+        setColour(cr, look.skin.darker(0.16));
+        cairo_fill(cr);
+    }
+    // Shirt: round shoulders running off the bottom of the screen.
+    const double bottom = look.rig.body.y + (look.rig.body.y - neckTop) - 10;
+    cairo_move_to(cr, cx - 70, shoulder);
+    cairo_curve_to(cr, cx - 190, shoulder, cx - 268, shoulder + 40, cx - 282, shoulder + 150);
+    cairo_line_to(cr, cx - 300, bottom);
+    cairo_line_to(cr, cx + 300, bottom);
+    cairo_line_to(cr, cx + 282, shoulder + 150);
+    cairo_curve_to(cr, cx + 268, shoulder + 40, cx + 190, shoulder, cx + 70, shoulder);
+    cairo_curve_to(cr, cx + 40, shoulder + 42, cx - 40, shoulder + 42, cx - 70, shoulder);
+    cairo_close_path(cr);
+    paintShape(cr, look.shirt, 6);
+    // Collar band and a stripe so the shirt is not a plain slab.
+    cairo_move_to(cr, cx - 74, shoulder - 2);
+    cairo_curve_to(cr, cx - 40, shoulder + 52, cx + 40, shoulder + 52, cx + 74, shoulder - 2);
+    strokeLine(cr, look.shirt.lighter(0.45), 14);
+    cairo_move_to(cr, cx - 292, shoulder + 210);
+    cairo_curve_to(cr, cx - 100, shoulder + 236, cx + 100, shoulder + 236, cx + 292, shoulder + 210);
+    strokeLine(cr, look.shirt.lighter(0.35), 22);
+}
+
+void drawEar(cairo_t* cr, const PatientLook& look, Side side) {
+    const Point c = side == Side::Left ? look.rig.earL : look.rig.earR;
+    const double dir = side == Side::Left ? -1 : 1;
+    SavedState s(cr);
+    cairo_translate(cr, c.x, c.y);
+    cairo_rotate(cr, dir * 0.12);
+    ellipsePath(cr, {0, 0}, 36, 50);
+    paintShape(cr, look.skin, 5);
+    cairo_move_to(cr, dir * 14, -26);
+    cairo_curve_to(cr, dir * 30, -10, dir * 26, 20, dir * 8, 28);
+    strokeLine(cr, look.skin.darker(0.28), 6);
+    ellipsePath(cr, {dir * 8, 4}, 11, 18);
+    setColour(cr, look.skin.darker(0.12));
+    cairo_fill(cr);
+}
+
+void drawFace(cairo_t* cr, const PatientLook& look) {
+    // The skin stays one flat colour around the eyes: the eyelid images carry a skin-coloured
+    // frame that hides the eyeballs when they wander, and it must match the face exactly.
+    headPath(cr, look);
+    setColour(cr, look.skin);
+    cairo_fill_preserve(cr);
+    {
+        SavedState s(cr);
+        cairo_clip_preserve(cr);
+        setColour(cr, look.skin.darker(0.14).withAlpha(0.55));
+        cairo_set_line_width(cr, 34);
+        cairo_stroke_preserve(cr);
+        glint(cr, {look.rig.face.x - look.faceHalfWidth * 0.45, look.headTop + 70}, 60, 30, 0.25);
+    }
+    setColour(cr, outlineOf(look.skin));
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+
+    const double ye = eyeLevel(look);
+    const double cx = look.rig.face.x;
+    // Cheeks sit low and wide, clear of the eye frames and beside the open mouth.
+    for (double dir : {-1.0, 1.0}) {
+        const Point cheek{cx + dir * (look.faceHalfWidth - 44), ye + 92};
+        ellipsePath(cr, cheek, 30, 20);
+        setColour(cr, Colour::hex(0xff6f7d, 0.35));
+        cairo_fill(cr);
+        if (look.freckles) {
+            for (int i = 0; i < 3; ++i) {
+                ellipsePath(cr, {cheek.x - 12 + i * 12, cheek.y - 4 + (i % 2) * 8}, 3.2, 3.2);
+                setColour(cr, look.skin.darker(0.35));
+                cairo_fill(cr);
+            }
+        }
+    }
+    // A small button nose between the eyes, above the open mouth.
+    ellipsePath(cr, {cx, ye + 22}, 17, 12);
+    paintShape(cr, look.skin.darker(0.06), 4);
+    glint(cr, {cx - 5, ye + 18}, 5, 3, 0.6);
+}
+
+void drawBeard(cairo_t* cr, const PatientLook& look) {
+    const double cx = look.rig.face.x;
+    const double hw = look.faceHalfWidth;
+    const double ye = eyeLevel(look);
+    const double chin = look.chin;
+    cairo_move_to(cr, cx - hw - 2, ye - 40);
+    cairo_curve_to(cr, cx - hw - 4, ye + 120, cx - hw * 0.7, chin + 40, cx, chin + 42);
+    cairo_curve_to(cr, cx + hw * 0.7, chin + 40, cx + hw + 4, ye + 120, cx + hw + 2, ye - 40);
+    cairo_line_to(cr, cx + hw - 30, ye - 40);
+    cairo_curve_to(cr, cx + hw - 26, ye + 80, cx + hw * 0.5, chin - 40, cx, chin - 40);
+    cairo_curve_to(cr, cx - hw * 0.5, chin - 40, cx - hw + 26, ye + 80, cx - hw + 30, ye - 40);
+    cairo_close_path(cr);
+    paintShape(cr, look.hair, 5);
+    for (int i = 0; i < 9; ++i) {
+        const double t = -1 + i * 0.25;
+        const double x = cx + t * hw * 0.78;
+        const double y = chin + 8 - 70 * t * t;
+        cairo_move_to(cr, x - 6, y - 10);
+        cairo_line_to(cr, x + 4, y + 10);
+        strokeLine(cr, look.hair.lighter(0.25), 4);
+    }
+}
+
+namespace {
+
+void spikyHair(cairo_t* cr, const PatientLook& look) {
+    const double cx = look.rig.face.x;
+    const double hw = look.faceHalfWidth;
+    const double top = look.headTop;
+    const double fringe = look.rig.browL.y - 28;
+    cairo_move_to(cr, cx - hw + 14, fringe + 90);
+    cairo_curve_to(cr, cx - hw - 14, fringe + 10, cx - hw - 6, top + 60, cx - hw + 30, top + 26);
+    const int spikes = 7;
+    for (int i = 0; i <= spikes; ++i) {
+        const double t = static_cast<double>(i) / spikes;
+        const double x = cx - hw + 30 + t * (2 * hw - 60);
+        const double lift = 40 + 18 * std::sin(i * 1.7);
+        const double dome = 26 * (1 - std::pow(2 * t - 1, 2));
+        cairo_line_to(cr, x - 10, top + 24 - dome);
+        if (i < spikes) cairo_line_to(cr, x + (2 * hw - 60) / spikes * 0.5, top - lift - dome);
+    }
+    cairo_curve_to(cr, cx + hw + 6, top + 60, cx + hw + 14, fringe + 10, cx + hw - 14, fringe + 90);
+    cairo_curve_to(cr, cx + hw - 34, fringe + 40, cx + hw - 40, fringe + 10, cx + hw - 70, fringe - 4);
+    const int tufts = 6;
+    for (int i = 1; i <= tufts; ++i) {
+        const double x = cx + hw - 70 - i * (2 * hw - 140) / tufts;
+        cairo_line_to(cr, x + (2 * hw - 140) / tufts * 0.5, fringe - 26);
+        cairo_line_to(cr, x, fringe - (i % 2) * 6);
+    }
+    cairo_curve_to(cr, cx - hw + 40, fringe + 10, cx - hw + 34, fringe + 40, cx - hw + 14, fringe + 90);
+    cairo_close_path(cr);
+    paintShape(cr, look.hair, 6);
+    glint(cr, {cx - hw * 0.35, top + 10}, 50, 12, 0.35);
+}
+
+void longHairFront(cairo_t* cr, const PatientLook& look) {
+    const double cx = look.rig.face.x;
+    const double hw = look.faceHalfWidth;
+    const double top = look.headTop;
+    const double fringe = look.rig.browL.y - 26;
+    const double lockEnd = eyeLevel(look) + 120;
+    cairo_move_to(cr, cx - hw - 8, lockEnd);
+    cairo_curve_to(cr, cx - hw - 40, fringe, cx - hw * 0.8, top - 34, cx, top - 36);
+    cairo_curve_to(cr, cx + hw * 0.8, top - 34, cx + hw + 40, fringe, cx + hw + 8, lockEnd);
+    cairo_curve_to(cr, cx + hw - 20, lockEnd - 30, cx + hw - 26, fringe + 60, cx + hw - 44, fringe + 6);
+    // Scalloped bangs from right to left.
+    const int scallops = 5;
+    double x = cx + hw - 44;
+    const double step = (2 * hw - 88) / scallops;
+    for (int i = 0; i < scallops; ++i) {
+        cairo_curve_to(cr, x - step * 0.2, fringe - 40, x - step * 0.8, fringe - 40, x - step, fringe - 2);
+        x -= step;
+    }
+    cairo_curve_to(cr, cx - hw + 26, fringe + 60, cx - hw + 20, lockEnd - 30, cx - hw - 8, lockEnd);
+    cairo_close_path(cr);
+    paintShape(cr, look.hair, 6);
+    glint(cr, {cx - hw * 0.4, top + 8}, 60, 14, 0.3);
+    // Bow on the upper right.
+    const Point bow{cx + hw * 0.62, top + 20};
+    const Colour bowColour = Colour::hex(0xff4f8f);
+    for (double dir : {-1.0, 1.0}) {
+        cairo_move_to(cr, bow.x, bow.y);
+        cairo_curve_to(cr, bow.x + dir * 30, bow.y - 50, bow.x + dir * 70, bow.y - 30, bow.x + dir * 62, bow.y);
+        cairo_curve_to(cr, bow.x + dir * 70, bow.y + 30, bow.x + dir * 30, bow.y + 50, bow.x, bow.y);
+        cairo_close_path(cr);
+        paintShape(cr, bowColour, 5);
+    }
+    ellipsePath(cr, bow, 16, 18);
+    paintShape(cr, bowColour.lighter(0.2), 5);
+}
+
+void curlyHair(cairo_t* cr, const PatientLook& look) {
+    const double cx = look.rig.face.x;
+    const double hw = look.faceHalfWidth;
+    const double top = look.headTop;
+    const double fringe = look.rig.browL.y - 24;
+    const Colour curl = look.hair;
+    // Cap under the curls.
+    cairo_move_to(cr, cx - hw - 4, fringe + 70);
+    cairo_curve_to(cr, cx - hw - 10, top - 10, cx + hw + 10, top - 10, cx + hw + 4, fringe + 70);
+    cairo_curve_to(cr, cx + hw * 0.6, fringe - 10, cx - hw * 0.6, fringe - 10, cx - hw - 4, fringe + 70);
+    cairo_close_path(cr);
+    paintShape(cr, curl, 6);
+    // Curls along the crown, then the fringe.
+    const int crown = 11;
+    for (int i = 0; i < crown; ++i) {
+        const double a = M_PI * (0.05 + 0.9 * i / (crown - 1));
+        const Point p{cx - std::cos(a) * (hw + 6), fringe + 40 - std::sin(a) * (fringe + 40 - top + 22)};
+        const double r = 40 + 8 * std::sin(i * 2.3);
+        ellipsePath(cr, p, r, r);
+        paintShape(cr, curl, 5);
+        glint(cr, {p.x - r * 0.3, p.y - r * 0.35}, r * 0.3, r * 0.14, 0.28);
+    }
+    const int front = 7;
+    for (int i = 0; i < front; ++i) {
+        const double t = static_cast<double>(i) / (front - 1);
+        const Point p{cx - hw * 0.72 + t * hw * 1.44, fringe - 16 - 12 * (1 - std::pow(2 * t - 1, 2))};
+        ellipsePath(cr, p, 26, 22);
+        paintShape(cr, curl.lighter(0.08), 5);
+    }
+}
+
+void quiffHair(cairo_t* cr, const PatientLook& look) {
+    const double cx = look.rig.face.x;
+    const double hw = look.faceHalfWidth;
+    const double top = look.headTop;
+    const double hairline = look.rig.browL.y - 60;
+    const double sideburn = eyeLevel(look) - 30;
+    cairo_move_to(cr, cx - hw + 2, sideburn);
+    cairo_curve_to(cr, cx - hw - 18, top + 120, cx - hw * 0.75, top + 10, cx - hw * 0.2, top + 4);
+    // The quiff rolls up and over to the right.
+    cairo_curve_to(cr, cx + hw * 0.1, top - 70, cx + hw * 0.75, top - 60, cx + hw * 0.8, top + 12);
+    cairo_curve_to(cr, cx + hw + 14, top + 60, cx + hw + 16, top + 150, cx + hw - 2, sideburn);
+    cairo_line_to(cr, cx + hw - 30, sideburn);
+    cairo_curve_to(cr, cx + hw - 34, hairline + 20, cx + hw * 0.55, hairline - 6, cx + hw * 0.2, hairline);
+    cairo_curve_to(cr, cx, hairline + 20, cx - hw * 0.3, hairline + 6, cx - hw * 0.55, hairline);
+    cairo_curve_to(cr, cx - hw + 30, hairline + 6, cx - hw + 32, hairline + 30, cx - hw + 30, sideburn);
+    cairo_close_path(cr);
+    paintShape(cr, look.hair, 6);
+    cairo_move_to(cr, cx - hw * 0.1, top + 20);
+    cairo_curve_to(cr, cx + hw * 0.2, top - 30, cx + hw * 0.55, top - 24, cx + hw * 0.62, top + 20);
+    strokeLine(cr, look.hair.lighter(0.3), 8);
+    cairo_move_to(cr, cx - hw * 0.5, top + 40);
+    cairo_curve_to(cr, cx - hw * 0.2, top + 10, cx + hw * 0.1, top + 14, cx + hw * 0.25, top + 50);
+    strokeLine(cr, look.hair.darker(0.25), 5);
+}
+
+}  // namespace
+
+void drawHair(cairo_t* cr, const PatientLook& look) {
+    switch (look.style) {
+        case HairStyle::Spiky: spikyHair(cr, look); break;
+        case HairStyle::LongWithBow: longHairFront(cr, look); break;
+        case HairStyle::Curly: curlyHair(cr, look); break;
+        case HairStyle::Quiff: quiffHair(cr, look); break;
+    }
+}
+
+void drawSecondHair(cairo_t* cr, const PatientLook& look) {
+    const double cx = look.rig.face.x;
+    const double hw = look.faceHalfWidth + 46;
+    const double top = look.headTop - 40;
+    const double end = look.chin + 150;
+    cairo_move_to(cr, cx - hw, end);
+    cairo_curve_to(cr, cx - hw - 30, top + 200, cx - hw * 0.7, top, cx, top);
+    cairo_curve_to(cr, cx + hw * 0.7, top, cx + hw + 30, top + 200, cx + hw, end);
+    // Wavy ends over the shoulders.
+    const int waves = 8;
+    for (int i = 1; i <= waves; ++i) {
+        const double x = cx + hw - i * (2 * hw) / waves;
+        cairo_curve_to(cr, x + hw / waves * 1.2, end + 34, x + hw / waves * 0.6, end + 30, x, end - (i % 2) * 14);
+    }
+    cairo_close_path(cr);
+    paintShape(cr, look.hair.darker(0.12), 6);
+}
+
+void drawSmile(cairo_t* cr, const PatientLook& look) {
+    const double cx = look.rig.face.x;
+    const double y = eyeLevel(look) + 92;
+    cairo_move_to(cr, cx - 92, y);
+    cairo_curve_to(cr, cx - 60, y + 70, cx + 60, y + 70, cx + 92, y);
+    cairo_curve_to(cr, cx + 50, y + 22, cx - 50, y + 22, cx - 92, y);
+    cairo_close_path(cr);
+    paintShape(cr, Colour::hex(0x9c2a3a), 6);
+    cairo_move_to(cr, cx - 70, y + 12);
+    cairo_curve_to(cr, cx - 30, y + 24, cx + 30, y + 24, cx + 70, y + 12);
+    cairo_line_to(cr, cx + 60, y + 26);
+    cairo_curve_to(cr, cx + 20, y + 36, cx - 20, y + 36, cx - 60, y + 26);
+    cairo_close_path(cr);
+    setColour(cr, Colour::hex(0xffffff));
+    cairo_fill(cr);
+}
+
+}  // namespace assetgen
