@@ -42,6 +42,11 @@ void Director::runWithScene(ScenePtr scene) {
     }
     stack_.push_back(scene);
     scene->onEnter();
+    notify(SceneChange::Entered);
+}
+
+void Director::notify(SceneChange change) {
+    if (observer_ && !stack_.empty()) observer_(change, *stack_.back());
 }
 
 void Director::replaceScene(ScenePtr scene) {
@@ -73,6 +78,7 @@ void Director::applyChange(Change change) {
         if (stack_.empty()) {
             stack_.push_back(change.scene);
             change.scene->onEnter();
+            notify(SceneChange::Entered);
             return;
         }
         ScenePtr old = stack_.back();
@@ -80,12 +86,14 @@ void Director::applyChange(Change change) {
         if (auto* transition = dynamic_cast<TransitionFadeDown*>(change.scene.get())) transition->setOutgoing(old);
         stack_.back() = change.scene;
         change.scene->onEnter();
+        notify(SceneChange::Replaced);
         return;
     }
     case ChangeKind::Push:
         if (!stack_.empty()) stack_.back()->onExit();
         stack_.push_back(change.scene);
         change.scene->onEnter();
+        notify(SceneChange::Pushed);
         return;
     case ChangeKind::Pop:
         if (stack_.size() < 2) {
@@ -95,6 +103,7 @@ void Director::applyChange(Change change) {
         stack_.back()->onExit();
         stack_.pop_back();
         stack_.back()->onEnter();
+        notify(SceneChange::Popped);
         return;
     }
 }

@@ -8,6 +8,7 @@
 #include <engine/Touch.h>
 
 #include <cstdint>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -15,6 +16,10 @@
 namespace engine {
 
 class Engine;
+
+enum class SceneChange { Entered, Replaced, Pushed, Popped };
+// Told of every change of the scene stack, with the scene now running.
+using SceneObserver = std::function<void(SceneChange change, Scene& running)>;
 
 // A finger as the platform reports it: window pixels, origin top-left.
 struct TouchInput {
@@ -51,6 +56,7 @@ public:
     void pushScene(ScenePtr scene);
     void popScene();
     Scene* runningScene() const;
+    void setSceneObserver(SceneObserver observer) { observer_ = std::move(observer); }
     const std::vector<ScenePtr>& sceneStack() const { return stack_; }
     // Drops every scene; nothing runs afterwards.
     void end();
@@ -89,7 +95,10 @@ private:
     void applyChange(Change change);
     void deliver(InputEvent& event);
 
+    void notify(SceneChange change);
+
     Engine& engine_;
+    SceneObserver observer_;
     Size frame_{kDesignSize};
     std::vector<ScenePtr> stack_;
     std::vector<Change> pending_;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <engine/Point.h>
+#include <engine/Size.h>
+
+// Positions are written on a 768 x 1024 design canvas and placed in the 320 x 480 point window.
+namespace layout {
+
+inline constexpr engine::Size kCanvas{768, 1024};
+// Built elements that must exist but stay out of reach wait here.
+inline constexpr engine::Point kParkingPoint{100000000, 100000000};
+
+// The window: always 320 x 480 points.
+engine::Size win();
+// Canvas-to-window factors: W / 768 and H / 1024.
+float plainScaleX();
+float plainScaleY();
+// Their mean, for buttons that must keep their shape.
+float meanScale();
+// A canvas position in window points.
+engine::Point toPoints(float x, float y);
+inline engine::Point toPoints(engine::Point canvas) { return toPoints(canvas.x, canvas.y); }
+
+} // namespace layout

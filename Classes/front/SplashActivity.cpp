@@ -1,0 +1,53 @@
+#include "front/SplashActivity.h"
+
+#include "app/Layout.h"
+#include "front/HelloWorld.h"
+#include "host/demoClass.h"
+
+#include <engine/Engine.h>
+#include <engine/Log.h>
+
+bool SplashActivity::build() {
+    setKeypadEnabled(true);
+    setTouchEnabled(true);
+    winSize = layout::win();
+    demoClass::VekPromotion_HideMoreButton();
+    splashScaleX = winSize.width / layout::kCanvas.width;
+    splashScaleY = winSize.height / layout::kCanvas.height;
+
+    auto logoSprite = engine::Sprite::create("splash_brindle_portarit.png");
+    logoSprite->setPosition(winSize.width / 2, winSize.height / 2);
+    logoSprite->setScale(0.9f * splashScaleX, splashScaleY);
+
+    // Both coordinates by the window width: the play image sits lower than (398, 236) would.
+    auto playSprite = engine::Sprite::create("play_portrait.png");
+    playSprite->setPosition(398 * winSize.width / 768, 236 * winSize.width / 1024);
+    playSprite->setScale(splashScaleX, splashScaleY);
+
+    logo = logoSprite.get();
+    playImage = playSprite.get();
+    addChild(logoSprite);
+    addChild(playSprite);
+    return true;
+}
+
+void SplashActivity::rememberLocalTouch(const engine::TouchSet& touches) {
+    if (!touches.empty()) lastTouch = convertToNodeSpace(touches.front()->location());
+}
+
+void SplashActivity::touchesBegan(const engine::TouchSet& touches) { rememberLocalTouch(touches); }
+void SplashActivity::touchesMoved(const engine::TouchSet& touches) { rememberLocalTouch(touches); }
+
+void SplashActivity::touchesEnded(const engine::TouchSet& touches) {
+    rememberLocalTouch(touches);
+    if (playImage->boundingBox().containsPoint(lastTouch)) {
+        auto& engine = engine::Engine::current();
+        engine.audio().playBackgroundMusic("BGM.mp3", true);
+        engine.audio().setBackgroundMusicVolume(0.2f);
+        engine.director().replaceScene(HelloWorld::scene());
+        engine::log("method called");
+    }
+    engine::log("%f %f", lastTouch.x, lastTouch.y);
+}
+
+void SplashActivity::keyBackClicked() { demoClass::getInstance(); }
