@@ -10,12 +10,13 @@ constexpr double kTimeEpsilon = 1e-6;
 
 float totalDuration(const std::vector<ActionPtr>& actions) {
     return std::accumulate(actions.begin(), actions.end(), 0.0f,
-                           [](float sum, const ActionPtr& a) { return sum + a->duration(); });
+                           [](float sum, const ActionPtr& a) { return a ? sum + a->duration() : sum; });
 }
 
 float longestDuration(const std::vector<ActionPtr>& actions) {
     float longest = 0;
-    for (const auto& a : actions) longest = std::max(longest, a->duration());
+    for (const auto& a : actions)
+        if (a) longest = std::max(longest, a->duration());
     return longest;
 }
 } // namespace

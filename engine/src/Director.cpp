@@ -146,9 +146,10 @@ void Director::mainLoop(double dt) {
     engine_.scheduler().beginFrame();
     engine_.actionManager().beginFrame();
     if (!input_.empty()) {
-        std::vector<InputEvent> events;
-        events.swap(input_);
-        for (InputEvent& event : events) deliver(event);
+        // Swapped with a kept buffer: handlers may queue input for the next frame meanwhile.
+        delivering_.swap(input_);
+        for (InputEvent& event : delivering_) deliver(event);
+        delivering_.clear();
     }
     engine_.scheduler().update(dt);
     engine_.actionManager().update(dt);

@@ -55,9 +55,12 @@ bool TouchDispatcher::offerToSingle(Single& entry, TouchPhase phase, Touch& touc
 void TouchDispatcher::dispatch(TouchPhase phase, const TouchSet& touches) {
     if (!enabled_) return;
     // Receivers may come and go during the calls: work on copies, skip whoever left.
-    const auto singles = singles_;
-    const auto multis = multis_;
-    TouchSet left;
+    singlesNow_ = singles_;
+    multisNow_ = multis_;
+    const auto& singles = singlesNow_;
+    const auto& multis = multisNow_;
+    TouchSet& left = left_;
+    left.clear();
     for (Touch* touch : touches) {
         bool swallowed = false;
         for (const auto& entry : singles) {

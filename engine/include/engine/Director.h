@@ -103,6 +103,7 @@ private:
     std::vector<ScenePtr> stack_;
     std::vector<Change> pending_;
     std::vector<InputEvent> input_;
+    std::vector<InputEvent> delivering_;
     std::vector<std::unique_ptr<Touch>> touches_;
     TouchSet touchSet_;
     RenderQueue queue_;

@@ -66,6 +66,10 @@ private:
 
     std::vector<std::shared_ptr<Single>> singles_;
     std::vector<std::shared_ptr<Multi>> multis_;
+    // Reused from event to event so that dispatching a drag allocates nothing.
+    std::vector<std::shared_ptr<Single>> singlesNow_;
+    std::vector<std::shared_ptr<Multi>> multisNow_;
+    TouchSet left_;
     bool enabled_ = true;
 };
 

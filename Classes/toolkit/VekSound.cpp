@@ -1,0 +1,14 @@
+#include "toolkit/VekSound.h"
+
+#include <engine/Engine.h>
+
+namespace {
+engine::AudioEngine& audio() { return engine::Engine::current().audio(); }
+} // namespace
+
+unsigned VekSound::playEffect(const std::string& name) { return playEffect(name, false); }
+unsigned VekSound::playEffect(const std::string& name, bool loop) { return audio().playEffect(name, loop); }
+void VekSound::stopEffect(unsigned id) { audio().stopEffect(id); }
+void VekSound::pauseEffect(unsigned id) { audio().pauseEffect(id); }
+void VekSound::resumeEffect(unsigned id) { audio().resumeEffect(id); }
+void VekSound::stopAllEffects() { audio().stopAllEffects(); }

@@ -1,0 +1,45 @@
+#include "NodeDump.h"
+
+#include <engine/Sprite.h>
+
+namespace {
+
+constexpr float kCanvasX = 768.0f / 320.0f;
+constexpr float kCanvasY = 1024.0f / 480.0f;
+
+nlohmann::json canvas(engine::Point points) { return {points.x * kCanvasX, points.y * kCanvasY}; }
+
+nlohmann::json dumpNode(const engine::Node& node) {
+    nlohmann::json out{{"kind", node.kind()}, {"tag", node.tag()}};
+    if (auto* sprite = dynamic_cast<const engine::Sprite*>(&node); sprite && sprite->texture())
+        out["texture"] = sprite->textureName();
+    out["position"] = canvas(node.position());
+    const engine::Point world = node.parent() ? node.parent()->convertToWorldSpace(node.position()) : node.position();
+    out["world"] = canvas(world);
+    out["anchor"] = {node.anchorPoint().x, node.anchorPoint().y};
+    out["scaleX"] = node.scaleX();
+    out["scaleY"] = node.scaleY();
+    out["rotation"] = node.rotation();
+    out["opacity"] = node.opacity();
+    out["visible"] = node.isVisible();
+    out["zOrder"] = node.zOrder();
+    nlohmann::json children = nlohmann::json::array();
+    for (const auto& child : node.children()) children.push_back(dumpNode(*child));
+    out["children"] = std::move(children);
+    return out;
+}
+
+} // namespace
+
+std::string screenClassName(const engine::Node& scene) {
+    if (scene.children().size() >= 1 && std::string(scene.kind()) == "Scene") return scene.children().front()->kind();
+    return scene.kind();
+}
+
+nlohmann::json dumpDirector(const engine::Director& director) {
+    nlohmann::json stack = nlohmann::json::array();
+    for (const auto& scene : director.sceneStack()) stack.push_back(screenClassName(*scene));
+    nlohmann::json out{{"scenes", std::move(stack)}};
+    out["tree"] = director.runningScene() ? dumpNode(*director.runningScene()) : nlohmann::json();
+    return out;
+}

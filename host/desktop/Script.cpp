@@ -1,0 +1,132 @@
+#include "Script.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+const std::map<std::string, Kind>& commandNames() {
+    static const std::map<std::string, Kind> names{
+        {"wait", Kind::Wait},     {"frames", Kind::Frames},         {"down", Kind::Down},
+        {"move", Kind::Move},     {"up", Kind::Up},                 {"tap", Kind::Tap},
+        {"drag", Kind::Drag},     {"back", Kind::Back},             {"message", Kind::Message},
+        {"host", Kind::Host},     {"background", Kind::Background}, {"foreground", Kind::Foreground},
+        {"screenshot", Kind::Screenshot}, {"dump", Kind::Dump},     {"quit", Kind::Quit}};
+    return names;
+}
+
+bool isEntryPoint(const std::string& name) {
+    return name == "ScaleMyView" || name == "isAdColonyAdAvailable" || name == "AdColonyVideoShown" ||
+           name == "saveShareCallback";
+}
+
+std::string trim(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+bool number(const std::string& word, double& out) {
+    const auto result = std::from_chars(word.data(), word.data() + word.size(), out);
+    return result.ec == std::errc() && result.ptr == word.data() + word.size() && std::isfinite(out);
+}
+
+// Reads the command's words after its name; returns what is wrong, or "" when it reads.
+std::string readArguments(ScriptCommand& command, const std::vector<std::string>& words, const std::string& rest) {
+    auto numbers = [&](std::size_t expected, std::vector<double>& out) -> std::string {
+        if (words.size() - 1 != expected) return "takes " + std::to_string(expected) + " numbers";
+        out.resize(expected);
+        for (std::size_t i = 0; i < expected; ++i)
+            if (!number(words[i + 1], out[i])) return "\"" + words[i + 1] + "\" is not a number";
+        return {};
+    };
+    std::vector<double> n;
+    switch (command.kind) {
+    case Kind::Wait:
+        if (auto error = numbers(1, n); !error.empty()) return error;
+        if (n[0] < 0) return "cannot wait a negative time";
+        command.seconds = n[0];
+        return {};
+    case Kind::Frames:
+        if (auto error = numbers(1, n); !error.empty()) return error;
+        if (n[0] < 0 || n[0] != std::floor(n[0])) return "takes a whole number of frames";
+        command.count = static_cast<int>(n[0]);
+        return {};
+    case Kind::Down:
+    case Kind::Move:
+    case Kind::Up:
+    case Kind::Tap:
+        if (auto error = numbers(2, n); !error.empty()) return error;
+        command.from = {static_cast<float>(n[0]), static_cast<float>(n[1])};
+        return {};
+    case Kind::Drag:
+        if (auto error = numbers(5, n); !error.empty()) return error;
+        if (n[4] < 1 || n[4] != std::floor(n[4])) return "takes a whole number of steps, at least 1";
+        command.from = {static_cast<float>(n[0]), static_cast<float>(n[1])};
+        command.to = {static_cast<float>(n[2]), static_cast<float>(n[3])};
+        command.count = static_cast<int>(n[4]);
+        return {};
+    case Kind::Message:
+        if (rest.empty() || nlohmann::json::parse(rest, nullptr, false).is_discarded()) return "takes a JSON object";
+        command.text = rest;
+        return {};
+    case Kind::Host: {
+        if (words.size() < 2 || !isEntryPoint(words[1]))
+            return "takes an entry point: ScaleMyView, isAdColonyAdAvailable, AdColonyVideoShown or saveShareCallback";
+        command.name = words[1];
+        command.text = trim(rest.substr(std::min(rest.size(), words[1].size())));
+        if (command.name == "ScaleMyView" && command.text.empty()) return "ScaleMyView takes a text";
+        return {};
+    }
+    case Kind::Screenshot:
+    case Kind::Dump: {
+        const std::string extension = command.kind == Kind::Screenshot ? ".png" : ".json";
+        if (words.size() != 2 || !words[1].ends_with(extension)) return "takes one file name ending in " + extension;
+        command.text = words[1];
+        return {};
+    }
+    case Kind::Back:
+    case Kind::Background:
+    case Kind::Foreground:
+    case Kind::Quit:
+        if (words.size() != 1) return "takes nothing";
+        return {};
+    }
+    return {};
+}
+
+} // namespace
+
+std::variant<Script, std::string> parseScript(std::istream& in) {
+    Script script;
+    std::string raw;
+    for (int lineNumber = 1; std::getline(in, raw); ++lineNumber) {
+        std::string line = raw;
+        // A comment starts at '#', except inside the JSON of a message.
+        if (!trim(line).starts_with("message"))
+            if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        line = trim(line);
+        if (line.empty()) continue;
+        std::istringstream split(line);
+        std::vector<std::string> words;
+        for (std::string word; split >> word;) words.push_back(word);
+        auto kind = commandNames().find(words[0]);
+        const std::string where = "line " + std::to_string(lineNumber) + ": ";
+        if (kind == commandNames().end()) return where + "unknown command \"" + words[0] + "\": " + raw;
+        ScriptCommand command;
+        command.kind = kind->second;
+        command.line = lineNumber;
+        const std::string rest = trim(line.substr(words[0].size()));
+        if (std::string error = readArguments(command, words, rest); !error.empty())
+            return where + words[0] + " " + error + ": " + raw;
+        script.push_back(std::move(command));
+    }
+    return script;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <engine/Point.h>
+
+#include <istream>
+#include <string>
+#include <variant>
+#include <vector>
+
+// One line of an input script. Coordinates are on the 768 x 1024 design canvas, origin
+// bottom-left.
+struct ScriptCommand {
+    enum class Kind { Wait, Frames, Down, Move, Up, Tap, Drag, Back, Message, Host, Background, Foreground,
+                      Screenshot, Dump, Quit };
+    Kind kind = Kind::Quit;
+    int line = 0;
+    double seconds = 0;          // wait
+    int count = 0;               // frames; drag steps
+    engine::Point from, to;      // down, move, up, tap: from; drag: from and to
+    std::string name;            // host: the entry point
+    std::string text;            // message: the JSON; host: its argument; screenshot, dump: the file
+};
+
+using Script = std::vector<ScriptCommand>;
+
+// The commands, or "line N: what is wrong" for the first line that cannot be read.
+std::variant<Script, std::string> parseScript(std::istream& in);

@@ -1,0 +1,86 @@
+#include "ScriptPlayer.h"
+
+using Kind = ScriptCommand::Kind;
+using engine::TouchPhase;
+
+bool ScriptPlayer::beforeFrame(ScriptContext& context) {
+    if (quit_) return false;
+    if (!touches_.empty()) {
+        const auto [phase, point] = touches_.front();
+        touches_.pop_front();
+        context.touch(phase, point);
+        return true;
+    }
+    if (framesLeft_ > 0) {
+        --framesLeft_;
+        return true;
+    }
+    if (waitUntil_ >= 0) {
+        if (context.time() + 1e-6 < waitUntil_) return true;
+        waitUntil_ = -1;
+    }
+    while (next_ < script_.size()) {
+        if (run(script_[next_++], context)) return true;
+        if (quit_) return false;
+    }
+    return false;
+}
+
+bool ScriptPlayer::run(const ScriptCommand& command, ScriptContext& context) {
+    switch (command.kind) {
+    case Kind::Wait:
+        if (command.seconds <= 0) return false;
+        waitUntil_ = context.time() + command.seconds;
+        return true;
+    case Kind::Frames:
+        if (command.count <= 0) return false;
+        framesLeft_ = command.count - 1;
+        return true;
+    case Kind::Down:
+        context.touch(TouchPhase::Began, command.from);
+        return true;
+    case Kind::Move:
+        context.touch(TouchPhase::Moved, command.from);
+        return true;
+    case Kind::Up:
+        context.touch(TouchPhase::Ended, command.from);
+        return true;
+    case Kind::Tap:
+        context.touch(TouchPhase::Began, command.from);
+        touches_.emplace_back(TouchPhase::Ended, command.from);
+        return true;
+    case Kind::Drag:
+        context.touch(TouchPhase::Began, command.from);
+        for (int i = 1; i <= command.count; ++i)
+            touches_.emplace_back(TouchPhase::Moved,
+                                  command.from + (command.to - command.from) *
+                                                     (static_cast<float>(i) / static_cast<float>(command.count)));
+        touches_.emplace_back(TouchPhase::Ended, command.to);
+        return true;
+    case Kind::Back:
+        context.back();
+        return true;
+    case Kind::Message:
+        context.message(command.text);
+        return false;
+    case Kind::Host:
+        context.entryPoint(command.name, command.text);
+        return false;
+    case Kind::Background:
+        context.background();
+        return false;
+    case Kind::Foreground:
+        context.foreground();
+        return false;
+    case Kind::Screenshot:
+        context.screenshot(command.text);
+        return false;
+    case Kind::Dump:
+        context.dump(command.text);
+        return false;
+    case Kind::Quit:
+        quit_ = true;
+        return false;
+    }
+    return false;
+}

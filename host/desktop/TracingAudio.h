@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Trace.h"
+
+#include <engine/AudioEngine.h>
+
+#include <memory>
+
+// Plays through the real audio engine and writes every call to the trace.
+class TracingAudio : public engine::AudioEngine {
+public:
+    TracingAudio(std::unique_ptr<engine::AudioEngine> inner, Trace& trace) : inner_(std::move(inner)), trace_(trace) {}
+
+    void playBackgroundMusic(const std::string& name, bool loop) override;
+    void stopBackgroundMusic() override;
+    void pauseBackgroundMusic() override;
+    void resumeBackgroundMusic() override;
+    bool isBackgroundMusicPlaying() const override { return inner_->isBackgroundMusicPlaying(); }
+    void setBackgroundMusicVolume(float volume) override;
+    float backgroundMusicVolume() const override { return inner_->backgroundMusicVolume(); }
+
+    unsigned playEffect(const std::string& name, bool loop) override;
+    void stopEffect(unsigned id) override;
+    void pauseEffect(unsigned id) override;
+    void resumeEffect(unsigned id) override;
+    void stopAllEffects() override;
+    void pauseAllEffects() override;
+    void resumeAllEffects() override;
+    void setEffectsVolume(float volume) override;
+    float effectsVolume() const override { return inner_->effectsVolume(); }
+
+private:
+    void music(const char* operation, nlohmann::json fields = nlohmann::json::object());
+    void sound(const char* operation, nlohmann::json fields = nlohmann::json::object());
+
+    std::unique_ptr<engine::AudioEngine> inner_;
+    Trace& trace_;
+};

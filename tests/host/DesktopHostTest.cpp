@@ -1,0 +1,91 @@
+#include "GameHarness.h"
+
+#include "DesktopHost.h"
+#include "HostMessages.h"
+#include "NodeDump.h"
+#include "Trace.h"
+
+#include "app/GameScene.h"
+
+#include <engine/Sprite.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+std::vector<nlohmann::json> readTrace(const std::filesystem::path& file) {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+struct DesktopHostTest : ::testing::Test {
+    harness::GameHarness game;
+    std::filesystem::path traceFile = game.writablePath() / "trace.jsonl";
+};
+
+TEST_F(DesktopHostTest, KnownMethodsAreTracedAndBackOnTheFirstScreensQuits) {
+    int quits = 0;
+    {
+        Trace trace(traceFile);
+        DesktopHost host(trace, game.writablePath(), [&] { ++quits; });
+        EXPECT_TRUE(host.callStaticMethod(hostclasses::Activity, "getInstance", hostclasses::InstanceSignature, {}));
+        EXPECT_TRUE(host.callStaticMethod(hostclasses::Jni, "SaveImageAndroidJNI", "(Ljava/lang/String;)V",
+                                          {"Image_Save.png"}));
+        EXPECT_FALSE(host.callStaticMethod(hostclasses::Jni, "SaveImageAndroidJNI", "()V", {}))
+            << "the signature is part of the lookup";
+        EXPECT_FALSE(host.callStaticMethod(hostclasses::Activity, "launchRocket", "()V", {}));
+        EXPECT_TRUE(host.callStaticMethod(hostclasses::Jni, "SaveImageAndroidJNI", "(Ljava/lang/String;)V",
+                                          {"../../etc/passwd"}));
+    }
+    EXPECT_EQ(quits, 1);
+    EXPECT_TRUE(game.log().contains((game.writablePath() / "Image_Save.png").string()));
+    EXPECT_TRUE(game.log().contains("not a file name"));
+    const auto lines = readTrace(traceFile);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0]["event"], "host");
+    EXPECT_EQ(lines[0]["method"], "getInstance");
+    EXPECT_TRUE(lines[0].contains("frame") && lines[0].contains("time"));
+    EXPECT_EQ(lines[2]["event"], "share");
+}
+
+TEST_F(DesktopHostTest, HostMessagesReachOnlyTheirHandlerAndBadLinesAreIgnored) {
+    auto scene = engine::Scene::create();
+    auto layer = engine::Layer::create();
+    scene->addChild(layer);
+    game.run(scene);
+    int calls = 0;
+    std::string received;
+    game.engine().messageCenter().addHandler("ChangeLabelSelector", "HelloWorldSelectors", *layer,
+                                             [&](engine::Node&, const std::string& p) { ++calls; received = p; });
+    auto& messages = game.engine().messageCenter();
+    EXPECT_TRUE(deliverHostMessage(R"({"calling_method_name": "ChangeLabelSelector", "calling_method_params": {"a": 1}})",
+                                   messages));
+    EXPECT_TRUE(deliverHostMessage(R"({"calling_method_name": "SomethingElse"})", messages));
+    for (const char* bad : {"not json", "[1, 2]", R"({"calling_method_params": 1})", R"({"calling_method_name": 5})"})
+        EXPECT_FALSE(deliverHostMessage(bad, messages)) << bad;
+    EXPECT_EQ(calls, 0) << "handlers run on the target's next update";
+    game.advanceFrames(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(received, R"({"a":1})");
+    EXPECT_EQ(game.log().lines().size(), 4u);
+}
+
+TEST_F(DesktopHostTest, DumpShowsTheStackAndTheTreeInCanvasUnits) {
+    game.launch();
+    const nlohmann::json dump = dumpDirector(game.director());
+    EXPECT_EQ(dump["scenes"], nlohmann::json::array({"SplashActivity"}));
+    const auto& layer = dump["tree"]["children"][0];
+    EXPECT_EQ(layer["kind"], "SplashActivity");
+    const auto& play = layer["children"][1];
+    EXPECT_EQ(play["texture"], "play_portrait.png");
+    EXPECT_NEAR(play["position"][0].get<double>(), 398, 1e-3);
+    EXPECT_NEAR(play["world"][1].get<double>(), 236 * 320.0 / 1024 * 1024 / 480, 1e-3);
+    EXPECT_EQ(play["opacity"], 255);
+    EXPECT_EQ(play["visible"], true);
+}
+
+} // namespace
