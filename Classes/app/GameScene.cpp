@@ -1,6 +1,21 @@
 #include "app/GameScene.h"
 
+#include "app/Globals.h"
+#include "app/Layout.h"
+#include "front/HelloWorld.h"
+#include "front/LanguageSelection.h"
+#include "host/demoClass.h"
+#include "patient/CharacterSelection.h"
+
 #include <engine/Engine.h>
+#include <engine/Log.h>
+#include <engine/Menu.h>
+
+namespace {
+constexpr int kLanguageButtonZ = 100;
+constexpr int kMenuButtonZ = 50;
+constexpr int kOverlayZ = 500000;
+} // namespace
 
 bool GameScene::init() {
     if (!Layer::init()) return false;
@@ -15,3 +30,106 @@ void GameScene::rememberTouch(const engine::TouchSet& touches) {
 void GameScene::touchesBegan(const engine::TouchSet& touches) { rememberTouch(touches); }
 void GameScene::touchesMoved(const engine::TouchSet& touches) { rememberTouch(touches); }
 void GameScene::touchesEnded(const engine::TouchSet& touches) { rememberTouch(touches); }
+
+void GameScene::enableInput(bool stopEffects) {
+    setKeypadEnabled(true);
+    setTouchEnabled(true);
+    if (stopEffects) engine::Engine::current().audio().stopAllEffects();
+}
+
+void GameScene::addLanguageButton() {
+    if (!row_.languageButtonOffset) return;
+    auto item = engine::MenuItemImage::create("Earth-Button_btn.png", "Earth-Button_btn.png",
+                                              [this](engine::MenuItem* sender) { onmulticlick(sender); });
+    item->setScale(layout::meanScale());
+    item->setTag(kLanguageButtonTag);
+    languageButton = item.get();
+    placeLanguageButton();
+    addChild(engine::Menu::create({item}), kLanguageButtonZ);
+}
+
+void GameScene::placeLanguageButton() {
+    if (languageButton && row_.languageButtonOffset) languageButton->setPosition(layout::toPoints(*row_.languageButtonOffset));
+}
+
+void GameScene::registerHostMessage() {
+    auto& messages = engine::Engine::current().messageCenter();
+    messages.removeGroup(kHostMessageGroup);
+    messages.addHandler("ChangeLabelSelector", kHostMessageGroup, *this,
+                        [this](engine::Node& node, const std::string& data) { ChangeLabelSelector(&node, data); });
+}
+
+void GameScene::showHomePopup(bool onHomeScreen) { demoClass::VekPromotion_ShowHomeScreenPopup(onHomeScreen); }
+
+void GameScene::scheduleShowMore() { scheduleOnce(&GameScene::showMore, 0.5f); }
+
+void GameScene::showMore(float) {
+    engine::log("showMore_called..........");
+    demoClass::VekPromotion_ShowMoreButton();
+}
+
+void GameScene::hideMore() { demoClass::VekPromotion_HideMoreButton(); }
+
+void GameScene::addMenuButton() {
+    auto item = engine::MenuItemImage::create("Setting_menu.png", "Setting_menu.png",
+                                              [this](engine::MenuItem* sender) { method_level(sender); });
+    item->setScale(layout::plainScaleX(), 0.8f * layout::plainScaleY());
+    item->setTag(kMenuButtonTag);
+    menuButton = item.get();
+    auto menu = engine::Menu::create({item});
+    menu->setPosition(layout::toPoints(650, 954));
+    addChild(menu, kMenuButtonZ);
+}
+
+void GameScene::method_level(engine::MenuItem* sender) {
+    if (sender) sender->setEnabled(false);
+    auto& engine = engine::Engine::current();
+    engine.audio().stopAllEffects();
+    engine.audio().playEffect("other button.mp3", false);
+    setTouchEnabled(false);
+    setKeypadEnabled(false);
+    engine.director().replaceScene(CharacterSelection::scene());
+}
+
+void GameScene::onmulticlick(engine::MenuItem*) {
+    engine::Engine::current().audio().playEffect("other button.mp3", false);
+    isOpenMore = 1;
+    auto overlay = LanguageSelection::create();
+    if (!overlay) return;
+    if (row_.overlay) *row_.overlay = overlay;
+    if (engine::Node* scene = parent()) scene->addChild(overlay, kOverlayZ);
+}
+
+void GameScene::keyBackClicked() {
+    handleBack();
+    if (row_.backKeyLogsTestedOk) engine::log("Tested OK");
+}
+
+void GameScene::handleBack() {
+    if (isOpenMore != 1) {
+        auto& director = engine::Engine::current().director();
+        switch (row_.back) {
+        case BackAction::AskHost: demoClass::getInstance(); break;
+        case BackAction::ToHome: director.replaceScene(HelloWorld::scene()); break;
+        case BackAction::ToCharacterSelection: director.replaceScene(CharacterSelection::scene()); break;
+        }
+        return;
+    }
+    isOpenMore = 0;
+    if (row_.overlay)
+        if (auto overlay = row_.overlay->lock()) overlay->removeFromParent();
+    switch (row_.afterOverlay) {
+    case AfterOverlay::Nothing: break;
+    case AfterOverlay::HomeAgain:
+        showHomePopup(true);
+        showMore();
+        engine::log("Back Key Click");
+        break;
+    case AfterOverlay::ShowMore: showMore(); break;
+    }
+}
+
+void GameScene::ChangeLabelSelector(engine::Node*, const std::string&) {
+    handleBack();
+    engine::log("Tested OK");
+}

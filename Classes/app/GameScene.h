@@ -1,22 +1,45 @@
 #pragma once
 
 #include <engine/Layer.h>
+#include <engine/MenuItem.h>
 #include <engine/Point.h>
 
 #include <memory>
+#include <optional>
+#include <string>
+
+// What the back key (and its host twin, the message ChangeLabelSelector) does when no language
+// overlay is open.
+enum class BackAction { AskHost, ToHome, ToCharacterSelection };
+
+// What follows closing the language overlay with the back key.
+enum class AfterOverlay { Nothing, HomeAgain, ShowMore };
 
 // What sets one screen's shell apart from the others.
 struct SceneRow {
     // The class name, for logs, traces and dumps.
     const char* className;
     // Reported once per build; none for the splash screen.
-    const char* analyticsScreen;
+    const char* analyticsScreen = nullptr;
+    // Where the screen remembers the language overlay it opened; none without a language button.
+    std::weak_ptr<engine::Node>* overlay = nullptr;
+    // The language button's offset from the window centre, in design units.
+    std::optional<engine::Point> languageButtonOffset;
+    AfterOverlay afterOverlay = AfterOverlay::Nothing;
+    BackAction back = BackAction::ToCharacterSelection;
+    // The joystick close-up's back key reports "Tested OK" like the host message does.
+    bool backKeyLogsTestedOk = false;
 };
 
 // The common frame of every screen: one layer inside its own scene, built once in init(),
-// taking touch sets and the back key.
+// taking touch sets and the back key. The shell's steps are operations each screen calls at the
+// point of its build where they belong.
 class GameScene : public engine::Layer {
 public:
+    static constexpr int kLanguageButtonTag = 600;
+    static constexpr int kMenuButtonTag = 1001;
+    static constexpr const char* kHostMessageGroup = "HelloWorldSelectors";
+
     explicit GameScene(SceneRow row) : row_(row) {}
     bool init() final;
     const char* kind() const override { return row_.className; }
@@ -24,10 +47,23 @@ public:
     void touchesBegan(const engine::TouchSet& touches) override;
     void touchesMoved(const engine::TouchSet& touches) override;
     void touchesEnded(const engine::TouchSet& touches) override;
-    void keyBackClicked() override {}
+
+    // Closes this screen's language overlay if one is open, else the row's back action.
+    void keyBackClicked() override;
+    // The host's back key: the same as keyBackClicked, then "Tested OK".
+    void ChangeLabelSelector(engine::Node* node, const std::string& data);
+    // The language button: opens the language overlay over this screen.
+    void onmulticlick(engine::MenuItem* sender);
+    // The host's more-games button; showMore is also a scheduled step.
+    void showMore(float dt = 0);
+    void hideMore();
+    // The menu button of the treatment scenes: straight back to the patient chooser.
+    void method_level(engine::MenuItem* sender);
 
     // The latest touch, in world coordinates.
     engine::Point lastTouch;
+    engine::MenuItem* languageButton = nullptr;
+    engine::MenuItem* menuButton = nullptr;
 
 protected:
     // The screen's own build; false fails the creation.
@@ -35,17 +71,30 @@ protected:
     // Stores the touch of the set in lastTouch; screens override to do more and call this first.
     void rememberTouch(const engine::TouchSet& touches);
 
+    // Shell steps.
+    void enableInput(bool stopEffects);
+    void addLanguageButton();
+    // Puts the language button back where addLanguageButton placed it.
+    void placeLanguageButton();
+    void registerHostMessage();
+    void showHomePopup(bool onHomeScreen);
+    void scheduleShowMore();
+    void addMenuButton();
 private:
+    // Closes the overlay if open, else the row's back action.
+    void handleBack();
+
+
     SceneRow row_;
 };
 
-// A screen class `Self` derives from SceneBase<Self> for the static constructors every screen
-// has: create() builds the layer (nullptr when its build fails), scene() wraps it in a new
-// engine scene as its only child.
-template <class Self>
-class SceneBase : public GameScene {
+// A screen class `Self` derives from SceneBase<Self> (or SceneBase<Self, PhaseScene> for a
+// treatment phase) for the static constructors every screen has: create() builds the layer
+// (nullptr when its build fails), scene() wraps it in a new engine scene as its only child.
+template <class Self, class Shell = GameScene>
+class SceneBase : public Shell {
 public:
-    using GameScene::GameScene;
+    using Shell::Shell;
     static std::shared_ptr<Self> create() { return engine::Node::make<Self>(); }
     static engine::ScenePtr scene() {
         auto scene = engine::Scene::create();

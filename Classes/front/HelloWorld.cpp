@@ -1,7 +1,290 @@
 #include "front/HelloWorld.h"
 
+#include "app/GameLanguage.h"
+#include "app/Globals.h"
+#include "app/Keys.h"
+#include "app/Layout.h"
+#include "host/demoClass.h"
+#include "patient/CharacterSelection.h"
+#include "toolkit/VekScaleTo.h"
+#include "toolkit/VekSequence.h"
+
+#include <engine/Ease.h>
+#include <engine/Engine.h>
+#include <engine/IntervalActions.h>
+#include <engine/Log.h>
+
+namespace {
+
+constexpr engine::Point kPlayButtonAt{405.990723f, 385.134644f};
+constexpr engine::Point kPanelItemOffset{150, -50};
+constexpr int kSettingsMenuZ = 50000;
+
+engine::Engine& current() { return engine::Engine::current(); }
+
+std::shared_ptr<engine::MenuItemImage> imageItem(const std::string& image, engine::MenuCallback callback) {
+    return engine::MenuItemImage::create(image, image, std::move(callback));
+}
+
+} // namespace
+
+HelloWorld::HelloWorld()
+    : SceneBase(SceneRow{.className = "HelloWorld",
+                         .analyticsScreen = "Pellwick_HelloWorld",
+                         .overlay = &lng,
+                         .languageButtonOffset = engine::Point{270, -20},
+                         .afterOverlay = AfterOverlay::HomeAgain,
+                         .back = BackAction::AskHost}) {}
+
+void HelloWorld::chooseLanguage() {
+    auto& store = current().userDefaults();
+    if (store.getBool(keys::IsLocalAppLanguage)) {
+        LanguageID = store.getInt(keys::MyMultiLanguageID);
+        engine::log("LanguageID IsLocalAppLanguage true %d", LanguageID);
+    } else {
+        LanguageID = gameLanguageFromDeviceIndex(LanguageID);
+        engine::log("LanguageID IsLocalAppLanguage false %d", LanguageID);
+    }
+}
+
+void HelloWorld::addDecoration(engine::Sprite*& field, const char* image, engine::Point at) {
+    auto sprite = engine::Sprite::create(image);
+    sprite->setScale(layout::plainScaleX(), layout::plainScaleY());
+    sprite->setPosition(layout::toPoints(at));
+    field = sprite.get();
+    addChild(sprite);
+}
+
 bool HelloWorld::build() {
-    setKeypadEnabled(true);
-    setTouchEnabled(true);
+    isMainScreen = true;
+    chooseLanguage();
+
+    enableInput(false);
+    showHomePopup(true);
+    demoClass::VekPromotion_ShowMoreButton();
+    current().audio().stopAllEffects();
+
+    titleSoundReady = true;
+    scheduleOnce(&HelloWorld::TitleSound, 0.2f);
+
+    auto background = engine::Sprite::create("Home_bg_Ipad.png");
+    background->setScale(layout::plainScaleX(), layout::plainScaleY());
+    background->setPosition(layout::toPoints(384, 512));
+    addChild(background);
+
+    const float mean = layout::meanScale();
+    auto play = imageItem("Home_play.png", [this](engine::MenuItem* s) { PlayClicked(s); });
+    play->setScale(mean);
+    play->setPosition(layout::toPoints(kPlayButtonAt));
+    auto title = imageItem(titleImage(LanguageID), [this](engine::MenuItem* s) { TitleAction(s); });
+    title->setScale(mean);
+    title->setAnchorPoint({0, 0.5f});
+    title->setPosition(layout::toPoints(2500, 800));
+    playButton = play.get();
+    titleButton = title.get();
+    auto menu = engine::Menu::create();
+    menu->addChild(play, 1);
+    menu->addChild(title, 1);
+    menu->setPosition(0, 0);
+    homeMenu = menu.get();
+    addChild(menu);
+    title->runAction(VekSequence::applySequence(
+        engine::MoveTo::create(0.3f, layout::toPoints(-100, 792.530151f)),
+        VekScaleTo::applyScale(0.3f, 0.8f * layout::plainScaleX(), layout::plainScaleY()),
+        VekScaleTo::applyScale(0.3f, layout::plainScaleX(), layout::plainScaleY())));
+
+    addDecoration(injection, "Home_injection.png", {758.382446f, 276.423798f});
+    addDecoration(characterA, "Home_character-1.png", {95.527229f, 284.420441f});
+    addDecoration(characterB, "Home_character-2.png", {710.40271f, 45.818489f});
+    addDecoration(homeFigure, "Home_1.png", {589.696899f, 547.012268f});
+
+    if (LanguageID > 9) {
+        addDecoration(titleTo, "Home_pellwick_To.png", {158.477844f, 774.591797f});
+        addDecoration(titleToBadge, "Home_2.png", {143.565216f, 738.715088f});
+        for (engine::Sprite* grows : {titleTo, titleToBadge}) {
+            grows->setScale(0);
+            grows->runAction(VekSequence::applySequence(engine::DelayTime::create(0.3f),
+                                                        VekScaleTo::applyScale(0.3f, mean, mean)));
+        }
+    }
+
+    scheduleShowMore();
+    addLanguageButton();
+
+    if (isPlaySound == 1) {
+        current().audio().setBackgroundMusicVolume(1.0f);
+        current().audio().setEffectsVolume(1.0f);
+    }
+    create_SettingPanel();
     return true;
+}
+
+void HelloWorld::TitleSound(float) {
+    if (!titleSoundReady) return;
+    titleSoundReady = false;
+    scheduleOnce(&HelloWorld::EnabledTitleSound, 1.2f);
+    current().audio().playEffect("pellwick.mp3", false);
+}
+
+void HelloWorld::EnabledTitleSound(float) { titleSoundReady = true; }
+
+void HelloWorld::TitleAction(engine::MenuItem*) {
+    TitleSound();
+    titleButton->stopAllActions();
+    titleButton->runAction(
+        VekSequence::applySequence(VekScaleTo::applyScale(0.2f, 0.8f * layout::plainScaleX(), layout::plainScaleY()),
+                                   VekScaleTo::applyScale(0.2f, layout::plainScaleX(), layout::plainScaleY())));
+}
+
+void HelloWorld::PlayClicked(engine::MenuItem*) {
+    current().audio().playEffect("play button.mp3", false);
+    playPressed = true;
+    const float mean = layout::meanScale();
+    playButton->stopAllActions();
+    playButton->runAction(VekSequence::applySequence(VekScaleTo::applyScale(0.3f, 0.8f * mean, 0.8f * mean),
+                                                     VekScaleTo::applyScale(0.3f, mean, mean)));
+    scheduleOnce(&HelloWorld::Transition, 0.5f);
+}
+
+void HelloWorld::Transition(float) {
+    if (!playPressed) return;
+    current().director().replaceScene(CharacterSelection::scene());
+    engine::log("Play");
+}
+
+void HelloWorld::create_SettingPanel() {
+    auto callback = [this](engine::MenuItem* item) { ActionOnSettingPanel(item); };
+    auto sound = imageItem(isPlaySound == 1 ? "Setting_sound-on.png" : "Setting_sound-off.png", callback);
+    auto shareItem = imageItem("share.png", callback);
+    auto gear = imageItem("setting.png", callback);
+    sound->setTag(kSoundTag);
+    shareItem->setTag(kShareTag);
+    gear->setTag(kGearTag);
+    settingsSound = sound.get();
+    settingsShare = shareItem.get();
+    settingsGear = gear.get();
+    auto menu = engine::Menu::create();
+    // The gear goes last so that it covers the other two while the panel is closed.
+    for (const auto& item : {sound, shareItem, gear}) {
+        item->setScale(layout::plainScaleX(), 0.8f * layout::plainScaleY());
+        item->setPosition(layout::toPoints(kPanelItemOffset));
+        menu->addChild(item);
+    }
+    menu->setPosition(layout::toPoints(0, 270));
+    settingsMenu = menu.get();
+    addChild(menu, kSettingsMenuZ);
+    DisabledPanel();
+    panelOpen = false;
+}
+
+void HelloWorld::playPanelClick() {
+    auto& audio = current().audio();
+    audio.stopEffect(panelEffectId);
+    panelEffectId = audio.playEffect("other button.mp3", false);
+}
+
+void HelloWorld::ActionOnSettingPanel(engine::MenuItem* item) {
+    switch (item->tag()) {
+    case kGearTag:
+        if (panelOpen)
+            closePanel();
+        else
+            openPanel();
+        break;
+    case kSoundTag: {
+        playPanelClick();
+        isPlaySound = isPlaySound == 1 ? 0 : 1;
+        current().audio().setBackgroundMusicVolume(isPlaySound == 1 ? 1.0f : 0.0f);
+        const char* image = isPlaySound == 1 ? "Setting_sound-on.png" : "Setting_sound-off.png";
+        settingsSound->setImages(image, image);
+        break;
+    }
+    case kShareTag: share(); break;
+    default: break;
+    }
+}
+
+void HelloWorld::openPanel() {
+    playPanelClick();
+    panelOpen = true;
+    DisabledPanel();
+    scheduleOnce(&HelloWorld::EnabledPanel, 1.0f);
+    const engine::Point gear = settingsGear->position();
+    int slot = 1;
+    for (engine::MenuItemImage* item : {settingsSound, settingsShare}) {
+        item->stopAllActions();
+        item->setScale(layout::plainScaleX(), 0.8f * layout::plainScaleY());
+        const float step = item->boundingBox().size.width + 15;
+        item->runAction(engine::EaseAction::create(
+            engine::EaseAction::Curve::BackOut, engine::MoveTo::create(1.0f, {gear.x + slot * step, gear.y})));
+        ++slot;
+    }
+}
+
+void HelloWorld::closePanel() {
+    unschedule(&HelloWorld::EnabledPanel);
+    playPanelClick();
+    panelOpen = false;
+    for (engine::MenuItemImage* item : {settingsSound, settingsShare}) {
+        item->stopAllActions();
+        item->setScale(layout::plainScaleX(), 0.8f * layout::plainScaleY());
+        item->setEnabled(false);
+        item->runAction(engine::MoveTo::create(1.0f, layout::toPoints(kPanelItemOffset)));
+    }
+}
+
+void HelloWorld::share() {
+    demoClass::VekPromotion_HideMoreButton();
+    DisabledPanel();
+    scheduleOnce(&HelloWorld::EnabledPanel, 2.0f);
+    scheduleOnce(&HelloWorld::More_delay, 0.5f);
+    setScreenTouch(false);
+    scheduleOnce(&HelloWorld::TouchEnable, 2.0f);
+    auto& engine = current();
+    engine.audio().playEffect("other button.mp3", false);
+    engine.textureCache().removeAllTextures();
+
+    // The picture shows the home screen without its controls.
+    playButton->setPosition(layout::kParkingPoint);
+    if (languageButton) languageButton->setPosition(layout::kParkingPoint);
+    HideSettingPanel();
+    if (engine.director().saveScreenshot(engine.device().writablePath() / "Image_Save.png"))
+        engine::log("Image Captured Successfully");
+    ShowSettingPanel();
+    playButton->setPosition(layout::toPoints(kPlayButtonAt));
+    placeLanguageButton();
+    demoClass::Open_Share_Sheet();
+}
+
+void HelloWorld::setScreenTouch(bool enabled) {
+    setTouchEnabled(enabled);
+    for (const auto& child : children())
+        if (auto* menu = dynamic_cast<engine::Menu*>(child.get())) menu->setEnabled(enabled);
+}
+
+void HelloWorld::TouchEnable(float) { setScreenTouch(true); }
+
+void HelloWorld::More_delay(float) { demoClass::VekPromotion_ShowMoreButton(); }
+
+void HelloWorld::ShowSettingPanel() {
+    for (engine::MenuItem* item : {settingsGear, settingsSound, settingsShare}) item->setVisible(true);
+}
+
+void HelloWorld::HideSettingPanel() {
+    for (engine::MenuItem* item : {settingsGear, settingsSound, settingsShare}) item->setVisible(false);
+}
+
+void HelloWorld::DisabledPanel() {
+    settingsSound->setEnabled(false);
+    settingsShare->setEnabled(false);
+}
+
+void HelloWorld::EnabledPanel(float) {
+    settingsSound->setEnabled(true);
+    settingsShare->setEnabled(true);
+}
+
+void HelloWorld::touchesMoved(const engine::TouchSet& touches) {
+    rememberTouch(touches);
+    engine::log("POSX*%f,POSY*%f", lastTouch.x, lastTouch.y);
 }

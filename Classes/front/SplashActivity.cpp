@@ -49,5 +49,3 @@ void SplashActivity::touchesEnded(const engine::TouchSet& touches) {
     }
     engine::log("%f %f", lastTouch.x, lastTouch.y);
 }
-
-void SplashActivity::keyBackClicked() { demoClass::getInstance(); }

@@ -8,12 +8,11 @@
 // home screen. Without a touch it stays. Its lastTouch is in the layer's own coordinates.
 class SplashActivity : public SceneBase<SplashActivity> {
 public:
-    SplashActivity() : SceneBase({"SplashActivity", nullptr}) {}
+    SplashActivity() : SceneBase({.className = "SplashActivity", .back = BackAction::AskHost}) {}
 
     void touchesBegan(const engine::TouchSet& touches) override;
     void touchesMoved(const engine::TouchSet& touches) override;
     void touchesEnded(const engine::TouchSet& touches) override;
-    void keyBackClicked() override;
 
     engine::Size winSize;
     engine::Sprite* logo = nullptr;

@@ -99,10 +99,11 @@ void RepeatForever::stop() {
 void RepeatForever::step(float dt) {
     inner_->step(dt);
     if (!inner_->isDone() || inner_->duration() <= 0) return;
-    const double overshoot = inner_->elapsed() - inner_->duration();
+    const double overshoot = std::max(inner_->elapsed() - inner_->duration(), 0.0);
     inner_->stop();
     inner_->startWithTarget(target_);
-    if (overshoot > kTimeEpsilon) inner_->step(static_cast<float>(overshoot));
+    // Even with no overshoot: the next round's first state shows on the frame the last one ends.
+    inner_->step(static_cast<float>(overshoot));
 }
 
 } // namespace engine

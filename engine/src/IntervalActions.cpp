@@ -6,12 +6,17 @@
 
 namespace engine {
 
+namespace {
+// Exact at both ends, so a finished action leaves its target precisely on the goal.
+Point lerp(Point from, Point to, float t) { return {std::lerp(from.x, to.x, t), std::lerp(from.y, to.y, t)}; }
+} // namespace
+
 void MoveTo::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     start_ = target->position();
 }
 
-void MoveTo::update(float t) { target_->setPosition(start_ + (end_ - start_) * t); }
+void MoveTo::update(float t) { target_->setPosition(lerp(start_, end_, t)); }
 
 void ScaleTo::startWithTarget(Node* target) {
     Action::startWithTarget(target);
@@ -20,7 +25,7 @@ void ScaleTo::startWithTarget(Node* target) {
 }
 
 void ScaleTo::update(float t) {
-    target_->setScale(startX_ + (endX_ - startX_) * t, startY_ + (endY_ - startY_) * t);
+    target_->setScale(std::lerp(startX_, endX_, t), std::lerp(startY_, endY_, t));
 }
 
 void RotateTo::startWithTarget(Node* target) {
@@ -49,7 +54,7 @@ void JumpTo::update(float t) {
     // Each hop is a parabola over its share of the time, peaking at `height`.
     const float hop = std::fmod(t * static_cast<float>(jumps_), 1.0f);
     const float lift = t >= 1 ? 0 : height_ * 4 * hop * (1 - hop);
-    const Point along = start_ + (end_ - start_) * t;
+    const Point along = lerp(start_, end_, t);
     target_->setPosition(along.x, along.y + lift);
 }
 

@@ -35,6 +35,12 @@ bool MenuItemImage::init() {
     return true;
 }
 
+void MenuItemImage::setImages(const std::string& normal, const std::string& selected) {
+    normal_->setTexture(normal);
+    if (selected_) selected_->setTexture(selected);
+    setContentSize(normal_->contentSize());
+}
+
 Sprite* MenuItemImage::shownImage() const {
     if (!isEnabled() && disabled_) return disabled_.get();
     if (isSelected() && selected_) return selected_.get();

@@ -34,7 +34,8 @@ Scheduler::Timer* Scheduler::find(const Node& target, const TimerKey& key) const
 
 void Scheduler::add(Node& target, TimerKey key, TimerCallback callback, float interval, bool once) {
     if (Timer* existing = find(target, key)) {
-        if (!once) existing->interval = interval;
+        // A pending one-shot keeps its moment, whichever kind of timer is asked for.
+        if (!once && !existing->once) existing->interval = interval;
         return;
     }
     timers_.push_back(std::make_unique<Timer>(Timer{target.weak_from_this(), &target, std::move(key),

@@ -19,8 +19,8 @@ public:
 struct SchedulerTest : ::testing::Test {
     Harness h;
     std::shared_ptr<Counter> counter = engine::Node::make<Counter>();
+    engine::ScenePtr scene = engine::Scene::create();
     SchedulerTest() {
-        auto scene = engine::Scene::create();
         scene->addChild(counter);
         h.run(scene);
     }
@@ -52,6 +52,68 @@ TEST_F(SchedulerTest, AskingAgainOnlySetsTheIntervalAndNeverPostponesAOneShot) {
     EXPECT_EQ(counter->ticks, 0);
     h.advanceSeconds(0.5);
     EXPECT_EQ(counter->ticks, 1);
+}
+
+TEST_F(SchedulerTest, AskingAgainKeepsARunningTimersElapsedTimeAndAOneShotsMoment) {
+    counter->schedule(&Counter::tick, 1.0f);
+    h.advanceSeconds(0.5);
+    counter->schedule(&Counter::tick, 1.0f);
+    h.advanceSeconds(0.5);
+    EXPECT_EQ(counter->ticks, 1) << "not restarted by the second request";
+
+    // A repeat asked for an operation pending as a one-shot neither moves it nor makes it repeat.
+    counter->scheduleOnce(&Counter::once, 1.0f);
+    counter->schedule(&Counter::once, 3.0f);
+    h.advanceSeconds(1);
+    EXPECT_EQ(counter->onces, 1);
+    EXPECT_FALSE(counter->isScheduled(&Counter::once));
+}
+
+TEST_F(SchedulerTest, ATimerFiresAtMostOncePerFrame) {
+    counter->schedule(&Counter::tick, 0.001f);
+    h.advanceFrames(10);
+    EXPECT_EQ(counter->ticks, 10);
+    h.director().mainLoop(1.0);
+    EXPECT_EQ(counter->ticks, 11);
+}
+
+TEST_F(SchedulerTest, TimersAskedForInsideACallbackStartCountingOnTheNextFrame) {
+    int inner = 0;
+    counter->scheduleOnce(engine::TimerKey("outer"), [&](float) {
+        counter->schedule(engine::TimerKey("inner"), [&](float) { ++inner; }, 0);
+    }, 0);
+    h.advanceFrames(1);
+    EXPECT_EQ(inner, 0);
+    h.advanceFrames(1);
+    EXPECT_EQ(inner, 1);
+}
+
+TEST_F(SchedulerTest, ACallbackMayRescheduleItselfOrDestroyItsOwnTarget) {
+    int fired = 0;
+    counter->scheduleOnce(engine::TimerKey("again"), [&](float) {
+        ++fired;
+        counter->scheduleOnce(engine::TimerKey("again"), [&](float) { ++fired; }, 0);
+    }, 0);
+    h.advanceFrames(5);
+    EXPECT_EQ(fired, 2) << "a one-shot asked for again from its own call is a new one-shot";
+
+    std::weak_ptr<engine::Node> watch = counter;
+    counter->schedule(engine::TimerKey("suicide"), [this](float) {
+        counter->removeFromParent();
+        counter.reset();
+    }, 0);
+    h.advanceFrames(2);
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(h.engine().scheduler().timerCount(), 0u);
+}
+
+TEST_F(SchedulerTest, RemovingATargetStopsItsTimers) {
+    counter->schedule(&Counter::tick, 0);
+    counter->removeFromParent();
+    EXPECT_FALSE(counter->isScheduled(&Counter::tick));
+    scene->addChild(counter);
+    h.advanceFrames(3);
+    EXPECT_EQ(counter->ticks, 0);
 }
 
 TEST_F(SchedulerTest, DestroyedTargetLosesItsTimers) {

@@ -36,6 +36,7 @@ public:
     LogSink& logSink() { return *platform_.log; }
     Device& device() { return *platform_.device; }
     Renderer* renderer() { return platform_.renderer.get(); }
+    const AssetCatalog& assets() const { return platform_.assets; }
 
 private:
     Platform platform_;

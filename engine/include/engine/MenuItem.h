@@ -56,6 +56,9 @@ public:
     void unselected() override;
     void setOpacity(int opacity) override;
 
+    // Swaps the normal and selected images by file name.
+    void setImages(const std::string& normal, const std::string& selected);
+
     Sprite* normalImage() const { return normal_.get(); }
     Sprite* selectedImage() const { return selected_.get(); }
     Sprite* disabledImage() const { return disabled_.get(); }

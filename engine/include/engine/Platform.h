@@ -1,6 +1,7 @@
 #pragma once
 
 #include <engine/Analytics.h>
+#include <engine/AssetCatalog.h>
 #include <engine/AudioEngine.h>
 #include <engine/Device.h>
 #include <engine/Log.h>
@@ -21,6 +22,8 @@ struct Platform {
     std::unique_ptr<LogSink> log;
     std::unique_ptr<Device> device;
     std::unique_ptr<Renderer> renderer;
+    // Where files other than images and sounds (particle descriptions) are found.
+    AssetCatalog assets;
 };
 
 } // namespace engine

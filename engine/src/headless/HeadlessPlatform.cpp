@@ -18,6 +18,7 @@ HeadlessPlatform makeHeadlessPlatform(const std::filesystem::path& assets, const
     headless.analytics = analytics.get();
     headless.log = log.get();
     headless.platform.textures = std::make_unique<ImageSizeLoader>(AssetCatalog(assets));
+    headless.platform.assets = AssetCatalog(assets);
     headless.platform.audio = std::move(audio);
     headless.platform.userDefaults = std::move(userDefaults);
     headless.platform.analytics = std::move(analytics);

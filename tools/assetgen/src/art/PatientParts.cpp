@@ -90,9 +90,10 @@ void drawFace(cairo_t* cr, const PatientLook& look) {
         cairo_clip_preserve(cr);
         setColour(cr, look.skin.darker(0.14).withAlpha(0.55));
         cairo_set_line_width(cr, 34);
-        cairo_stroke_preserve(cr);
+        cairo_stroke(cr);
         glint(cr, {look.rig.face.x - look.faceHalfWidth * 0.45, look.headTop + 70}, 60, 30, 0.25);
     }
+    headPath(cr, look);
     setColour(cr, outlineOf(look.skin));
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
@@ -101,7 +102,7 @@ void drawFace(cairo_t* cr, const PatientLook& look) {
     const double cx = look.rig.face.x;
     // Cheeks sit low and wide, clear of the eye frames and beside the open mouth.
     for (double dir : {-1.0, 1.0}) {
-        const Point cheek{cx + dir * (look.faceHalfWidth - 44), ye + 92};
+        const Point cheek{cx + dir * (look.faceHalfWidth - 36), ye + 70};
         ellipsePath(cr, cheek, 30, 20);
         setColour(cr, Colour::hex(0xff6f7d, 0.35));
         cairo_fill(cr);
@@ -114,9 +115,9 @@ void drawFace(cairo_t* cr, const PatientLook& look) {
         }
     }
     // A small button nose between the eyes, above the open mouth.
-    ellipsePath(cr, {cx, ye + 22}, 17, 12);
+    ellipsePath(cr, {cx, ye + 6}, 15, 11);
     paintShape(cr, look.skin.darker(0.06), 4);
-    glint(cr, {cx - 5, ye + 18}, 5, 3, 0.6);
+    glint(cr, {cx - 5, ye + 2}, 5, 3, 0.6);
 }
 
 void drawBeard(cairo_t* cr, const PatientLook& look) {

@@ -1,0 +1,109 @@
+#include "front/LanguageSelection.h"
+
+#include "app/GameLanguage.h"
+#include "app/Globals.h"
+#include "app/Keys.h"
+#include "app/Layout.h"
+#include "front/HelloWorld.h"
+#include "host/demoClass.h"
+
+#include <engine/Engine.h>
+#include <engine/Log.h>
+#include <engine/Menu.h>
+
+namespace {
+
+constexpr std::array<engine::Point, kLanguageCount> kButtonPositions{{
+    {180, 740}, {380, 740}, {580, 740},
+    {180, 570}, {380, 570}, {580, 570},
+    {180, 400}, {380, 400}, {580, 400},
+    {180, 240}, {380, 240},
+}};
+
+} // namespace
+
+LanguageSelection::LanguageSelection()
+    : SceneBase(SceneRow{.className = "LanguageSelection", .analyticsScreen = "Pellwick_LanguageSelection"}) {}
+
+bool LanguageSelection::build() {
+    setTouchEnabled(true);
+    isOpenMore = 1;
+    overlaySize = layout::win();
+    overlayScaleX = overlaySize.width / layout::kCanvas.width;
+    overlayScaleY = overlaySize.height / layout::kCanvas.height;
+    auto callback = [this](engine::MenuItem* item) { Button_TouchMethod(item); };
+
+    // The backdrop is a button that does nothing: it keeps touches from the scene behind.
+    auto backdrop = engine::MenuItemImage::create("PopUp_Bg.png", "PopUp_Bg.png", callback);
+    backdrop->setScale(overlayScaleX, overlayScaleY);
+    backdrop->setOpacity(150);
+    backdrop->setTag(kBackdropTag);
+    auto box = engine::Sprite::create("PopUp_Box.png");
+    box->setPosition(backdrop->contentSize().width / 2, backdrop->contentSize().height / 2);
+    backdrop->addChild(box);
+    backdropButton = backdrop.get();
+    addChild(engine::Menu::create({backdrop}));
+
+    auto closeItem = engine::MenuItemImage::create("PopUp_Close.png", "PopUp_Close.png", callback);
+    closeItem->setScale(layout::meanScale());
+    closeItem->setTag(kCloseTag);
+    closeButton = closeItem.get();
+    auto closeMenu = engine::Menu::create({closeItem});
+    closeMenu->setPosition(layout::toPoints(675, 850));
+    addChild(closeMenu);
+
+    for (int i = 0; i < kLanguageCount; ++i) {
+        const std::string image = "Language_" + std::to_string(i) + ".png";
+        auto item = engine::MenuItemImage::create(image, image, callback);
+        item->setScale(0.6f * layout::meanScale());
+        item->setTag(i);
+        languageButtons[static_cast<std::size_t>(i)] = item.get();
+        auto menu = engine::Menu::create({item});
+        menu->setPosition(layout::toPoints(kButtonPositions[static_cast<std::size_t>(i)]));
+        addChild(menu);
+    }
+
+    demoClass::VekPromotion_HideMoreButton();
+    scheduleOnce(&LanguageSelection::hid, 0.5f);
+    return true;
+}
+
+void LanguageSelection::hid(float) { demoClass::VekPromotion_HideMoreButton(); }
+
+void LanguageSelection::Button_TouchMethod(engine::MenuItem* item) {
+    const int tag = item->tag();
+    if (tag == kCloseTag)
+        close();
+    else if (tag >= 0 && tag < kLanguageCount)
+        pickLanguage(tag);
+}
+
+void LanguageSelection::close() {
+    engine::Engine::current().audio().playEffect("other button.mp3", false);
+    isOpenMore = 0;
+    if (isMainScreen) {
+        demoClass::VekPromotion_ShowMoreButton();
+        demoClass::VekPromotion_ShowHomeScreenPopup(true);
+    }
+    removeFromParent();
+}
+
+void LanguageSelection::pickLanguage(int id) {
+    auto& engine = engine::Engine::current();
+    engine.audio().playEffect("other button.mp3", false);
+    LanguageID = id;
+    auto& store = engine.userDefaults();
+    store.setBool(keys::IsLocalAppLanguage, true);
+    store.flush();
+    store.setInt(keys::MyMultiLanguageID, id);
+    store.flush();
+    setPosition(OUTXY);
+    isMainScreen = true;
+    isOpenMore = 0;
+    engine.director().replaceScene(HelloWorld::scene());
+}
+
+void LanguageSelection::touchesEnded(const engine::TouchSet& touches) {
+    rememberTouch(touches);
+    engine::log("X==%f ,%f", lastTouch.x, lastTouch.y);
+}

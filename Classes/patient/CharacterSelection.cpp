@@ -1,0 +1,164 @@
+#include "patient/CharacterSelection.h"
+
+#include "app/Globals.h"
+#include "app/Layout.h"
+#include "app/ProgressReset.h"
+#include "front/HelloWorld.h"
+#include "host/demoClass.h"
+#include "phase1/Playarea1.h"
+#include "toolkit/VekScaleTo.h"
+#include "toolkit/VekSequence.h"
+
+#include <engine/CompositeActions.h>
+#include <engine/Engine.h>
+#include <engine/IntervalActions.h>
+#include <engine/Log.h>
+
+namespace {
+
+struct Thumbnail {
+    int tag;
+    const char* image;
+    engine::Point at;
+    int patient;
+    float tilt;
+};
+
+// Tags and patients differ on purpose: the third thumbnail from the top shows patient 2.
+constexpr std::array<Thumbnail, 4> kThumbnails{{
+    {1, "CharacterSelection_Char1.png", {606.645813f, 860.393433f}, 1, -10},
+    {4, "CharacterSelection_Char3.png", {607.618408f, 651.832825f}, 3, -10},
+    {2, "CharacterSelection_Char2.png", {607.618408f, 430.088654f}, 2, 10},
+    {3, "CharacterSelection_Char4.png", {608.590942f, 207.47995f}, 4, 10},
+}};
+
+const Thumbnail* thumbnailByTag(int tag) {
+    for (const Thumbnail& t : kThumbnails)
+        if (t.tag == tag) return &t;
+    return nullptr;
+}
+
+engine::Engine& current() { return engine::Engine::current(); }
+
+} // namespace
+
+CharacterSelection::CharacterSelection()
+    : SceneBase(SceneRow{.className = "CharacterSelection",
+                         .analyticsScreen = "Pellwick_CharacterSelection",
+                         .overlay = &lng1,
+                         .languageButtonOffset = engine::Point{50, 280},
+                         .afterOverlay = AfterOverlay::ShowMore,
+                         .back = BackAction::ToHome}) {}
+
+void CharacterSelection::addProp(const char* image, engine::Point at, engine::Point anchor) {
+    auto sprite = engine::Sprite::create(image);
+    sprite->setScale(layout::plainScaleX(), layout::plainScaleY());
+    sprite->setAnchorPoint(anchor);
+    sprite->setPosition(layout::toPoints(at));
+    addChild(sprite);
+}
+
+bool CharacterSelection::build() {
+    isMainScreen = false;
+    enableInput(false);
+    demoClass::ShowFullScreenAd();
+    scheduleOnce(&CharacterSelection::EnabledTouch, 0);
+
+    addProp("TG_Main_bg-ipad.png", {384, 512});
+    resetTreatmentProgress();
+    addProp("Character_chair.png", {238.277756f, 399.18277f});
+    SelectedCharacter = 1;
+
+    addProp("character_shelf.png", {378.002533f, 161.661453f});
+    addProp("Character_brush.png", {182.409454f, 249.408188f});
+    addProp("character_ice.png", {352.067535f, 251.353317f});
+    addProp("character_tool.png", {50.681301f, 326.348663f}, {0.5f, 1});
+
+    const float mean = layout::meanScale();
+    auto callback = [this](engine::MenuItem* sender) { ShareAction(sender); };
+    auto menu = engine::Menu::create();
+    menu->setPosition(0, 0);
+    auto back = engine::MenuItemImage::create("Character_back.png", "Character_back.png", callback);
+    back->setScale(mean);
+    back->setTag(kBackTag);
+    back->setPosition(layout::toPoints(400, 920));
+    chooserBackButton = back.get();
+    menu->addChild(back);
+    for (std::size_t i = 0; i < kThumbnails.size(); ++i) {
+        auto item = engine::MenuItemImage::create(kThumbnails[i].image, kThumbnails[i].image, callback);
+        item->setScale(mean);
+        item->setTag(kThumbnails[i].tag);
+        item->setPosition(layout::toPoints(kThumbnails[i].at));
+        item->setEnabled(false);
+        thumbnails[i] = item.get();
+        menu->addChild(item);
+    }
+    chooserMenu = menu.get();
+    addChild(menu);
+
+    registerHostMessage();
+    showHomePopup(false);
+    scheduleShowMore();
+    addLanguageButton();
+    return true;
+}
+
+void CharacterSelection::EnabledTouch(float) {
+    for (engine::MenuItem* thumbnail : thumbnails) thumbnail->setEnabled(true);
+}
+
+void CharacterSelection::ShareAction(engine::MenuItem* sender) {
+    if (sender->tag() == kBackTag)
+        leave();
+    else if (thumbnailByTag(sender->tag()))
+        pickPatient(sender);
+}
+
+void CharacterSelection::pickPatient(engine::MenuItem* thumbnail) {
+    const Thumbnail& picked = *thumbnailByTag(thumbnail->tag());
+    current().audio().playEffect("other button.mp3", false);
+    const float mean = layout::meanScale();
+    thumbnail->stopAllActions();
+    thumbnail->runAction(VekSequence::applySequence(
+        engine::Spawn::create(VekScaleTo::applyScale(0.3f, 0.8f * mean, 0.8f * mean),
+                              engine::RotateTo::create(0.3f, picked.tilt)),
+        engine::Spawn::create(VekScaleTo::applyScale(0.2f, mean, mean), engine::RotateTo::create(0.2f, 0))));
+    SelectedCharacter = picked.patient;
+    engine::log("Character %d Selected", picked.patient);
+}
+
+void CharacterSelection::leave() {
+    scheduleOnce(&CharacterSelection::Transition, 0.3f);
+    current().audio().playEffect("other button.mp3", false);
+    const float mean = layout::meanScale();
+    chooserBackButton->runAction(VekSequence::applySequence(VekScaleTo::applyScale(0.1f, 0.7f * mean, 0.7f * mean),
+                                                            VekScaleTo::applyScale(0.2f, mean, mean)));
+}
+
+void CharacterSelection::Transition(float) { current().director().replaceScene(HelloWorld::scene()); }
+
+void CharacterSelection::Trasition2(float) { current().director().replaceScene(Playarea1::scene()); }
+
+void CharacterSelection::touchesBegan(const engine::TouchSet& touches) {
+    rememberTouch(touches);
+    touchStart = lastTouch;
+}
+
+void CharacterSelection::touchesMoved(const engine::TouchSet& touches) {
+    rememberTouch(touches);
+    engine::log("POSX*%f,POSY*%f", lastTouch.x, lastTouch.y);
+}
+
+void CharacterSelection::touchesEnded(const engine::TouchSet& touches) {
+    rememberTouch(touches);
+    const engine::Rect patient(layout::toPoints(113, 315), {400 * layout::plainScaleX(), 500 * layout::plainScaleY()});
+    const engine::Rect finger(lastTouch, {50 * layout::plainScaleX(), 50 * layout::plainScaleY()});
+    if (patient.intersectsRect(finger) && lastTouch.distanceTo(touchStart) < 30) startTreatment();
+}
+
+void CharacterSelection::startTreatment() {
+    scheduleOnce(&CharacterSelection::Trasition2, 0.5f);
+    current().audio().playEffect("other button.mp3", false);
+    setTouchEnabled(false);
+    chooserMenu->setEnabled(false);
+}

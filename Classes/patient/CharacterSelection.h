@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/GameScene.h"
+
+#include <engine/MenuItem.h>
+#include <engine/Menu.h>
+
+#include <array>
+
+// The patient chooser: one patient large in the dental chair, four thumbnails to switch, a tap
+// on the patient starts the treatment. Entering it starts a new treatment.
+class CharacterSelection : public SceneBase<CharacterSelection> {
+public:
+    static constexpr int kBackTag = 9999;
+
+    CharacterSelection();
+
+    void ShareAction(engine::MenuItem* sender);
+    void EnabledTouch(float dt);
+    void Transition(float dt);
+    void Trasition2(float dt);
+
+    void touchesBegan(const engine::TouchSet& touches) override;
+    void touchesMoved(const engine::TouchSet& touches) override;
+    void touchesEnded(const engine::TouchSet& touches) override;
+
+    std::array<engine::MenuItem*, 4> thumbnails{};
+    engine::MenuItem* chooserBackButton = nullptr;
+    engine::Menu* chooserMenu = nullptr;
+    engine::Point touchStart;
+
+protected:
+    bool build() override;
+
+private:
+    void addProp(const char* image, engine::Point at, engine::Point anchor = {0.5f, 0.5f});
+    void pickPatient(engine::MenuItem* thumbnail);
+    void leave();
+    void startTreatment();
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "patient/PatientLayout.h"
+
+#include <engine/Node.h>
+#include <engine/Point.h>
+#include <engine/Sprite.h>
+
+// Where each movable part rests; expressions move parts relative to these and back.
+struct RigHomes {
+    engine::Point eyeballL, eyeballR, eyebrowL, eyebrowR, earL, earR, hair, eyeWhiteL, eyeWhiteR,
+        eyelidL, eyelidR, hair2;
+};
+
+// The patient's head and shoulders as separate sprites, so the face can move. The parent's
+// node tree owns the sprites; the fields only point at them.
+class PatientRig {
+public:
+    // Builds patient SelectedCharacter into `parent` and places it in the treatment chair.
+    void CharacterDesign(engine::Node& parent);
+    // Adds the parts of patient SelectedCharacter to `parent` at their default positions, in
+    // drawing order, without placing them.
+    void buildParts(engine::Node& parent);
+    // Moves the parts to the patient's own positions (patient 4 keeps the defaults) and records
+    // the homes.
+    void SetCharacterPosition(Seat seat = Seat::Treatment);
+    // Takes the parts' current positions as their homes.
+    void recordHomes();
+
+    // The patient drawn, 1..4; fixed when the parts are built.
+    int patient = 0;
+    engine::Sprite* body = nullptr;
+    // Patient 2 only: a second hair piece behind the ears and face.
+    engine::Sprite* hair2 = nullptr;
+    engine::Sprite* earL = nullptr;
+    engine::Sprite* earR = nullptr;
+    engine::Sprite* face = nullptr;
+    // Patient 4 only: over the face, under the eyes.
+    engine::Sprite* beard = nullptr;
+    engine::Sprite* eyeWhiteL = nullptr;
+    engine::Sprite* eyeWhiteR = nullptr;
+    engine::Sprite* eyeballL = nullptr;
+    engine::Sprite* eyeballR = nullptr;
+    engine::Sprite* eyelidL = nullptr;
+    engine::Sprite* eyelidR = nullptr;
+    engine::Sprite* eyebrowL = nullptr;
+    engine::Sprite* eyebrowR = nullptr;
+    engine::Sprite* hair = nullptr;
+    RigHomes home;
+
+private:
+    void placeAt(const RigPositions& positions);
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/PhaseScene.h"
+
+// The first treatment phase: spray, tongue cleaner, germ killer, toothbrush, mucus suction.
+class Playarea1 : public SceneBase<Playarea1, PhaseScene> {
+public:
+    Playarea1();
+
+protected:
+    bool build() override;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/PhaseScene.h"
+
+// The third treatment phase: lasers, the zoom slider and its two close-ups.
+class PlayArea3 : public SceneBase<PlayArea3, PhaseScene> {
+public:
+    PlayArea3();
+
+protected:
+    bool build() override;
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <engine/AssetCatalog.h>
+#include <engine/AudioEngine.h>
+#include <engine/sdl/SdlHandles.h>
+#include <engine/sdl/SdlSubsystem.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace engine::sdl {
+
+// Music and effects over SDL2_mixer, by the names the game uses (resolved through the asset
+// build's catalog). A machine without a sound device gets SDL's dummy driver and plays
+// silently; a missing sound logs one line and plays nothing, but still gets an id.
+class SdlAudio : public AudioEngine {
+public:
+    enum class EffectState { Playing, Paused, Stopped };
+
+    explicit SdlAudio(AssetCatalog catalog);
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    void playBackgroundMusic(const std::string& name, bool loop) override;
+    void stopBackgroundMusic() override;
+    void pauseBackgroundMusic() override;
+    void resumeBackgroundMusic() override;
+    bool isBackgroundMusicPlaying() const override;
+    void setBackgroundMusicVolume(float volume) override;
+    float backgroundMusicVolume() const override { return musicVolume_; }
+
+    unsigned playEffect(const std::string& name, bool loop) override;
+    void stopEffect(unsigned id) override;
+    void pauseEffect(unsigned id) override;
+    void resumeEffect(unsigned id) override;
+    void stopAllEffects() override;
+    void pauseAllEffects() override;
+    void resumeAllEffects() override;
+    void setEffectsVolume(float volume) override;
+    float effectsVolume() const override { return effectsVolume_; }
+
+    // Beyond the engine's interface: what the device is doing.
+    EffectState effectState(unsigned id) const;
+    bool isOpen() const { return open_; }
+    std::string driverName() const;
+    // Sounds decoded so far; each effect name is decoded once.
+    std::size_t decodedEffects() const;
+
+private:
+    bool openDevice();
+    Mix_Chunk* chunk(const std::string& name);
+    // The channel the effect is on, or -1 once another effect has taken it.
+    int channelOf(unsigned id) const;
+    void reportMissing(const std::string& name, const char* what);
+
+    AssetCatalog catalog_;
+    std::unique_ptr<SdlSubsystem> audio_;
+    bool open_ = false;
+    MusicPtr music_;
+    std::unordered_map<std::string, ChunkPtr> chunks_;
+    std::unordered_set<std::string> reported_;
+    std::vector<unsigned> channelOwners_; // the id last started on each channel
+    unsigned nextId_ = 1;
+    float musicVolume_ = 1;
+    float effectsVolume_ = 1;
+};
+
+} // namespace engine::sdl

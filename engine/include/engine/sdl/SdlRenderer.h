@@ -1,0 +1,32 @@
+#pragma once
+
+#include <engine/Renderer.h>
+#include <engine/sdl/SdlHandles.h>
+
+#include <vector>
+
+namespace engine::sdl {
+
+// Draws every quad as two triangles at the window's real pixel size, through the quads' own
+// corners (so rotation inside a non-uniformly scaled parent shears correctly), with opacity
+// in the vertex alpha and untextured quads as solid colour. Uses SdlVideo::renderer().
+class SdlRenderer : public Renderer {
+public:
+    explicit SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    // Clears to black, draws and presents.
+    void render(const RenderQueue& queue, const Viewport& viewport) override;
+    // Draws onto transparency in a target texture and saves it with straight alpha.
+    bool savePng(const RenderQueue& queue, const Viewport& viewport, const std::filesystem::path& file) override;
+
+private:
+    void draw(const RenderQueue& queue, const Viewport& viewport);
+    void flush(SDL_Texture* texture);
+
+    SDL_Renderer* renderer_;
+    // Kept between frames so that drawing allocates nothing once warmed up.
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+} // namespace engine::sdl

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <engine/Texture.h>
+#include <engine/sdl/SdlHandles.h>
+
+namespace engine::sdl {
+
+// An image held by the renderer, with straight alpha, drawn blended and filtered.
+class SdlTexture : public Texture {
+public:
+    SdlTexture(std::string name, Size size, bool placeholder, TexturePtr handle)
+        : Texture(std::move(name), size, placeholder), handle_(std::move(handle)) {}
+    SDL_Texture* handle() const { return handle_.get(); }
+
+private:
+    TexturePtr handle_;
+};
+
+} // namespace engine::sdl

@@ -1,0 +1,221 @@
+// Checks the folder the asset build wrote: the manifest covers every name the game asks for,
+// every file it points at is a real PNG, Ogg Vorbis or particle file, the sizes the game's hit
+// rules and texture swaps rely on hold, and a second run gives the same bytes.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kAssets = PELLWICK_ASSETS_DIR;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+struct Entry {
+    std::string name;
+    std::string path;
+};
+
+std::vector<Entry> readManifest(const fs::path& dir) {
+    std::vector<Entry> entries;
+    std::istringstream lines(readFile(dir / "manifest.tsv"));
+    std::string line;
+    while (std::getline(lines, line)) {
+        const auto tab = line.find('\t');
+        entries.push_back({line.substr(0, tab), tab == std::string::npos ? "" : line.substr(tab + 1)});
+    }
+    return entries;
+}
+
+std::map<std::string, std::string> manifestMap() {
+    std::map<std::string, std::string> map;
+    for (const auto& e : readManifest(kAssets)) map[e.name] = e.path;
+    return map;
+}
+
+struct PngSize {
+    std::uint32_t width = 0, height = 0;
+};
+
+std::uint32_t bigEndian32(const std::string& bytes, std::size_t at) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return v;
+}
+
+bool readPngSize(const std::string& bytes, PngSize& size) {
+    static const std::string signature("\x89PNG\r\n\x1a\n", 8);
+    if (bytes.size() < 33 || bytes.compare(0, 8, signature) != 0 || bytes.compare(12, 4, "IHDR") != 0) return false;
+    size = {bigEndian32(bytes, 16), bigEndian32(bytes, 20)};
+    return size.width > 0 && size.height > 0 && bytes.find("IEND") != std::string::npos;
+}
+
+bool isOggVorbis(const std::string& bytes) {
+    return bytes.size() > 64 && bytes.compare(0, 4, "OggS") == 0 && bytes.find("\x01vorbis") != std::string::npos;
+}
+
+// Granule position of the last page: the stream's exact length in samples.
+std::int64_t oggLengthInSamples(const std::string& bytes) {
+    const auto last = bytes.rfind("OggS");
+    std::int64_t granule = 0;
+    for (int i = 7; i >= 0; --i) granule = (granule << 8) | static_cast<unsigned char>(bytes[last + 6 + i]);
+    return granule;
+}
+
+PngSize imageSize(const std::string& name) {
+    PngSize size;
+    const auto map = manifestMap();
+    const auto found = map.find(name);
+    if (found == map.end() || !readPngSize(readFile(kAssets / found->second), size)) ADD_FAILURE() << name;
+    return size;
+}
+
+TEST(AssetManifest, IsSortedUniqueAndPointsInsideTheFolder) {
+    const auto entries = readManifest(kAssets);
+    ASSERT_FALSE(entries.empty());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_FALSE(entries[i].path.empty()) << entries[i].name;
+        EXPECT_EQ(entries[i].path.find(".."), std::string::npos) << entries[i].path;
+        EXPECT_FALSE(fs::path(entries[i].path).is_absolute()) << entries[i].path;
+        if (i > 0) EXPECT_LT(entries[i - 1].name, entries[i].name) << "not sorted or repeated";
+    }
+}
+
+TEST(AssetManifest, NamesEveryAssetTheGameAsksFor) {
+    const auto map = manifestMap();
+    std::istringstream names(readFile(PELLWICK_EXPECTED_NAMES));
+    std::string name;
+    int checked = 0;
+    while (std::getline(names, name)) {
+        if (name.empty()) continue;
+        ++checked;
+        EXPECT_EQ(map.count(name), 1u) << "missing from the manifest: " << name;
+    }
+    EXPECT_GT(checked, 400);
+}
+
+TEST(AssetFiles, EveryEntryIsAValidFileOfItsKind) {
+    const auto map = manifestMap();
+    for (const auto& [name, path] : map) {
+        const std::string bytes = readFile(kAssets / path);
+        ASSERT_FALSE(bytes.empty()) << name << " -> " << path;
+        const std::string ext = fs::path(path).extension().string();
+        if (ext == ".png") {
+            PngSize size;
+            EXPECT_TRUE(readPngSize(bytes, size)) << name;
+        } else if (ext == ".ogg") {
+            EXPECT_TRUE(isOggVorbis(bytes)) << name;
+            EXPECT_GT(oggLengthInSamples(bytes), 0) << name;
+        } else if (ext == ".plist") {
+            EXPECT_NE(bytes.find("<plist"), std::string::npos) << name;
+            EXPECT_NE(bytes.find("</dict>"), std::string::npos) << name;
+            const auto key = bytes.find("<key>textureFileName</key>");
+            ASSERT_NE(key, std::string::npos) << name;
+            const auto open = bytes.find("<string>", key) + 8;
+            const std::string texture = bytes.substr(open, bytes.find("</string>", open) - open);
+            EXPECT_EQ(map.count(texture), 1u) << name << " uses a texture the manifest lacks: " << texture;
+        } else {
+            ADD_FAILURE() << "unexpected kind of file: " << path;
+        }
+    }
+}
+
+TEST(AssetFiles, KeyImagesHaveTheSizesTheLayoutNeeds) {
+    struct Case {
+        const char* name;
+        std::uint32_t width, height;
+    };
+    // Backgrounds fill the design canvas; the close-up frame is shown unscaled over the window.
+    const Case cases[] = {
+        {"Phase1_bg-ipad.png", 768, 1024},      {"Home_bg_Ipad.png", 768, 1024},
+        {"TG_Main_bg-ipad.png", 768, 1024},     {"JoyStick_CLose_inner-bg.png", 768, 1024},
+        {"Phase-02inner-bg.png", 768, 1024},    {"splash_brindle_portarit.png", 768, 1024},
+        {"PopUp_Bg.png", 768, 1024},            {"Phase02_button-j-s-used-01_IPhone.png", 320, 480},
+    };
+    for (const Case& c : cases) {
+        const PngSize size = imageSize(c.name);
+        EXPECT_EQ(size.width, c.width) << c.name;
+        EXPECT_EQ(size.height, c.height) << c.name;
+    }
+}
+
+// The game swaps these images on one sprite, which keeps the first image's size.
+TEST(AssetFiles, ImagesSwappedOnOneSpriteShareASize) {
+    std::vector<std::vector<std::string>> groups = {
+        {"OpenMouth_part04-bad-teeth.png", "OpenMouth_part04-brush-teeth.png", "OpenMouth_part04-white-teeth.png"},
+        {"plucker01.png", "plucker02.png"},
+        {"btn06-dent-dust-remover-ani01.png", "btn06-dent-dust-remover-ani02.png"},
+        {"Setting_sound-on.png", "Setting_sound-off.png"},
+    };
+    auto numbered = [](const std::string& prefix, int from, int to, const std::string& suffix) {
+        std::vector<std::string> names;
+        for (int i = from; i <= to; ++i) names.push_back(prefix + std::to_string(i) + suffix);
+        return names;
+    };
+    groups.push_back(numbered("Hint_Tool_", 1, 15, ".png"));
+    groups.push_back(numbered("Big_Emoji_", 1, 12, ".png"));
+    groups.push_back(numbered("Bandaid_Used_", 1, 15, ".png"));
+    for (int patient = 1; patient <= 4; ++patient) {
+        for (const char* side : {"L", "R"}) {
+            const std::string prefix = "char" + std::to_string(patient) + "_";
+            auto lids = numbered(prefix + "eye_ani_" + side + "_", 1, 10, ".png");
+            for (const auto& name : numbered(prefix + "eye_ani_" + side + "_", 13, 16, ".png")) lids.push_back(name);
+            groups.push_back(lids);
+            groups.push_back({prefix + "eyebrow_" + side + "_3.png", prefix + "eyebrow_" + side + "_5.png"});
+        }
+    }
+    for (const auto& group : groups) {
+        const PngSize first = imageSize(group.front());
+        for (const auto& name : group) {
+            const PngSize size = imageSize(name);
+            EXPECT_TRUE(size.width == first.width && size.height == first.height)
+                << name << " differs in size from " << group.front();
+        }
+    }
+}
+
+TEST(AssetFiles, MusicLoopIsAWholeNumberOfBeats) {
+    // 32 beats at 132 per minute, at 32 kHz: any padding would break the seamless join.
+    const std::string bytes = readFile(kAssets / manifestMap().at("BGM.mp3"));
+    EXPECT_EQ(oggLengthInSamples(bytes), 465455);
+}
+
+TEST(AssetFiles, WholeOutputStaysUnderTwentyMegabytes) {
+    std::uintmax_t total = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(kAssets)) {
+        if (entry.is_regular_file()) total += entry.file_size();
+    }
+    EXPECT_LT(total, 20u * 1024 * 1024);
+}
+
+TEST(AssetBuild, SecondRunWritesTheSameBytes) {
+    const fs::path again = fs::temp_directory_path() / ("pellwick-assets-again-" + std::to_string(::getpid()));
+    const std::string command = std::string("\"") + PELLWICK_ASSETGEN + "\" --out \"" + again.string() + "\"";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const auto first = readManifest(kAssets);
+    const auto second = readManifest(again);
+    ASSERT_EQ(first.size(), second.size());
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        ASSERT_EQ(first[i].name, second[i].name);
+        EXPECT_TRUE(readFile(kAssets / first[i].path) == readFile(again / second[i].path)) << first[i].name;
+    }
+    fs::remove_all(again);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include "Harness.h"
+
+#include <engine/IntervalActions.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Scene;
+using engine::ScenePtr;
+
+// Notes when it enters and leaves the stage.
+class TracedScene : public Scene {
+public:
+    TracedScene(std::vector<std::string>& trace, std::string name) : trace_(trace), name_(std::move(name)) {}
+    void onEnter() override {
+        Scene::onEnter();
+        trace_.push_back(name_ + " enter");
+    }
+    void onExit() override {
+        trace_.push_back(name_ + " exit");
+        Scene::onExit();
+    }
+
+private:
+    std::vector<std::string>& trace_;
+    std::string name_;
+};
+
+struct DirectorTest : ::testing::Test {
+    // Outlives the engine, whose scenes note their last exit in it.
+    std::vector<std::string> trace;
+    harness::Harness h;
+    engine::Director& director = h.director();
+
+    std::shared_ptr<TracedScene> scene(const std::string& name) { return engine::Node::make<TracedScene>(trace, name); }
+};
+
+TEST_F(DirectorTest, RunEntersTheFirstSceneAtOnce) {
+    auto first = scene("first");
+    director.runWithScene(first);
+    EXPECT_EQ(director.runningScene(), first.get());
+    EXPECT_TRUE(first->isRunning());
+    EXPECT_EQ(trace, (std::vector<std::string>{"first enter"}));
+}
+
+TEST_F(DirectorTest, AReplaceAskedForInsideACallbackWaitsForTheOldScenesCodeToFinish) {
+    auto old = scene("old");
+    auto next = scene("next");
+    director.runWithScene(old);
+    auto mover = engine::Node::create();
+    old->addChild(mover);
+    mover->runAction(engine::MoveTo::create(1, {60, 0}));
+    old->scheduleOnce(engine::TimerKey("leave"), [&](float) {
+        director.replaceScene(next);
+        trace.push_back(director.runningScene() == old.get() ? "still old" : "already next");
+        trace.push_back(old->isRunning() ? "old running" : "old stopped");
+    }, 0.5f);
+    h.advanceFrames(29);
+    const float before = mover->position().x;
+    h.advanceFrames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"old enter", "still old", "old running", "old exit", "next enter"}));
+    EXPECT_GT(mover->position().x, before) << "the old scene's actions finish their frame";
+    EXPECT_EQ(director.runningScene(), next.get());
+    EXPECT_EQ(director.sceneStack().size(), 1u);
+}
+
+TEST_F(DirectorTest, PushPausesTheCoveredSceneAndPopResumesIt) {
+    auto below = scene("below");
+    auto node = engine::Node::create();
+    below->addChild(node);
+    director.runWithScene(below);
+    int ticks = 0;
+    node->schedule(engine::TimerKey("tick"), [&](float) { ++ticks; }, 1.0f);
+    node->runAction(engine::MoveTo::create(1, {60, 0}));
+    h.advanceSeconds(0.5);
+    const engine::Point halfway = node->position();
+
+    auto top = scene("top");
+    director.pushScene(top);
+    h.advanceFrames(1);
+    EXPECT_EQ(director.runningScene(), top.get());
+    EXPECT_FALSE(node->isRunning());
+    h.advanceSeconds(5);
+    EXPECT_EQ(ticks, 0);
+    // The push frame itself still ran the covered scene.
+    EXPECT_GT(node->position().x, halfway.x);
+    const engine::Point covered = node->position();
+    h.advanceSeconds(1);
+    EXPECT_EQ(node->position(), covered);
+
+    director.popScene();
+    h.advanceFrames(1);
+    EXPECT_EQ(director.runningScene(), below.get());
+    EXPECT_TRUE(node->isRunning());
+    h.advanceSeconds(0.5);
+    EXPECT_EQ(ticks, 1) << "resumes with the time it had left";
+    EXPECT_EQ(node->position(), (engine::Point{60, 0}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"below enter", "below exit", "top enter", "top exit", "below enter"}));
+}
+
+TEST_F(DirectorTest, PopWithOneSceneLogsAndDoesNothing) {
+    auto only = scene("only");
+    director.runWithScene(only);
+    director.popScene();
+    h.advanceFrames(1);
+    EXPECT_EQ(director.runningScene(), only.get());
+    EXPECT_TRUE(only->isRunning());
+    EXPECT_EQ(h.log().lines(), (std::vector<std::string>{"popScene: no scene below the running one"}));
+}
+
+TEST_F(DirectorTest, StoppedAnimationFreezesFramesUntilStartedAgain) {
+    auto only = scene("only");
+    director.runWithScene(only);
+    int ticks = 0;
+    only->schedule(engine::TimerKey("tick"), [&](float) { ++ticks; }, 0);
+    h.advanceFrames(2);
+    director.stopAnimation();
+    h.advanceFrames(10);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(director.frameCount(), 2u);
+    EXPECT_DOUBLE_EQ(director.time(), 2 * harness::Harness::kFrame);
+    director.startAnimation();
+    h.advanceFrames(3);
+    EXPECT_EQ(ticks, 5);
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+#include "RunningScene.h"
+
+#include <engine/Sprite.h>
+#include <engine/TextureCache.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace {
+
+using TextureCacheTest = RunningScene;
+
+TEST_F(TextureCacheTest, RealImageSizesBecomeContentSizes) {
+    images.add("wide.png", 300, 20);
+    images.add("tall.png", 7, 513);
+    auto wide = engine::Sprite::create("wide.png");
+    EXPECT_EQ(wide->contentSize(), (engine::Size{300, 20}));
+    EXPECT_FALSE(wide->texture()->isPlaceholder());
+    wide->setTexture("tall.png");
+    EXPECT_EQ(wide->contentSize(), (engine::Size{7, 513}));
+    EXPECT_EQ(wide->textureName(), "tall.png");
+}
+
+TEST_F(TextureCacheTest, TheSameNameGivesTheSameTexture) {
+    images.add("tooth.png", 10, 10);
+    auto& cache = h.engine().textureCache();
+    auto first = cache.texture("tooth.png");
+    EXPECT_EQ(cache.texture("tooth.png"), first);
+    EXPECT_EQ(engine::Sprite::create("tooth.png")->texture(), first.get());
+    EXPECT_EQ(cache.size(), 1u);
+}
+
+TEST_F(TextureCacheTest, EmptyingTheCacheKeepsOnlyTexturesThatLiveSpritesHold) {
+    images.add("held.png", 10, 10);
+    images.add("loose.png", 10, 10);
+    auto& cache = h.engine().textureCache();
+    auto sprite = engine::Sprite::create("held.png");
+    std::weak_ptr<engine::Texture> loose = cache.texture("loose.png");
+    const engine::Texture* held = sprite->texture();
+
+    cache.removeAllTextures();
+    EXPECT_EQ(cache.size(), 0u);
+    EXPECT_TRUE(loose.expired());
+    EXPECT_EQ(sprite->texture(), held);
+    EXPECT_EQ(sprite->texture()->name(), "held.png");
+    EXPECT_FALSE(cache.contains("held.png")) << "later requests load afresh";
+    EXPECT_EQ(cache.texture("loose.png")->size(), (engine::Size{10, 10}));
+}
+
+TEST_F(TextureCacheTest, AMissingImageGivesAPlaceholderAndOneLogLinePerName) {
+    auto& cache = h.engine().textureCache();
+    auto sprite = engine::Sprite::create("nowhere.png");
+    ASSERT_NE(sprite->texture(), nullptr);
+    EXPECT_TRUE(sprite->texture()->isPlaceholder());
+    EXPECT_EQ(sprite->contentSize(), engine::TextureCache::kPlaceholderSize);
+    engine::Sprite::create("nowhere.png");
+    cache.removeAllTextures();
+    engine::Sprite::create("nowhere.png");
+    engine::Sprite::create("elsewhere.png");
+
+    const auto& lines = h.log().lines();
+    const auto mentions = [&](const char* name) {
+        return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(name) != l.npos; });
+    };
+    EXPECT_EQ(mentions("nowhere.png"), 1);
+    EXPECT_EQ(mentions("elsewhere.png"), 1);
+    EXPECT_EQ(lines.size(), 2u);
+
+}
+
+TEST_F(TextureCacheTest, AFileThatIsNotAPngIsTreatedAsMissing) {
+    std::ofstream(images.folder() / "broken.png") << "not an image";
+    EXPECT_TRUE(engine::Sprite::create("broken.png")->texture()->isPlaceholder());
+    EXPECT_TRUE(h.log().contains("broken.png"));
+}
+
+} // namespace

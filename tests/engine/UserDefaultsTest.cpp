@@ -1,0 +1,34 @@
+#include "Harness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(UserDefaultsTest, KeysNeverWrittenReadFalseZeroAndZero) {
+    harness::Harness h;
+    engine::UserDefaults& store = h.engine().userDefaults();
+    EXPECT_FALSE(store.getBool("isDoneBrush"));
+    EXPECT_EQ(store.getInt("Emoji"), 0);
+    EXPECT_EQ(store.getFloat("Scale_Ratio"), 0.0f);
+    EXPECT_TRUE(h.userDefaults().values().empty()) << "reading writes nothing";
+}
+
+TEST(UserDefaultsTest, WrittenValuesReadBackWithTheirTypes) {
+    harness::Harness h;
+    engine::UserDefaults& store = h.engine().userDefaults();
+    store.setBool("IsLocalAppLanguage", true);
+    store.setInt("MyMultiLanguageID", 0);
+    store.setFloat("Scale_Ratio", 0.85f);
+    store.setInt("Emoji", 7);
+    store.setInt("Emoji", 12);
+    store.flush();
+    EXPECT_TRUE(store.getBool("IsLocalAppLanguage"));
+    EXPECT_EQ(store.getInt("MyMultiLanguageID"), 0);
+    EXPECT_TRUE(h.userDefaults().contains("MyMultiLanguageID")) << "a written zero is not unset";
+    EXPECT_FLOAT_EQ(store.getFloat("Scale_Ratio"), 0.85f);
+    EXPECT_EQ(store.getInt("Emoji"), 12);
+    store.setBool("IsLocalAppLanguage", false);
+    EXPECT_FALSE(store.getBool("IsLocalAppLanguage"));
+}
+
+} // namespace

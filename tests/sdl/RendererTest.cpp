@@ -1,0 +1,156 @@
+#include "SdlEngine.h"
+
+#include <engine/Layer.h>
+#include <engine/ParticleSystem.h>
+#include <engine/ProgressTimer.h>
+#include <engine/Sprite.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using engine::Point;
+using engine::Sprite;
+
+constexpr SDL_Color kRed{255, 0, 0, 255};
+constexpr SDL_Color kBlue{0, 0, 255, 255};
+
+bool sameColour(SDL_Color a, SDL_Color b, int tolerance = 2) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&
+           std::abs(a.a - b.a) <= tolerance;
+}
+
+std::string describe(SDL_Color c) {
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ", " +
+           std::to_string(c.a) + ")";
+}
+
+// A 640 x 960 window: two pixels to a point.
+struct RendererTest : ::testing::Test {
+    sdltest::Folder assets;
+    sdltest::SdlEngine sdl{assets};
+    engine::ScenePtr scene = engine::Scene::create();
+    std::filesystem::path shot = assets.path() / "shot.png";
+
+    RendererTest() {
+        assets.solidPng("red.png", 20, 20, kRed);
+        sdl.director().runWithScene(scene);
+    }
+    std::shared_ptr<Sprite> add(const std::string& image, Point at, engine::Node* parent = nullptr) {
+        auto sprite = Sprite::create(image);
+        sprite->setPosition(at);
+        (parent ? *parent : *scene).addChild(sprite);
+        return sprite;
+    }
+    void save() { ASSERT_TRUE(sdl.director().saveScreenshot(shot)); }
+    // The saved pixel under a world point.
+    SDL_Color at(Point world) {
+        const Point view = sdl.director().convertToView(world);
+        return sdltest::SdlEngine::pixel(shot, static_cast<int>(std::floor(view.x)), static_cast<int>(std::floor(view.y)));
+    }
+    void expectColour(Point world, SDL_Color expected) {
+        const SDL_Color got = at(world);
+        EXPECT_TRUE(sameColour(got, expected)) << "at (" << world.x << ", " << world.y << "): " << describe(got)
+                                               << " instead of " << describe(expected);
+    }
+};
+
+TEST_F(RendererTest, ASpriteLandsOnItsPixelsAndEverythingElseStaysTransparent) {
+    add("red.png", {100, 200});
+    save();
+    EXPECT_EQ(sdltest::SdlEngine::pixel(shot, 639, 959).a, 0);
+    for (Point inside : {Point{91, 191}, Point{100, 200}, Point{109, 209}}) expectColour(inside, kRed);
+    for (Point outside : {Point{89, 200}, Point{111, 200}, Point{100, 189}, Point{100, 211}, Point{1, 1}})
+        expectColour(outside, {0, 0, 0, 0});
+}
+
+TEST_F(RendererTest, ARotatedChildOfANonUniformlyScaledParentIsShearedAsItsTransformSays) {
+    auto parent = engine::Node::create();
+    parent->setPosition(160, 240);
+    parent->setScale(3, 1);
+    scene->addChild(parent);
+    auto child = add("red.png", {0, 0}, parent.get());
+    child->setRotation(45);
+    save();
+    // Through the child's own transform: points of its image, and points just beyond it.
+    for (Point local : {Point{2, 2}, Point{18, 2}, Point{2, 18}, Point{18, 18}, Point{10, 10}})
+        expectColour(child->convertToWorldSpace(local), kRed);
+    for (Point local : {Point{-2, 10}, Point{22, 10}, Point{10, -2}, Point{10, 22}})
+        expectColour(child->convertToWorldSpace(local), {0, 0, 0, 0});
+    // A rectangle rotated after scaling (what a plain rotated blit draws) would miss this tip.
+    expectColour({160 + 38, 240}, kRed);
+}
+
+TEST_F(RendererTest, OpacityIsSavedAsStraightAlpha) {
+    add("red.png", {100, 200})->setOpacity(128);
+    save();
+    const SDL_Color c = at({100, 200});
+    EXPECT_NEAR(c.a, 128, 2);
+    EXPECT_NEAR(c.r, 255, 3);
+    EXPECT_EQ(c.g, 0);
+}
+
+TEST_F(RendererTest, FlipSwapsTheImagesSides) {
+    assets.png("halves.png", 20, 10, [](int x, int) { return x < 10 ? kRed : kBlue; });
+    add("halves.png", {50, 100});
+    add("halves.png", {150, 100})->setFlipX(true);
+    save();
+    expectColour({45, 100}, kRed);
+    expectColour({55, 100}, kBlue);
+    expectColour({145, 100}, kBlue);
+    expectColour({155, 100}, kRed);
+}
+
+TEST_F(RendererTest, QuadsDrawInQueueOrderAcrossTextures) {
+    assets.solidPng("blue.png", 20, 20, kBlue);
+    add("red.png", {100, 100})->setScale(3);
+    add("blue.png", {100, 100})->setScale(2);
+    add("red.png", {100, 100});
+    save();
+    expectColour({100, 100}, kRed);
+    expectColour({115, 100}, kBlue);
+    expectColour({125, 100}, kRed);
+}
+
+TEST_F(RendererTest, UntexturedQuadsAreSolidAndMissingImagesACheckerboard) {
+    engine::ParticleDescription solid;
+    solid.totalParticles = 1;
+    solid.emissionRate = 100000;
+    solid.startSize = 10;
+    solid.startColor = {0, 1, 0, 1};
+    auto particles = engine::ParticleSystem::create(solid);
+    particles->setPosition(200, 300);
+    scene->addChild(particles);
+    add("no-such-image.png", {60, 60});
+    sdl.frame();
+    save();
+    expectColour({200, 300}, {0, 255, 0, 255});
+    // The placeholder's first cell, at its top-left, is magenta; the next one white.
+    expectColour({60 - 48 + 4, 60 + 48 - 4}, {255, 0, 255, 255});
+    expectColour({60 - 48 + 20, 60 + 48 - 4}, {255, 255, 255, 255});
+    EXPECT_TRUE(sdl.log().contains("no-such-image.png"));
+}
+
+TEST_F(RendererTest, AProgressBarShowsOnlyItsFilledPart) {
+    assets.solidPng("bar.png", 40, 10, kBlue);
+    auto bar = engine::ProgressTimer::create("bar.png");
+    bar->setPosition(100, 100); // spans x 80..120
+    bar->setMidpoint({0, 0.5f});
+    bar->setBarChangeRate({1, 0});
+    bar->setPercentage(50);
+    scene->addChild(bar);
+    save();
+    expectColour({85, 100}, kBlue);
+    expectColour({98, 100}, kBlue);
+    expectColour({102, 100}, {0, 0, 0, 0});
+}
+
+TEST_F(RendererTest, AScreenshotThatCannotBeWrittenFailsWithALogLine) {
+    add("red.png", {100, 200});
+    EXPECT_FALSE(sdl.director().saveScreenshot(assets.path() / "no-folder" / "shot.png"));
+    EXPECT_TRUE(sdl.log().contains("could not be written"));
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+#include "ParticleAssets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include "../core/Paint.h"
+#include "../core/Placement.h"
+
+namespace assetgen {
+namespace {
+
+void buildTextures(AssetWriter& out) {
+    out.image("particles", "particle_spark.png", renderLocal({32, 32}, [](cairo_t* cr) {
+        cairo_pattern_t* p = cairo_pattern_create_radial(16, 16, 0, 16, 16, 16);
+        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
+        cairo_pattern_add_color_stop_rgba(p, 0.4, 1, 1, 1, 0.7);
+        cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
+        cairo_set_source(cr, p);
+        cairo_paint(cr);
+        cairo_pattern_destroy(p);
+    }));
+    out.image("particles", "particle_star.png", renderLocal({48, 48}, [](cairo_t* cr) {
+        starPath(cr, {24, 24}, 22, 9, 5);
+        setColour(cr, Colour::hex(0xffffff));
+        cairo_fill(cr);
+    }));
+    out.image("particles", "particle_drop.png", renderLocal({32, 32}, [](cairo_t* cr) {
+        cairo_move_to(cr, 16, 2);
+        cairo_curve_to(cr, 22, 12, 27, 17, 27, 21);
+        cairo_curve_to(cr, 27, 27, 22, 30, 16, 30);
+        cairo_curve_to(cr, 10, 30, 5, 27, 5, 21);
+        cairo_curve_to(cr, 5, 17, 10, 12, 16, 2);
+        cairo_close_path(cr);
+        setColour(cr, Colour::hex(0xffffff, 0.9));
+        cairo_fill(cr);
+    }));
+    out.image("particles", "particle_confetti.png", renderLocal({24, 24}, [](cairo_t* cr) {
+        roundedRectPath(cr, 3, 7, 18, 10, 3);
+        setColour(cr, Colour::hex(0xffffff));
+        cairo_fill(cr);
+    }));
+}
+
+bool isNumber(const std::string& text) {
+    std::istringstream in(text);
+    double value;
+    in >> value;
+    return !in.fail() && in.eof();
+}
+
+// A particle source is "key value" lines (cocos2d particle keys); numbers become <real>,
+// anything else <string>.
+std::string plistFrom(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const auto space = line.find(' ');
+        if (space == std::string::npos) throw std::runtime_error(path.string() + ": no value in \"" + line + "\"");
+        entries.emplace_back(line.substr(0, space), line.substr(space + 1));
+    }
+    std::sort(entries.begin(), entries.end());
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+        "<plist version=\"1.0\">\n<dict>\n";
+    for (const auto& [key, value] : entries) {
+        const bool number = isNumber(value);
+        xml += "\t<key>" + key + "</key>\n\t<" + (number ? "real" : "string") + ">" + value + "</" +
+               (number ? "real" : "string") + ">\n";
+    }
+    xml += "</dict>\n</plist>\n";
+    return xml;
+}
+
+}  // namespace
+
+void buildParticles(AssetWriter& out, const std::filesystem::path& sources) {
+    buildTextures(out);
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(sources / "particles")) {
+        if (entry.path().extension() == ".particle") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) out.particle(file.stem().string() + ".plist", plistFrom(file));
+}
+
+}  // namespace assetgen

@@ -1,0 +1,272 @@
+#include "Props.h"
+
+#include <cmath>
+
+#include "../core/Canvas.h"
+#include "../core/Paint.h"
+#include "Tools.h"
+
+namespace assetgen {
+namespace {
+const Colour kChair = Colour::hex(0x4fb8e8);
+const Colour kMetal = Colour::hex(0xc9d6e3);
+}  // namespace
+
+void drawDentalChair(cairo_t* cr, Size box) {
+    const double w = box.width, h = box.height;
+    // Headrest and back, seat, and the foot below.
+    roundedRectPath(cr, w * 0.28, h * 0.02, w * 0.44, h * 0.14, 30);
+    paintShape(cr, kChair, 6);
+    roundedRectPath(cr, w * 0.12, h * 0.14, w * 0.76, h * 0.56, 60);
+    paintShape(cr, kChair, 6);
+    roundedRectPath(cr, w * 0.2, h * 0.2, w * 0.6, h * 0.44, 44);
+    paintSoft(cr, kChair.lighter(0.25));
+    roundedRectPath(cr, w * 0.04, h * 0.66, w * 0.92, h * 0.14, 30);
+    paintShape(cr, kChair.darker(0.1), 6);
+    roundedRectPath(cr, w * 0.44, h * 0.8, w * 0.12, h * 0.14, 8);
+    paintShape(cr, kMetal, 5);
+    ellipsePath(cr, {w / 2, h * 0.95}, w * 0.3, h * 0.04);
+    paintShape(cr, kMetal.darker(0.1), 5);
+}
+
+void drawCounter(cairo_t* cr, Size box) {
+    const double w = box.width, h = box.height;
+    roundedRectPath(cr, -20, h * 0.12, w + 40, h * 0.16, 16);
+    paintShape(cr, Colour::hex(0xffffff), 6);
+    cairo_rectangle(cr, 10, h * 0.28, w - 20, h * 0.72 + 10);
+    paintShape(cr, Colour::hex(0x7fd3c8), 6);
+    for (int i = 0; i < 3; ++i) {
+        roundedRectPath(cr, 30 + i * (w - 60) / 3.0 + 10, h * 0.38, (w - 60) / 3.0 - 20, h * 0.52, 18);
+        paintShape(cr, Colour::hex(0x9fe6dc), 4);
+        roundedRectPath(cr, 30 + i * (w - 60) / 3.0 + (w - 60) / 6.0 - 30, h * 0.46, 60, 14, 7);
+        paintShape(cr, kMetal, 3);
+    }
+}
+
+void drawToolShelf(cairo_t* cr, Size box) {
+    const double w = box.width, h = box.height;
+    roundedRectPath(cr, -10, h * 0.16, w + 20, h * 0.3, 20);
+    paintShape(cr, Colour::hex(0xffffff), 6);
+    cairo_rectangle(cr, -10, h * 0.44, w + 20, h * 0.6);
+    paintShape(cr, Colour::hex(0x9fd8f5), 6);
+    cairo_move_to(cr, 0, h * 0.62);
+    cairo_line_to(cr, w, h * 0.62);
+    strokeLine(cr, Colour::hex(0xffffff, 0.6), 8);
+}
+
+void drawBrushCup(cairo_t* cr, Size box) {
+    const double w = box.width, h = box.height;
+    drawToolIcon(cr, ToolKind::Toothbrush, {w * 0.42, h * 0.34}, w * 1.1, h * 0.4, -1.2);
+    cairo_move_to(cr, w * 0.16, h * 0.42);
+    cairo_line_to(cr, w * 0.84, h * 0.42);
+    cairo_line_to(cr, w * 0.76, h * 0.98);
+    cairo_line_to(cr, w * 0.24, h * 0.98);
+    cairo_close_path(cr);
+    paintShape(cr, Colour::hex(0xff8fb8), 6);
+    ellipsePath(cr, {w * 0.5, h * 0.68}, w * 0.12, w * 0.12);
+    setColour(cr, Colour::hex(0xffffff, 0.8));
+    cairo_fill(cr);
+}
+
+void drawHangingMirror(cairo_t* cr, Size box) {
+    const double w = box.width, h = box.height;
+    cairo_move_to(cr, w / 2, 0);
+    cairo_line_to(cr, w / 2, h * 0.55);
+    strokeLine(cr, Colour::hex(0x8a98a6), 10);
+    ellipsePath(cr, {w / 2, h * 0.72}, w * 0.4, w * 0.4);
+    paintShape(cr, kMetal, 6);
+    ellipsePath(cr, {w / 2, h * 0.72}, w * 0.28, w * 0.28);
+    paintSoft(cr, Colour::hex(0xdff4ff));
+    glint(cr, {w * 0.4, h * 0.66}, w * 0.1, w * 0.05, 0.9);
+}
+
+void drawBib(cairo_t* cr, Size box) {
+    const double w = box.width, h = box.height;
+    cairo_move_to(cr, w * 0.1, h * 0.18);
+    cairo_curve_to(cr, w * 0.3, h * 0.34, w * 0.7, h * 0.34, w * 0.9, h * 0.18);
+    cairo_line_to(cr, w * 0.96, h * 0.85);
+    cairo_curve_to(cr, w * 0.7, h * 0.98, w * 0.3, h * 0.98, w * 0.04, h * 0.85);
+    cairo_close_path(cr);
+    paintShape(cr, Colour::hex(0x8fe0f0), 5);
+    for (double x : {0.1, 0.9}) {
+        cairo_move_to(cr, w * x, h * 0.2);
+        cairo_line_to(cr, w * (x < 0.5 ? 0.02 : 0.98), 0);
+        strokeLine(cr, Colour::hex(0x8a98a6), 5);
+        ellipsePath(cr, {w * x, h * 0.22}, 9, 9);
+        paintShape(cr, kMetal, 3);
+    }
+    cairo_move_to(cr, w * 0.2, h * 0.6);
+    cairo_curve_to(cr, w * 0.4, h * 0.68, w * 0.6, h * 0.68, w * 0.8, h * 0.6);
+    strokeLine(cr, Colour::hex(0xffffff, 0.6), 5);
+}
+
+void drawClockFace(cairo_t* cr, Point c, double r) {
+    // Bells and legs make it an alarm clock.
+    for (double dir : {-1.0, 1.0}) {
+        ellipsePath(cr, {c.x + dir * r * 0.62, c.y - r * 0.95}, r * 0.32, r * 0.22);
+        paintShape(cr, Colour::hex(0xffd23f), 6);
+        cairo_move_to(cr, c.x + dir * r * 0.55, c.y + r * 0.8);
+        cairo_line_to(cr, c.x + dir * r * 0.8, c.y + r * 1.12);
+        strokeLine(cr, Colour::hex(0xc0392b), 14);
+    }
+    ellipsePath(cr, c, r, r);
+    paintShape(cr, Colour::hex(0xff5a5a), 7);
+    ellipsePath(cr, c, r * 0.84, r * 0.84);
+    paintSoft(cr, Colour::hex(0xfffbf0));
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * M_PI / 6;
+        cairo_move_to(cr, c.x + std::cos(a) * r * 0.7, c.y + std::sin(a) * r * 0.7);
+        cairo_line_to(cr, c.x + std::cos(a) * r * (i % 3 == 0 ? 0.56 : 0.63), c.y + std::sin(a) * r * (i % 3 == 0 ? 0.56 : 0.63));
+        strokeLine(cr, Colour::hex(0x5a3a3a), i % 3 == 0 ? 8 : 4);
+    }
+}
+
+void drawClockHand(cairo_t* cr, Size box, bool pointsUp) {
+    const double w = box.width, h = box.height;
+    if (pointsUp) {
+        cairo_move_to(cr, w / 2, h - 6);
+        cairo_line_to(cr, w / 2, 8);
+    } else {
+        cairo_move_to(cr, 8, h / 2);
+        cairo_line_to(cr, w - 8, h / 2);
+    }
+    strokeLine(cr, Colour::hex(0x3a2a4a), std::min(w, h) * 0.45);
+    ellipsePath(cr, pointsUp ? Point{w / 2, h - 8} : Point{8, h / 2}, 7, 7);
+    setColour(cr, Colour::hex(0xff5a5a));
+    cairo_fill(cr);
+}
+
+void drawLaserMachine(cairo_t* cr, Size box, bool mirrored) {
+    const double w = box.width, h = box.height;
+    SavedState s(cr);
+    if (mirrored) {
+        cairo_translate(cr, w, 0);
+        cairo_scale(cr, -1, 1);
+    }
+    // Body at the lower left, an arm reaching to the nozzle at the upper right.
+    roundedRectPath(cr, w * 0.04, h * 0.45, w * 0.56, h * 0.52, 26);
+    paintShape(cr, Colour::hex(0x7a8cff), 6);
+    roundedRectPath(cr, w * 0.12, h * 0.53, w * 0.4, h * 0.16, 10);
+    paintSoft(cr, Colour::hex(0x2a3a6a));
+    for (int i = 0; i < 3; ++i) {
+        ellipsePath(cr, {w * (0.18 + i * 0.13), h * 0.82}, 10, 10);
+        paintShape(cr, i == 0 ? Colour::hex(0xff5a5a) : Colour::hex(0x5fcf4a), 3);
+    }
+    cairo_move_to(cr, w * 0.44, h * 0.48);
+    cairo_curve_to(cr, w * 0.55, h * 0.2, w * 0.7, h * 0.12, w * 0.85, h * 0.1);
+    strokeLine(cr, Colour::hex(0x4a5a8a), 26);
+    cairo_move_to(cr, w * 0.44, h * 0.48);
+    cairo_curve_to(cr, w * 0.55, h * 0.2, w * 0.7, h * 0.12, w * 0.85, h * 0.1);
+    strokeLine(cr, kMetal, 16);
+    ellipsePath(cr, {w * 0.86, h * 0.1}, w * 0.1, w * 0.1);
+    paintShape(cr, Colour::hex(0xff3f6f), 5);
+    glint(cr, {w * 0.84, h * 0.08}, 6, 4);
+}
+
+void drawPulseRing(cairo_t* cr, Size box) {
+    const Point c{box.width / 2.0, box.height / 2.0};
+    const double r = box.width / 2.0 - 8;
+    ellipsePath(cr, c, r, r);
+    setColour(cr, Colour::hex(0xffe45f, 0.35));
+    cairo_fill_preserve(cr);
+    setColour(cr, Colour::hex(0xffffff));
+    cairo_set_line_width(cr, 8);
+    cairo_set_dash(cr, (const double[]){18, 12}, 2, 0);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+void drawZoomPad(cairo_t* cr, Size box) {
+    const double w = box.width, h = box.height;
+    roundedRectPath(cr, 4, 4, w - 8, h - 8, 30);
+    paintShape(cr, Colour::hex(0xffffff, 0.92), 5);
+    // The track runs where the knob slides (upper part of the pad).
+    roundedRectPath(cr, w * 0.2, h * 0.14, w * 0.6, 20, 10);
+    paintShape(cr, Colour::hex(0xb8c8d8), 3);
+    ellipsePath(cr, {w * 0.5, h * 0.7}, 30, 30);
+    paintShape(cr, Colour::hex(0x9fd8ff), 5);
+    cairo_move_to(cr, w * 0.5 + 20, h * 0.7 + 20);
+    cairo_line_to(cr, w * 0.5 + 42, h * 0.7 + 42);
+    strokeLine(cr, Colour::hex(0x5a6f80), 10);
+    cairo_move_to(cr, w * 0.5 - 12, h * 0.7);
+    cairo_line_to(cr, w * 0.5 + 12, h * 0.7);
+    cairo_move_to(cr, w * 0.5, h * 0.7 - 12);
+    cairo_line_to(cr, w * 0.5, h * 0.7 + 12);
+    strokeLine(cr, Colour::hex(0xffffff), 6);
+}
+
+void drawZoomKnob(cairo_t* cr, Size box) {
+    const double w = box.width, h = box.height;
+    roundedRectPath(cr, 4, 4, w - 8, h - 8, (w - 8) / 2);
+    paintShape(cr, Colour::hex(0xff8a3d), 5);
+    glint(cr, {w * 0.35, h * 0.25}, w * 0.12, h * 0.06);
+}
+
+void drawJoystickBase(cairo_t* cr, Size box) {
+    const Point c{box.width / 2.0, box.height / 2.0};
+    const double r = box.width / 2.0 - 6;
+    ellipsePath(cr, c, r, r);
+    paintShape(cr, Colour::hex(0x5a6f9f, 0.85), 6);
+    ellipsePath(cr, c, r * 0.75, r * 0.75);
+    paintSoft(cr, Colour::hex(0x7a8fbf, 0.85));
+    for (int i = 0; i < 4; ++i) {
+        const double a = i * M_PI / 2;
+        const Point tip{c.x + std::cos(a) * r * 0.88, c.y + std::sin(a) * r * 0.88};
+        cairo_move_to(cr, tip.x, tip.y);
+        cairo_line_to(cr, tip.x - std::cos(a) * 16 - std::sin(a) * 12, tip.y - std::sin(a) * 16 + std::cos(a) * 12);
+        cairo_line_to(cr, tip.x - std::cos(a) * 16 + std::sin(a) * 12, tip.y - std::sin(a) * 16 - std::cos(a) * 12);
+        cairo_close_path(cr);
+        setColour(cr, Colour::hex(0xffffff));
+        cairo_fill(cr);
+    }
+}
+
+void drawJoystickKnob(cairo_t* cr, Size box) {
+    const Point c{box.width / 2.0, box.height / 2.0};
+    const double r = box.width / 2.0 - 5;
+    ellipsePath(cr, c, r, r);
+    paintShape(cr, Colour::hex(0xff5a5a), 5);
+    ellipsePath(cr, c, r * 0.6, r * 0.6);
+    paintSoft(cr, Colour::hex(0xff8a8a));
+    glint(cr, {c.x - r * 0.35, c.y - r * 0.4}, r * 0.25, r * 0.12);
+}
+
+void drawMagnifier(cairo_t* cr, Size box) {
+    const Point c{box.width / 2.0, box.height / 2.0};
+    const double r = box.width / 2.0 - 12;
+    ellipsePath(cr, c, r, r);
+    setColour(cr, Colour::hex(0xdff4ff, 0.18));
+    cairo_fill(cr);
+    ellipsePath(cr, c, r, r);
+    setColour(cr, Colour::hex(0x2a3a6a));
+    cairo_set_line_width(cr, 18);
+    cairo_stroke(cr);
+    ellipsePath(cr, c, r, r);
+    setColour(cr, Colour::hex(0xffd23f));
+    cairo_set_line_width(cr, 10);
+    cairo_stroke(cr);
+    cairo_arc(cr, c.x, c.y, r * 0.8, M_PI * 1.1, M_PI * 1.4);
+    strokeLine(cr, Colour::hex(0xffffff, 0.8), 8);
+}
+
+void drawLensMarker(cairo_t* cr, Size box) {
+    ellipsePath(cr, {box.width / 2.0, box.height / 2.0}, box.width / 2.0 - 2, box.height / 2.0 - 2);
+    setColour(cr, Colour::hex(0xffffff, 0.5));
+    cairo_fill(cr);
+}
+
+void drawViewFrame(cairo_t* cr, Size box) {
+    const double w = box.width, h = box.height;
+    cairo_rectangle(cr, 0, 0, w, h);
+    roundedRectPath(cr, 10, 10, w - 20, h - 20, 40);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    setColour(cr, Colour::hex(0x2a3a6a));
+    cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    roundedRectPath(cr, 10, 10, w - 20, h - 20, 40);
+    setColour(cr, Colour::hex(0xffd23f));
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+}
+
+}  // namespace assetgen

@@ -1,0 +1,68 @@
+#include "SceneAssets.h"
+
+#include <functional>
+#include <string>
+
+#include "../core/Placement.h"
+#include "Props.h"
+#include "Scenery.h"
+#include "Tools.h"
+
+namespace assetgen {
+namespace {
+
+constexpr Size kScreen{768, 1024};
+
+void background(AssetWriter& out, const std::string& name, const Drawing& draw) {
+    out.image("backgrounds", name, renderLocal(kScreen, draw));
+}
+
+void prop(AssetWriter& out, const std::string& name, Size size, const std::function<void(cairo_t*, Size)>& draw) {
+    out.image("clinic", name, renderLocal(size, [&](cairo_t* cr) { draw(cr, size); }));
+}
+
+void buildClock(AssetWriter& out) {
+    // The game turns the hands about (375, 460) on the canvas, below the middle of the face
+    // image at (384, 512): the bells on top make up the difference.
+    const Point dial = fromDesign(375, 460);
+    out.image("clinic", "clock-part03.png",
+              renderCentredOn(fromDesign(384, 512), [dial](cairo_t* cr) { drawClockFace(cr, dial, 150); }));
+    prop(out, "clock-part02.png", {24, 92}, [](cairo_t* cr, Size s) { drawClockHand(cr, s, true); });
+    prop(out, "clock-part01.png", {132, 22}, [](cairo_t* cr, Size s) { drawClockHand(cr, s, false); });
+}
+
+}  // namespace
+
+void buildScenes(AssetWriter& out) {
+    background(out, "Phase1_bg-ipad.png", [](cairo_t* cr) { drawClinicWall(cr, Colour::hex(0x9fe0d8), Colour::hex(0x3fa9c5)); });
+    background(out, "TG_Main_bg-ipad.png", [](cairo_t* cr) { drawClinicWall(cr, Colour::hex(0xffc8dc), Colour::hex(0xe86f9f)); });
+    background(out, "Home_bg_Ipad.png", drawSunnyMeadow);
+    background(out, "JoyStick_CLose_inner-bg.png", drawInsideMouth);
+    background(out, "Phase-02inner-bg.png", drawOpenMouthCloseUp);
+    background(out, "splash_brindle_portarit.png", drawSplash);
+
+    prop(out, "Phase1_chair.png", {520, 280}, drawDentalChair);
+    prop(out, "Character_chair.png", {460, 740}, drawDentalChair);
+    prop(out, "character_shelf.png", {768, 330}, drawCounter);
+    prop(out, "Phase1_self.png", {768, 190}, drawToolShelf);
+    prop(out, "Character_brush.png", {150, 210}, drawBrushCup);
+    prop(out, "character_ice.png", {150, 120},
+         [](cairo_t* cr, Size s) { drawToolIcon(cr, ToolKind::IcePack, {s.width / 2.0, s.height / 2.0}, s.width, s.height, -0.2); });
+    prop(out, "character_tool.png", {100, 220}, drawHangingMirror);
+    prop(out, "neck-holder.png", {320, 150}, drawBib);
+    buildClock(out);
+    // The nozzle is where the game's anchors put it: (0.85, 0.9) left, (0.15, 0.9) right.
+    prop(out, "laser-mach-L-button.png", {230, 270}, [](cairo_t* cr, Size s) { drawLaserMachine(cr, s, false); });
+    prop(out, "laser-mach-R-button.png", {230, 270}, [](cairo_t* cr, Size s) { drawLaserMachine(cr, s, true); });
+    prop(out, "round-indicator.png", {130, 130}, drawPulseRing);
+    prop(out, "Jostick_Move_Pad.png", {200, 190}, drawZoomPad);
+    prop(out, "Jostick_Move_Button.png", {56, 76}, drawZoomKnob);
+    prop(out, "Joystick_j-s-part01.png", {200, 200}, drawJoystickBase);
+    prop(out, "Joystick_j-s-part02.png", {90, 90}, drawJoystickKnob);
+    prop(out, "JoyStick_CLose_button-j-s-used.png", {240, 240}, drawMagnifier);
+    prop(out, "Round.png", {60, 60}, drawLensMarker);
+    // Shown unscaled over the whole 320 x 480 window.
+    prop(out, "Phase02_button-j-s-used-01_IPhone.png", {320, 480}, drawViewFrame);
+}
+
+}  // namespace assetgen

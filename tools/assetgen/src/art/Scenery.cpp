@@ -1,0 +1,213 @@
+#include "Scenery.h"
+
+#include <cmath>
+
+#include "../core/Canvas.h"
+#include "../core/Paint.h"
+#include "../core/Text.h"
+#include "Troubles.h"
+
+namespace assetgen {
+namespace {
+
+constexpr double W = 768;
+constexpr double H = 1024;
+
+void verticalGradient(cairo_t* cr, double y0, double y1, const Colour& top, const Colour& bottom) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
+    cairo_rectangle(cr, 0, y0, W, y1 - y0);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+void cloud(cairo_t* cr, double x, double y, double s) {
+    const double puffs[][3] = {{-0.5, 0.1, 0.4}, {0, -0.15, 0.55}, {0.5, 0.05, 0.42}, {0.1, 0.2, 0.45}};
+    for (const auto& p : puffs) {
+        ellipsePath(cr, {x + p[0] * s, y + p[1] * s}, p[2] * s, p[2] * s * 0.85);
+        setColour(cr, Colour::hex(0xffffff, 0.95));
+        cairo_fill(cr);
+    }
+}
+
+void sparkle(cairo_t* cr, double x, double y, double r, double alpha) {
+    starPath(cr, {x, y}, r, r * 0.3, 4);
+    setColour(cr, Colour::hex(0xffffff, alpha));
+    cairo_fill(cr);
+}
+
+void bigTeethArc(cairo_t* cr, double baseY, double depth, bool upper, int count, double toothW, double toothH) {
+    for (int i = 0; i < count; ++i) {
+        const double t = (i + 0.5) / count;
+        const double x = t * W;
+        const double curve = depth * std::pow(2 * t - 1, 2);
+        const double y = upper ? baseY - curve : baseY + curve;
+        SavedState s(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, (upper ? 1 : -1) * (2 * t - 1) * 0.35);
+        roundedRectPath(cr, -toothW / 2, upper ? -toothH * 0.3 : -toothH * 0.7, toothW, toothH, toothW * 0.35);
+        paintShape(cr, Colour::hex(0xfffdf6), 6);
+        glint(cr, {-toothW * 0.2, upper ? toothH * 0.2 : -toothH * 0.2}, toothW * 0.1, toothH * 0.18, 0.8);
+    }
+}
+
+}  // namespace
+
+void drawClinicWall(cairo_t* cr, const Colour& wall, const Colour& trim) {
+    verticalGradient(cr, 0, H, wall.lighter(0.35), wall);
+    // Soft vertical stripes on the wallpaper.
+    for (int i = 0; i < 12; ++i) {
+        cairo_rectangle(cr, i * 64 + 16, 0, 32, 700);
+        setColour(cr, Colour::hex(0xffffff, 0.12));
+        cairo_fill(cr);
+    }
+    // Window with sky at the upper left.
+    roundedRectPath(cr, 40, 70, 190, 230, 24);
+    paintShape(cr, Colour::hex(0xffffff), 8);
+    roundedRectPath(cr, 56, 86, 158, 198, 14);
+    paintSoft(cr, Colour::hex(0x8fd8ff));
+    cloud(cr, 110, 150, 50);
+    cloud(cr, 180, 230, 34);
+    cairo_move_to(cr, 135, 86);
+    cairo_line_to(cr, 135, 284);
+    cairo_move_to(cr, 56, 185);
+    cairo_line_to(cr, 214, 185);
+    strokeLine(cr, Colour::hex(0xffffff), 8);
+    // Framed happy tooth on the right.
+    roundedRectPath(cr, 560, 100, 160, 180, 20);
+    paintShape(cr, trim, 7);
+    roundedRectPath(cr, 576, 116, 128, 148, 12);
+    paintSoft(cr, Colour::hex(0xfffbe8));
+    drawTooth(cr, {640, 190}, 90, 100, Colour::hex(0xffffff), true);
+    // Wainscot and tiled floor.
+    cairo_rectangle(cr, 0, 700, W, 24);
+    paintShape(cr, trim, 0);
+    verticalGradient(cr, 724, H, trim.lighter(0.6), trim.lighter(0.35));
+    for (int i = 0; i < 13; ++i) {
+        cairo_move_to(cr, i * 64, 724);
+        cairo_line_to(cr, i * 64, H);
+        strokeLine(cr, trim.lighter(0.2).withAlpha(0.5), 3);
+    }
+    for (int j = 1; j < 5; ++j) {
+        cairo_move_to(cr, 0, 724 + j * 64);
+        cairo_line_to(cr, W, 724 + j * 64);
+        strokeLine(cr, trim.lighter(0.2).withAlpha(0.5), 3);
+    }
+}
+
+void drawSunnyMeadow(cairo_t* cr) {
+    verticalGradient(cr, 0, H, Colour::hex(0x5cc8ff), Colour::hex(0xc8f0ff));
+    ellipsePath(cr, {620, 150}, 120, 120);
+    setColour(cr, Colour::hex(0xfff6a0, 0.45));
+    cairo_fill(cr);
+    ellipsePath(cr, {620, 150}, 80, 80);
+    paintShape(cr, Colour::hex(0xffe45f), 0);
+    cloud(cr, 140, 130, 90);
+    cloud(cr, 420, 260, 60);
+    cloud(cr, 690, 380, 50);
+    const Colour hills[] = {Colour::hex(0x9fe07a), Colour::hex(0x7ad35a), Colour::hex(0x5fbf4a)};
+    for (int i = 0; i < 3; ++i) {
+        const double y = 700 + i * 90;
+        cairo_move_to(cr, 0, y);
+        cairo_curve_to(cr, 200, y - 90 + i * 30, 500, y + 60 - i * 20, W, y - 40);
+        cairo_line_to(cr, W, H);
+        cairo_line_to(cr, 0, H);
+        cairo_close_path(cr);
+        paintShape(cr, hills[i], 0);
+    }
+    for (int i = 0; i < 14; ++i) {
+        const double x = std::fmod(i * 157.0, W);
+        const double y = 820 + std::fmod(i * 61.0, 180);
+        for (int k = 0; k < 5; ++k) {
+            const double a = k * 2 * M_PI / 5;
+            ellipsePath(cr, {x + std::cos(a) * 9, y + std::sin(a) * 9}, 7, 7);
+            setColour(cr, i % 2 ? Colour::hex(0xffffff) : Colour::hex(0xff9fd0));
+            cairo_fill(cr);
+        }
+        ellipsePath(cr, {x, y}, 6, 6);
+        setColour(cr, Colour::hex(0xffd23f));
+        cairo_fill(cr);
+    }
+    for (int i = 0; i < 10; ++i) sparkle(cr, std::fmod(i * 211.0, W), 60 + std::fmod(i * 97.0, 500), 12, 0.8);
+}
+
+void drawInsideMouth(cairo_t* cr) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(W / 2, H / 2, 60, W / 2, H / 2, 700);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.93, 0.45, 0.55);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.62, 0.16, 0.28);
+    cairo_rectangle(cr, 0, 0, W, H);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    // Tongue filling the middle, teeth rows along the top and bottom.
+    ellipsePath(cr, {W / 2, H * 0.58}, 420, 330);
+    paintShape(cr, Colour::hex(0xf4788c), 8);
+    cairo_move_to(cr, W / 2, H * 0.3);
+    cairo_curve_to(cr, W / 2 + 10, H * 0.5, W / 2 - 10, H * 0.7, W / 2, H * 0.85);
+    strokeLine(cr, Colour::hex(0xd05a70), 10);
+    for (int i = 0; i < 40; ++i) {
+        ellipsePath(cr, {std::fmod(i * 137.0, W), 300 + std::fmod(i * 71.0, 560)}, 5, 4);
+        setColour(cr, Colour::hex(0xff9fb0, 0.7));
+        cairo_fill(cr);
+    }
+    cairo_rectangle(cr, 0, 0, W, 110);
+    paintShape(cr, Colour::hex(0xf07f95), 0);
+    bigTeethArc(cr, 90, 60, true, 6, 118, 150);
+    cairo_rectangle(cr, 0, H - 80, W, 80);
+    paintShape(cr, Colour::hex(0xf07f95), 0);
+    bigTeethArc(cr, H - 60, 50, false, 6, 118, 130);
+}
+
+void drawOpenMouthCloseUp(cairo_t* cr) {
+    verticalGradient(cr, 0, H, Colour::hex(0xffd3b0), Colour::hex(0xf2b98e));
+    const double cx = W / 2, cy = H * 0.63, rx = 350, ry = 330;
+    ellipsePath(cr, {cx, cy}, rx + 40, ry + 40);
+    paintShape(cr, Colour::hex(0xe8727a), 8);
+    ellipsePath(cr, {cx, cy}, rx, ry);
+    setColour(cr, Colour::hex(0x5a1020));
+    cairo_fill(cr);
+    SavedState s(cr);
+    ellipsePath(cr, {cx, cy}, rx, ry);
+    cairo_clip(cr);
+    ellipsePath(cr, {cx, cy + 120}, 300, 260);
+    paintShape(cr, Colour::hex(0xf4788c), 8);
+    cairo_move_to(cr, cx, cy - 80);
+    cairo_curve_to(cr, cx + 8, cy + 40, cx - 8, cy + 140, cx, cy + 260);
+    strokeLine(cr, Colour::hex(0xd05a70), 9);
+    bigTeethArc(cr, cy - ry + 40, -120, true, 7, 96, 120);
+    bigTeethArc(cr, cy + ry - 30, -110, false, 7, 96, 100);
+}
+
+void drawSplash(cairo_t* cr) {
+    verticalGradient(cr, 0, H, Colour::hex(0x6fd6ff), Colour::hex(0x3f8fe8));
+    for (int i = 0; i < 16; ++i) {
+        const double a = i * M_PI / 8;
+        cairo_move_to(cr, W / 2, 430);
+        cairo_line_to(cr, W / 2 + std::cos(a) * 900, 430 + std::sin(a) * 900);
+        cairo_line_to(cr, W / 2 + std::cos(a + 0.2) * 900, 430 + std::sin(a + 0.2) * 900);
+        cairo_close_path(cr);
+        setColour(cr, Colour::hex(0xffffff, 0.08));
+        cairo_fill(cr);
+    }
+    ellipsePath(cr, {W / 2, 430}, 190, 190);
+    setColour(cr, Colour::hex(0xffffff, 0.35));
+    cairo_fill(cr);
+    drawTooth(cr, {W / 2, 420}, 260, 290, Colour::hex(0xffffff), true);
+    TextStyle title;
+    title.font = "Noto Sans Display Bold";
+    title.pixelSize = 120;
+    title.fill = Colour::hex(0xffe45f);
+    title.outline = Colour::hex(0x1f4f9f);
+    title.outlineWidth = 16;
+    drawText(cr, "Pellwick", title, {W / 2, 700});
+    TextStyle studio = title;
+    studio.pixelSize = 48;
+    studio.fill = Colour::hex(0xffffff);
+    studio.outlineWidth = 10;
+    drawText(cr, "GAMES", studio, {W / 2, 790});
+    for (int i = 0; i < 8; ++i) sparkle(cr, 120 + std::fmod(i * 233.0, 540), 140 + std::fmod(i * 151.0, 520), 16, 0.9);
+}
+
+}  // namespace assetgen

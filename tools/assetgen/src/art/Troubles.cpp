@@ -1,0 +1,252 @@
+#include "Troubles.h"
+
+#include <cmath>
+
+#include "../core/Canvas.h"
+#include "../core/Paint.h"
+
+namespace assetgen {
+namespace {
+
+// A fixed pseudo-random sequence so wobbly outlines are the same on every run.
+double wobble(int i, int seed) { return std::sin(i * 12.9898 + seed * 78.233) * 0.5 + 0.5; }
+
+void blobPath(cairo_t* cr, Point c, double rx, double ry, int lumps, double depth, int seed) {
+    cairo_new_sub_path(cr);
+    const int steps = lumps * 8;
+    for (int i = 0; i <= steps; ++i) {
+        const double a = 2 * M_PI * i / steps;
+        const double k = 1 - depth + depth * (0.6 + 0.4 * std::sin(a * lumps + seed)) * (0.85 + 0.3 * wobble(i / 8, seed));
+        cairo_line_to(cr, c.x + std::cos(a) * rx * k, c.y + std::sin(a) * ry * k);
+    }
+    cairo_close_path(cr);
+}
+
+void cartoonEyes(cairo_t* cr, Point c, double r, bool angry) {
+    for (double dir : {-1.0, 1.0}) {
+        const Point e{c.x + dir * r * 0.32, c.y - r * 0.18};
+        ellipsePath(cr, e, r * 0.22, r * 0.26);
+        paintShape(cr, Colour::hex(0xffffff), 3);
+        ellipsePath(cr, {e.x + dir * r * 0.04, e.y + r * 0.05}, r * 0.11, r * 0.13);
+        setColour(cr, Colour::hex(0x1b1020));
+        cairo_fill(cr);
+        if (angry) {
+            cairo_move_to(cr, e.x - dir * r * 0.26, e.y - r * 0.36);
+            cairo_line_to(cr, e.x + dir * r * 0.2, e.y - r * 0.2);
+            strokeLine(cr, Colour::hex(0x1b1020), r * 0.1);
+        }
+    }
+}
+
+const Colour kGermColours[] = {Colour::hex(0x7ad35a), Colour::hex(0xb06bff), Colour::hex(0xff8a3d),
+                               Colour::hex(0x3fc4b0), Colour::hex(0xe8509a)};
+
+}  // namespace
+
+void drawGerm(cairo_t* cr, Point c, double r, int variant) {
+    const Colour body = kGermColours[variant % 5];
+    const int spikes = 7 + variant % 4;
+    for (int i = 0; i < spikes; ++i) {
+        const double a = 2 * M_PI * i / spikes + variant;
+        cairo_move_to(cr, c.x + std::cos(a) * r * 0.6, c.y + std::sin(a) * r * 0.6);
+        cairo_line_to(cr, c.x + std::cos(a) * r * 0.92, c.y + std::sin(a) * r * 0.92);
+        strokeLine(cr, body.darker(0.35), r * 0.1);
+        ellipsePath(cr, {c.x + std::cos(a) * r * 0.92, c.y + std::sin(a) * r * 0.92}, r * 0.09, r * 0.09);
+        paintShape(cr, body.lighter(0.2), 2.5);
+    }
+    blobPath(cr, c, r * 0.7, r * 0.66, 5 + variant % 3, 0.12, variant);
+    paintShape(cr, body, r * 0.07);
+    for (int i = 0; i < 3; ++i) {
+        ellipsePath(cr, {c.x + r * (0.35 - i * 0.3), c.y + r * (0.35 - (i % 2) * 0.12)}, r * 0.07, r * 0.06);
+        setColour(cr, body.darker(0.2));
+        cairo_fill(cr);
+    }
+    cartoonEyes(cr, c, r, variant % 2 == 0);
+    cairo_arc(cr, c.x, c.y + r * 0.12, r * 0.3, 0.3, M_PI - 0.3);
+    cairo_close_path(cr);
+    paintShape(cr, Colour::hex(0x5a1030), 3);
+    cairo_move_to(cr, c.x - r * 0.12, c.y + r * 0.2);
+    cairo_line_to(cr, c.x - r * 0.05, c.y + r * 0.3);
+    cairo_line_to(cr, c.x + r * 0.02, c.y + r * 0.2);
+    cairo_close_path(cr);
+    setColour(cr, Colour::hex(0xffffff));
+    cairo_fill(cr);
+}
+
+void drawSore(cairo_t* cr, Point c, double r, int variant) {
+    blobPath(cr, c, r, r * 0.8, 6, 0.15, variant + 3);
+    setColour(cr, Colour::hex(0xff6f6f, 0.55));
+    cairo_fill(cr);
+    blobPath(cr, c, r * 0.62, r * 0.5, 5, 0.2, variant + 7);
+    paintShape(cr, Colour::hex(0xe8364f), 3);
+    ellipsePath(cr, {c.x - r * 0.1, c.y - r * 0.05}, r * 0.3, r * 0.22);
+    setColour(cr, Colour::hex(0xfff0a0, 0.85));
+    cairo_fill(cr);
+    glint(cr, {c.x - r * 0.25, c.y - r * 0.2}, r * 0.12, r * 0.06, 0.7);
+}
+
+void drawMucus(cairo_t* cr, Point c, double w, double h, int variant) {
+    blobPath(cr, c, w / 2 - 4, h / 2 - 4, 5, 0.18, variant + 11);
+    paintShape(cr, Colour::hex(0xb5e05a, 0.95), 4);
+    for (int i = 0; i < 3; ++i) {
+        ellipsePath(cr, {c.x + (i - 1) * w * 0.22, c.y + (i % 2) * h * 0.12}, w * 0.07, h * 0.08);
+        setColour(cr, Colour::hex(0xe6ff9a, 0.8));
+        cairo_fill(cr);
+    }
+    glint(cr, {c.x - w * 0.2, c.y - h * 0.2}, w * 0.1, h * 0.06, 0.7);
+}
+
+void drawFoam(cairo_t* cr, Point c, double w, double h) {
+    const double bubbles[][3] = {{-0.25, 0.1, 0.26}, {0.2, 0.12, 0.24}, {0.0, -0.12, 0.3},
+                                 {-0.32, -0.2, 0.16}, {0.32, -0.16, 0.18}};
+    for (const auto& b : bubbles) {
+        const Point p{c.x + b[0] * w, c.y + b[1] * h};
+        ellipsePath(cr, p, b[2] * w, b[2] * w);
+        setColour(cr, Colour::hex(0xffffff, 0.92));
+        cairo_fill_preserve(cr);
+        setColour(cr, Colour::hex(0x9fd8ff));
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+        glint(cr, {p.x - b[2] * w * 0.35, p.y - b[2] * w * 0.35}, b[2] * w * 0.25, b[2] * w * 0.12, 0.9);
+    }
+}
+
+void drawWaterPool(cairo_t* cr, Point c, double w, double h) {
+    blobPath(cr, c, w / 2 - 3, h / 2 - 3, 6, 0.06, 5);
+    paintShape(cr, Colour::hex(0x6fd0ff, 0.75), 3);
+    for (int i = 0; i < 3; ++i) {
+        cairo_move_to(cr, c.x - w * 0.3 + i * w * 0.2, c.y - h * 0.05 + (i % 2) * h * 0.12);
+        cairo_curve_to(cr, c.x - w * 0.25 + i * w * 0.2, c.y - h * 0.12, c.x - w * 0.18 + i * w * 0.2, c.y - h * 0.12,
+                       c.x - w * 0.12 + i * w * 0.2, c.y - h * 0.05 + (i % 2) * h * 0.12);
+        strokeLine(cr, Colour::hex(0xffffff, 0.8), 4);
+    }
+}
+
+void drawChocolate(cairo_t* cr, Point c, double r, int variant) {
+    blobPath(cr, c, r, r * 0.85, 4, 0.18, variant + 21);
+    paintShape(cr, Colour::hex(0x7a4524), 3.5);
+    ellipsePath(cr, {c.x - r * 0.25, c.y - r * 0.25}, r * 0.25, r * 0.14);
+    setColour(cr, Colour::hex(0xb07040, 0.8));
+    cairo_fill(cr);
+}
+
+void drawScar(cairo_t* cr, Point c, double w, double h) {
+    ellipsePath(cr, c, w / 2 - 4, h / 2 - 6);
+    setColour(cr, Colour::hex(0xff8a8a, 0.5));
+    cairo_fill(cr);
+    cairo_move_to(cr, c.x - w * 0.38, c.y + h * 0.1);
+    cairo_curve_to(cr, c.x - w * 0.1, c.y - h * 0.2, c.x + w * 0.1, c.y + h * 0.2, c.x + w * 0.38, c.y - h * 0.1);
+    strokeLine(cr, Colour::hex(0xb0182e), 6);
+    for (int i = -2; i <= 2; ++i) {
+        cairo_move_to(cr, c.x + i * w * 0.14, c.y - h * 0.22);
+        cairo_line_to(cr, c.x + i * w * 0.14 + 4, c.y + h * 0.22);
+        strokeLine(cr, Colour::hex(0xd0304a), 3);
+    }
+}
+
+void drawSwelling(cairo_t* cr, Point c, double w, double h) {
+    ellipsePath(cr, c, w / 2 - 4, h / 2 - 4);
+    cairo_pattern_t* p = cairo_pattern_create_radial(c.x - w * 0.1, c.y - h * 0.1, 2, c.x, c.y, w / 2);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1.0, 0.55, 0.55, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0.7, 0.92, 0.25, 0.32, 1);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.92, 0.25, 0.32, 0.2);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    glint(cr, {c.x - w * 0.16, c.y - h * 0.18}, w * 0.12, h * 0.07, 0.8);
+}
+
+void drawGlassShard(cairo_t* cr, Point c, double w, double h, int variant) {
+    const double flip = variant % 2 ? -1 : 1;
+    cairo_move_to(cr, c.x - flip * w * 0.1, c.y - h * 0.45);
+    cairo_line_to(cr, c.x + flip * w * 0.42, c.y - h * 0.05);
+    cairo_line_to(cr, c.x + flip * w * 0.15, c.y + h * 0.45);
+    cairo_line_to(cr, c.x - flip * w * 0.4, c.y + h * 0.2);
+    cairo_close_path(cr);
+    paintShape(cr, Colour::hex(0xbfeaff, 0.85), 3.5);
+    cairo_move_to(cr, c.x - flip * w * 0.05, c.y - h * 0.3);
+    cairo_line_to(cr, c.x + flip * w * 0.2, c.y - h * 0.02);
+    strokeLine(cr, Colour::hex(0xffffff, 0.95), 4);
+}
+
+void drawDecay(cairo_t* cr, Point c, double r, int variant) {
+    blobPath(cr, c, r, r * 0.9, 6, 0.25, variant + 31);
+    setColour(cr, Colour::hex(0x6b4a2a, 0.5));
+    cairo_fill(cr);
+    blobPath(cr, c, r * 0.62, r * 0.55, 5, 0.3, variant + 37);
+    paintShape(cr, Colour::hex(0x2a1a14), 3);
+}
+
+void drawAbscess(cairo_t* cr, Point c, double r, int variant) {
+    blobPath(cr, c, r, r * 0.88, 5, 0.1, variant + 41);
+    paintShape(cr, Colour::hex(0xff5f6f), 4);
+    ellipsePath(cr, {c.x, c.y - r * 0.08}, r * 0.4, r * 0.34);
+    paintShape(cr, Colour::hex(0xffe07a), 3);
+    glint(cr, {c.x - r * 0.15, c.y - r * 0.22}, r * 0.14, r * 0.07, 0.9);
+}
+
+void drawCreamBlob(cairo_t* cr, Point c, double w, double h) {
+    cairo_move_to(cr, c.x - w * 0.45, c.y + h * 0.35);
+    cairo_curve_to(cr, c.x - w * 0.5, c.y - h * 0.05, c.x - w * 0.2, c.y - h * 0.1, c.x - w * 0.12, c.y - h * 0.2);
+    cairo_curve_to(cr, c.x - w * 0.05, c.y - h * 0.5, c.x + w * 0.2, c.y - h * 0.45, c.x + w * 0.1, c.y - h * 0.15);
+    cairo_curve_to(cr, c.x + w * 0.4, c.y - h * 0.2, c.x + w * 0.5, c.y + h * 0.1, c.x + w * 0.45, c.y + h * 0.35);
+    cairo_close_path(cr);
+    paintShape(cr, Colour::hex(0xf2fbff), 3.5);
+    glint(cr, {c.x - w * 0.18, c.y - h * 0.05}, w * 0.1, h * 0.06, 0.9);
+}
+
+void drawBlast(cairo_t* cr, Point c, double r, double t, const Colour& splash) {
+    const double fade = 1 - t;
+    // Splash drops flying out.
+    for (int i = 0; i < 10; ++i) {
+        const double a = 2 * M_PI * i / 10 + 0.3;
+        const double d = r * (0.25 + 0.7 * std::sqrt(t));
+        const double s = r * 0.16 * (1 - t * 0.7);
+        ellipsePath(cr, {c.x + std::cos(a) * d, c.y + std::sin(a) * d}, s, s);
+        setColour(cr, splash.withAlpha(fade));
+        cairo_fill(cr);
+    }
+    if (t < 0.6) {
+        const double k = t / 0.6;
+        starPath(cr, c, r * (0.4 + 0.5 * k), r * (0.2 + 0.25 * k), 8, t);
+        setColour(cr, Colour::hex(0xfff38a, 1 - k));
+        cairo_fill(cr);
+        starPath(cr, c, r * (0.2 + 0.3 * k), r * (0.1 + 0.12 * k), 8, t + 0.2);
+        setColour(cr, Colour::hex(0xffffff, 1 - k));
+        cairo_fill(cr);
+    }
+    ellipsePath(cr, c, r * 0.9 * std::sqrt(t), r * 0.9 * std::sqrt(t));
+    setColour(cr, Colour::hex(0xffffff, 0.7 * fade));
+    cairo_set_line_width(cr, r * 0.08);
+    cairo_stroke(cr);
+}
+
+void drawTooth(cairo_t* cr, Point c, double w, double h, const Colour& enamel, bool face) {
+    cairo_move_to(cr, c.x - w * 0.5, c.y - h * 0.22);
+    cairo_curve_to(cr, c.x - w * 0.5, c.y - h * 0.55, c.x - w * 0.12, c.y - h * 0.52, c.x, c.y - h * 0.4);
+    cairo_curve_to(cr, c.x + w * 0.12, c.y - h * 0.52, c.x + w * 0.5, c.y - h * 0.55, c.x + w * 0.5, c.y - h * 0.22);
+    cairo_curve_to(cr, c.x + w * 0.5, c.y + h * 0.05, c.x + w * 0.36, c.y + h * 0.1, c.x + w * 0.3, c.y + h * 0.45);
+    cairo_curve_to(cr, c.x + w * 0.25, c.y + h * 0.55, c.x + w * 0.1, c.y + h * 0.5, c.x + w * 0.06, c.y + h * 0.25);
+    cairo_curve_to(cr, c.x + w * 0.03, c.y + h * 0.12, c.x - w * 0.03, c.y + h * 0.12, c.x - w * 0.06, c.y + h * 0.25);
+    cairo_curve_to(cr, c.x - w * 0.1, c.y + h * 0.5, c.x - w * 0.25, c.y + h * 0.55, c.x - w * 0.3, c.y + h * 0.45);
+    cairo_curve_to(cr, c.x - w * 0.36, c.y + h * 0.1, c.x - w * 0.5, c.y + h * 0.05, c.x - w * 0.5, c.y - h * 0.22);
+    cairo_close_path(cr);
+    paintShape(cr, enamel, std::max(3.0, w * 0.04));
+    glint(cr, {c.x - w * 0.26, c.y - h * 0.28}, w * 0.1, h * 0.05, 0.9);
+    if (!face) return;
+    for (double dir : {-1.0, 1.0}) {
+        ellipsePath(cr, {c.x + dir * w * 0.17, c.y - h * 0.14}, w * 0.06, h * 0.07);
+        setColour(cr, Colour::hex(0x2a1a30));
+        cairo_fill(cr);
+        ellipsePath(cr, {c.x + dir * w * 0.17 - w * 0.02, c.y - h * 0.16}, w * 0.02, w * 0.02);
+        setColour(cr, Colour::hex(0xffffff));
+        cairo_fill(cr);
+        ellipsePath(cr, {c.x + dir * w * 0.3, c.y - h * 0.02}, w * 0.07, h * 0.035);
+        setColour(cr, Colour::hex(0xff7f9a, 0.6));
+        cairo_fill(cr);
+    }
+    cairo_arc(cr, c.x, c.y - h * 0.06, w * 0.16, 0.25, M_PI - 0.25);
+    strokeLine(cr, Colour::hex(0x2a1a30), std::max(2.5, w * 0.035));
+}
+
+}  // namespace assetgen

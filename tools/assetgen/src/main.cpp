@@ -1,0 +1,56 @@
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "Families.h"
+#include "core/AssetWriter.h"
+#include "art/ScenePreviews.h"
+#include "core/ContactSheet.h"
+
+namespace {
+
+struct Options {
+    std::filesystem::path out;
+    std::optional<std::filesystem::path> sheets;
+    std::filesystem::path sources = PELLWICK_ASSET_SOURCES;
+};
+
+std::optional<Options> parse(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (i + 1 >= argc) return std::nullopt;
+        if (arg == "--out") options.out = argv[++i];
+        else if (arg == "--sheets") options.sheets = argv[++i];
+        else if (arg == "--sources") options.sources = argv[++i];
+        else return std::nullopt;
+    }
+    if (options.out.empty()) return std::nullopt;
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto options = parse(argc, argv);
+    if (!options) {
+        std::cerr << "usage: assetgen --out DIR [--sheets DIR] [--sources DIR]\n";
+        return 2;
+    }
+    try {
+        // A stale file from an earlier run must not survive into the output.
+        for (const char* sub : {"images", "sounds", "particles"}) std::filesystem::remove_all(options->out / sub);
+        assetgen::AssetWriter assets(options->out, options->sheets.has_value());
+        assetgen::buildAllFamilies(assets, options->sources);
+        assets.writeManifest();
+        if (options->sheets) {
+            assetgen::buildScenePreviews(assets, options->out);
+            assetgen::writeContactSheets(assets, *options->sheets);
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "assetgen: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
