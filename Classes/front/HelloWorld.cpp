@@ -98,7 +98,8 @@ bool HelloWorld::build() {
     addDecoration(characterB, "Home_character-2.png", {710.40271f, 45.818489f});
     addDecoration(homeFigure, "Home_1.png", {589.696899f, 547.012268f});
 
-    if (LanguageID > 9) {
+    // With the English title go its two decorations; a stored id outside the table shows both.
+    if (titleImage(LanguageID) == titleImage(kEnglish)) {
         addDecoration(titleTo, "Home_pellwick_To.png", {158.477844f, 774.591797f});
         addDecoration(titleToBadge, "Home_2.png", {143.565216f, 738.715088f});
         for (engine::Sprite* grows : {titleTo, titleToBadge}) {

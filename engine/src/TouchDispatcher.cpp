@@ -9,8 +9,9 @@ namespace engine {
 void TouchDispatcher::addReceiver(Node& node, TouchReceiver& receiver, int priority, bool swallows) {
     if (isRegistered(node)) return;
     auto entry = std::make_shared<Single>(Single{node.weak_from_this(), &node, &receiver, priority, swallows, {}});
-    auto at = std::upper_bound(singles_.begin(), singles_.end(), priority,
-                               [](int p, const auto& other) { return p < other->priority; });
+    // Among equal priorities the newest comes first: what is added later is drawn on top.
+    auto at = std::lower_bound(singles_.begin(), singles_.end(), priority,
+                               [](const auto& other, int p) { return other->priority < p; });
     singles_.insert(at, std::move(entry));
 }
 

@@ -83,14 +83,15 @@ struct TouchDispatchTest : ::testing::Test {
     Log take() { return std::exchange(log, {}); }
 };
 
-TEST_F(TouchDispatchTest, SingleTouchReceiversComeFirstByPriorityThenTouchSetHandlers) {
+TEST_F(TouchDispatchTest, SingleTouchReceiversComeFirstByPriorityNewestFirstOnTiesThenTouchSetHandlers) {
     addLayer("layer");
     addReceiver("late", 10, Claims::Nothing, false);
     addReceiver("menu", engine::TouchDispatcher::kMenuPriority, Claims::Nothing, false);
     addReceiver("first zero", 0, Claims::Nothing, false);
     addReceiver("second zero", 0, Claims::Nothing, false);
     h.touchDown({100, 100});
-    EXPECT_EQ(take(), (Log{"menu began 0", "first zero began 0", "second zero began 0", "late began 0", "layer began 0"}));
+    EXPECT_EQ(take(),
+              (Log{"menu began 0", "second zero began 0", "first zero began 0", "late began 0", "layer began 0"}));
 }
 
 TEST_F(TouchDispatchTest, AClaimAndSwallowKeepsTheTouchFromEveryoneAfterForAllItsPhases) {

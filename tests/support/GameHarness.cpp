@@ -26,8 +26,9 @@ void GameHarness::launch() { app_.didFinishLaunching(); }
 
 std::string GameHarness::screenName() {
     engine::Scene* scene = runningScene();
-    if (!scene || scene->children().empty()) return {};
-    return scene->children().front()->kind();
+    if (!scene) return {};
+    // A transition has no game layer of its own.
+    return scene->children().empty() ? scene->kind() : scene->children().front()->kind();
 }
 
 } // namespace harness

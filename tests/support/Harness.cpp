@@ -66,6 +66,12 @@ Point Harness::canvasToWorld(Point canvas) const {
     return {canvas.x * win.width / kCanvas.width, canvas.y * win.height / kCanvas.height};
 }
 
+Point Harness::canvasCentreOf(const engine::Node& node) const {
+    const engine::Rect box = node.worldBoundingBox();
+    const Size win = engine::Director::kDesignSize;
+    return {box.midX() * kCanvas.width / win.width, box.midY() * kCanvas.height / win.height};
+}
+
 Point Harness::canvasToView(Point canvas) { return director().convertToView(canvasToWorld(canvas)); }
 
 void Harness::touchView(TouchPhase phase, Point view, int finger) {

@@ -58,6 +58,9 @@ public:
 
     Point canvasToView(Point canvas);
     Point canvasToWorld(Point canvas) const;
+    // The centre of a node's drawn rectangle, on the design canvas: where to touch it.
+    Point canvasCentreOf(const engine::Node& node) const;
+    void tapNode(const engine::Node& node) { tap(canvasCentreOf(node)); }
 
     // Nodes of the running scene.
     engine::Node* findNode(const std::function<bool(engine::Node&)>& match);

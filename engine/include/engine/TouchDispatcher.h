@@ -31,7 +31,8 @@ public:
     virtual void touchesCancelled(const TouchSet&) {}
 };
 
-// Single-touch receivers first, by priority (lower first; ties in order of registration),
+// Single-touch receivers first, by priority (lower first; among equal priorities the one
+// registered last, which is usually the one on top, first),
 // then the touch-set receivers in order of registration.
 class TouchDispatcher {
 public:

@@ -1,0 +1,86 @@
+#include "GameHarness.h"
+
+#include "phase1/Playarea1.h"
+#include "phase2/Playarea2.h"
+#include "phase3/PlayArea3.h"
+#include "phase4/PlayArea4.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using harness::GameHarness;
+
+struct PhaseFlowTest : ::testing::Test {
+    GameHarness game;
+    template <class Phase>
+    Phase& open() {
+        game.run(Phase::scene());
+        game.advanceFrames(1);
+        return *game.screen<Phase>();
+    }
+    int sceneChanges = 0;
+    void countSceneChanges() {
+        game.director().setSceneObserver([this](engine::SceneChange, engine::Scene&) { ++sceneChanges; });
+    }
+};
+
+TEST_F(PhaseFlowTest, TwoTouchesOnTheForwardButtonWithinItsDelayMakeOneSceneChange) {
+    Playarea1& phase = open<Playarea1>();
+    countSceneChanges();
+    game.tapNode(*phase.forwardButton);
+    game.advanceFrames(5);
+    game.tapNode(*phase.forwardButton);
+    EXPECT_EQ(game.screenName(), "Playarea1");
+    game.advanceSeconds(0.3);
+    EXPECT_EQ(game.screenName(), "Playarea2");
+    game.advanceSeconds(1);
+    EXPECT_EQ(sceneChanges, 1);
+}
+
+TEST_F(PhaseFlowTest, TheForwardButtonChangesExactly03SecondsAfterTheTouch) {
+    Playarea1& phase = open<Playarea1>();
+    game.touchDown(game.canvasCentreOf(*phase.forwardButton));
+    game.touchUp(game.canvasCentreOf(*phase.forwardButton)); // the standard menu fires here
+    EXPECT_EQ(phase.nextTarget, PhaseScene::kNextPhase);
+    game.advanceFrames(17);
+    EXPECT_EQ(game.screenName(), "Playarea1");
+    game.advanceFrames(1);
+    EXPECT_EQ(game.screenName(), "Playarea2");
+    EXPECT_EQ(game.audio().playedEffects(), std::vector<std::string>{"other button.mp3"});
+}
+
+TEST_F(PhaseFlowTest, OnlyTheLaterChangesEmptyTheTextureCache) {
+    struct Case {
+        engine::ScenePtr (*scene)();
+        const char* next;
+        bool emptied;
+    };
+    for (const Case& c : {Case{&Playarea1::scene, "Playarea2", false}, Case{&Playarea2::scene, "PlayArea3", true},
+                          Case{&PlayArea3::scene, "PlayArea4", true}}) {
+        game.director().replaceScene(c.scene());
+        game.advanceFrames(1);
+        auto* phase = game.screen<PhaseScene>();
+        game.engine().textureCache().texture("only-in-the-cache.png");
+        game.tapNode(*phase->forwardButton);
+        game.advanceSeconds(0.3);
+        ASSERT_EQ(game.screenName(), c.next);
+        EXPECT_EQ(!game.engine().textureCache().contains("only-in-the-cache.png"), c.emptied) << c.next;
+    }
+}
+
+TEST_F(PhaseFlowTest, PhaseFourHasNoWayForwardAndTheMenuButtonLeadsToTheChooser) {
+    PlayArea4& phase = open<PlayArea4>();
+    EXPECT_EQ(phase.forwardButton, nullptr);
+    EXPECT_EQ(game.findByTag(PhaseScene::kForwardButtonTag), nullptr);
+    game.audio().playEffect("Brushing time.mp3", true);
+    game.tapNode(*phase.menuButton);
+    EXPECT_EQ(game.screenName(), "CharacterSelection");
+    for (const auto& [id, effect] : game.audio().effects()) {
+        if (effect.name == "Brushing time.mp3") {
+            EXPECT_EQ(effect.state, engine::headless::RecordingAudio::State::Stopped);
+        }
+    }
+}
+
+} // namespace
