@@ -20,6 +20,12 @@ namespace {
 // Offsets are canvas units; every target is home plus offset, so repeated expressions never drift.
 Point offsetFrom(Point home, Point offset) { return home + layout::toPoints(offset); }
 
+// Image patterns: the patient, then the eyelid frame or the brow variant.
+constexpr const char* kEyelidL = "char%d_eye_ani_L_%d.png";
+constexpr const char* kEyelidR = "char%d_eye_ani_R_%d.png";
+constexpr const char* kEyebrowL = "char%d_eyebrow_L_%d.png";
+constexpr const char* kEyebrowR = "char%d_eyebrow_R_%d.png";
+
 std::unique_ptr<engine::Action> moveTo(float duration, Point target) {
     return VekMoveTo::applyMove(duration, target.x, target.y);
 }
@@ -52,19 +58,19 @@ void FaceAnimator::EyeBlinkingExpression() {
 void FaceAnimator::LeftEyeCloseAnimation() {
     setBusy(1);
     earMove({0, -10});
-    frameRun(*rig_->eyelidL, 'L', {5, 4, 3, 2, 1}, 0.01f);
-    frameRun(*rig_->eyelidR, 'R', {13, 14, 15}, 0.01f);
+    frameRun(*rig_->eyelidL, kEyelidL, {5, 4, 3, 2, 1}, 0.01f);
+    frameRun(*rig_->eyelidR, kEyelidR, {13, 14, 15}, 0.01f);
     eyeballSet({0, -7});
-    browJump(*rig_->eyebrowL, 'L', rig_->home.eyebrowL, 5, {5, -5}, 0.3f, 10, 1);
-    browJump(*rig_->eyebrowR, 'R', rig_->home.eyebrowR, 5, {-5, -5}, 0.3f, 10, 1);
+    browJump(*rig_->eyebrowL, kEyebrowL, rig_->home.eyebrowL, 5, {5, -5}, 0.3f, 10, 1);
+    browJump(*rig_->eyebrowR, kEyebrowR, rig_->home.eyebrowR, 5, {-5, -5}, 0.3f, 10, 1);
     returnAfter(0.8f);
 }
 
 void FaceAnimator::RightEyeCloseAnimation() {
     setBusy(1);
     earMove({0, -10});
-    frameRun(*rig_->eyelidL, 'L', {13, 14, 15}, 0.01f);
-    frameRun(*rig_->eyelidR, 'R', {5, 4, 3, 2, 1}, 0.01f);
+    frameRun(*rig_->eyelidL, kEyelidL, {13, 14, 15}, 0.01f);
+    frameRun(*rig_->eyelidR, kEyelidR, {5, 4, 3, 2, 1}, 0.01f);
     eyeballSet({0, -7});
     browJumpBoth(5, {5, 5}, 0.3f, 10, 1);
     returnAfter(0.4f);
@@ -149,17 +155,16 @@ void FaceAnimator::setBusy(int busy) {
     if (settings_.tracksBusy) expressionBusy = busy;
 }
 
-void FaceAnimator::frameRun(engine::Sprite& eyelid, char side, std::initializer_list<int> frames, float delay) {
-    VekArray images;
-    for (int frame : frames)
-        images.setObject(VekString::stringWithFormat("char%d_eye_ani_%c_%d.png", rig_->patient, side, frame));
+void FaceAnimator::frameRun(engine::Sprite& eyelid, const char* images, std::initializer_list<int> frames, float delay) {
+    VekArray names;
+    for (int frame : frames) names.setObject(VekString::stringWithFormat(images, rig_->patient, frame));
     eyelid.stopAllActions();
-    eyelid.runAction(VekFrameAnimation::applyFrame(delay, images));
+    eyelid.runAction(VekFrameAnimation::applyFrame(delay, names));
 }
 
 void FaceAnimator::frameRunBoth(std::initializer_list<int> frames, float delay) {
-    frameRun(*rig_->eyelidL, 'L', frames, delay);
-    frameRun(*rig_->eyelidR, 'R', frames, delay);
+    frameRun(*rig_->eyelidL, kEyelidL, frames, delay);
+    frameRun(*rig_->eyelidR, kEyelidR, frames, delay);
 }
 
 void FaceAnimator::earMove(Point offset) {
@@ -177,17 +182,17 @@ void FaceAnimator::eyeballSet(Point offset) {
     }
 }
 
-void FaceAnimator::browJump(engine::Sprite& brow, char side, Point home, int variant, Point offset, float duration,
+void FaceAnimator::browJump(engine::Sprite& brow, const char* images, Point home, int variant, Point offset, float duration,
                             float height, int jumps) {
     brow.stopAllActions();
-    brow.setTexture(VekString::stringWithFormat("char%d_eyebrow_%c_%d.png", rig_->patient, side, variant).fetchstring());
+    brow.setTexture(VekString::stringWithFormat(images, rig_->patient, variant).fetchstring());
     const Point target = offsetFrom(home, offset);
     brow.runAction(VekJumpTo::applyJump(duration, target.x, target.y, height, jumps));
 }
 
 void FaceAnimator::browJumpBoth(int variant, Point offset, float duration, float height, int jumps) {
-    browJump(*rig_->eyebrowL, 'L', rig_->home.eyebrowL, variant, offset, duration, height, jumps);
-    browJump(*rig_->eyebrowR, 'R', rig_->home.eyebrowR, variant, offset, duration, height, jumps);
+    browJump(*rig_->eyebrowL, kEyebrowL, rig_->home.eyebrowL, variant, offset, duration, height, jumps);
+    browJump(*rig_->eyebrowR, kEyebrowR, rig_->home.eyebrowR, variant, offset, duration, height, jumps);
 }
 
 void FaceAnimator::hairMove(Point hairOffset, Point hair2Offset) {

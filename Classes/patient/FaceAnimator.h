@@ -39,11 +39,11 @@ public:
 
 private:
     void setBusy(int busy);
-    void frameRun(engine::Sprite& eyelid, char side, std::initializer_list<int> frames, float delay);
+    void frameRun(engine::Sprite& eyelid, const char* images, std::initializer_list<int> frames, float delay);
     void frameRunBoth(std::initializer_list<int> frames, float delay);
     void earMove(engine::Point offset);
     void eyeballSet(engine::Point offset);
-    void browJump(engine::Sprite& brow, char side, engine::Point home, int variant, engine::Point offset,
+    void browJump(engine::Sprite& brow, const char* images, engine::Point home, int variant, engine::Point offset,
                   float duration, float height, int jumps);
     void browJumpBoth(int variant, engine::Point offset, float duration, float height, int jumps);
     void hairMove(engine::Point hairOffset, engine::Point hair2Offset);

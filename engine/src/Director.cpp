@@ -171,14 +171,18 @@ void Director::drawScene() {
 
 namespace engine {
 
-bool Director::saveScreenshot(const std::filesystem::path& file) {
+bool Director::saveScreenshot(const std::filesystem::path& file, std::optional<Viewport> framing) {
     drawScene();
     Renderer* renderer = engine_.renderer();
     if (!renderer) {
         log("screenshot %s: no renderer", file.string().c_str());
         return false;
     }
-    if (renderer->savePng(queue_, viewport(), file)) return true;
+    if (!framing) {
+        const float density = viewport().pixelsPerPoint;
+        framing = Viewport{{kDesignSize.width * density, kDesignSize.height * density}, density, {0, 0}};
+    }
+    if (renderer->savePng(queue_, *framing, file)) return true;
     log("screenshot %s: could not be written", file.string().c_str());
     return false;
 }

@@ -3,6 +3,7 @@
 #include <engine/Node.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace engine {
 
@@ -25,10 +26,12 @@ std::size_t MessageCenter::post(const std::string& name, const std::string& para
         std::shared_ptr<Node> target = registration.target.lock();
         if (!target) continue;
         ++delivered;
-        // The target holds the timer, so the call dies with the target if it goes first.
+        // The target holds the timer, so the call dies with the target if it goes first. One
+        // timer per registration: posts of a frame merge, handlers sharing a target do not.
         Node* node = target.get();
+        const auto handlerId = reinterpret_cast<std::uintptr_t>(registration.handler.get());
         target->scheduleOnce(
-            TimerKey("message:" + name),
+            TimerKey("message:" + name + "#" + std::to_string(handlerId)),
             [node, handler = registration.handler, parameters](float) { (*handler)(*node, parameters); }, 0);
     }
     return delivered;

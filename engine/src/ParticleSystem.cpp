@@ -21,6 +21,7 @@ std::uint8_t toByte(float unit) { return static_cast<std::uint8_t>(std::lround(s
 
 ParticleSystem::ParticleSystem(ParticleDescription description)
     : description_(std::move(description)), seed_(kSeed) {
+    description_.totalParticles = std::max(0, description_.totalParticles);
     particles_.reserve(static_cast<std::size_t>(description_.totalParticles));
     if (!description_.texture.empty()) texture_ = Engine::current().textureCache().texture(description_.texture);
 }

@@ -1,6 +1,7 @@
 // Checks the folder the asset build wrote: the manifest covers every name the game asks for,
 // every file it points at is a real PNG, Ogg Vorbis or particle file, the sizes the game's hit
 // rules and texture swaps rely on hold, and a second run gives the same bytes.
+#include <engine/ParticleFile.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -93,7 +94,9 @@ TEST(AssetManifest, IsSortedUniqueAndPointsInsideTheFolder) {
         EXPECT_FALSE(entries[i].path.empty()) << entries[i].name;
         EXPECT_EQ(entries[i].path.find(".."), std::string::npos) << entries[i].path;
         EXPECT_FALSE(fs::path(entries[i].path).is_absolute()) << entries[i].path;
-        if (i > 0) EXPECT_LT(entries[i - 1].name, entries[i].name) << "not sorted or repeated";
+        if (i > 0) {
+            EXPECT_LT(entries[i - 1].name, entries[i].name) << "not sorted or repeated";
+        }
     }
 }
 
@@ -125,7 +128,7 @@ TEST(AssetFiles, EveryEntryIsAValidFileOfItsKind) {
         } else if (ext == ".plist") {
             EXPECT_NE(bytes.find("<plist"), std::string::npos) << name;
             EXPECT_NE(bytes.find("</dict>"), std::string::npos) << name;
-            const auto key = bytes.find("<key>textureFileName</key>");
+            const auto key = bytes.find("<key>texture</key>");
             ASSERT_NE(key, std::string::npos) << name;
             const auto open = bytes.find("<string>", key) + 8;
             const std::string texture = bytes.substr(open, bytes.find("</string>", open) - open);
@@ -134,6 +137,20 @@ TEST(AssetFiles, EveryEntryIsAValidFileOfItsKind) {
             ADD_FAILURE() << "unexpected kind of file: " << path;
         }
     }
+}
+
+TEST(AssetFiles, EngineAcceptsEveryParticleFile) {
+    int checked = 0;
+    for (const auto& [name, path] : manifestMap()) {
+        if (fs::path(path).extension() != ".plist") continue;
+        ++checked;
+        std::string error;
+        const auto description = engine::loadParticleFile(kAssets / path, error);
+        ASSERT_TRUE(description.has_value()) << name << ": " << error;
+        EXPECT_GT(description->totalParticles, 0) << name;
+        EXPECT_GT(description->effectiveEmissionRate(), 0) << name;
+    }
+    EXPECT_EQ(checked, 8);
 }
 
 TEST(AssetFiles, KeyImagesHaveTheSizesTheLayoutNeeds) {

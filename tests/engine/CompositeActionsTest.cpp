@@ -44,7 +44,9 @@ TEST_F(CompositeActionsTest, ASequenceStartsEachActionWhenThePreviousEndsFromThe
 
 TEST_F(CompositeActionsTest, ASpawnRunsItsActionsTogetherForAsLongAsTheLongest) {
     auto node = add();
-    node->runAction(Spawn::create(MoveTo::create(0.5f, {60, 0}), ScaleTo::create(0.25f, 3)));
+    int calls = 0;
+    node->runAction(Spawn::create(MoveTo::create(0.5f, {60, 0}), ScaleTo::create(0.25f, 3),
+                                  CallFunc::create([&](engine::Node*) { ++calls; })));
     h.advanceFrames(15);
     EXPECT_FLOAT_EQ(node->scale(), 3);
     EXPECT_FLOAT_EQ(node->position().x, 30);
@@ -53,6 +55,7 @@ TEST_F(CompositeActionsTest, ASpawnRunsItsActionsTogetherForAsLongAsTheLongest) 
     h.advanceFrames(1);
     EXPECT_EQ(node->position(), (Point{60, 0}));
     EXPECT_EQ(node->numberOfRunningActions(), 0u);
+    EXPECT_EQ(calls, 1) << "a call-back inside a spawn runs once, not on every step";
 }
 
 TEST_F(CompositeActionsTest, ARepeatForeverCarriesEachRoundsOvershootIntoTheNext) {
@@ -60,8 +63,8 @@ TEST_F(CompositeActionsTest, ARepeatForeverCarriesEachRoundsOvershootIntoTheNext
     std::vector<std::uint64_t> frames;
     const std::uint64_t start = h.director().frameCount();
     // 0.125 s is seven and a half frames: rounds end on frames 8, 15, 23, 30.
-    node->runAction(RepeatForever::create(Sequence::create(
-        DelayTime::create(0.125f), CallFunc::create([&](engine::Node*) { frames.push_back(h.director().frameCount() - start); }))));
+    auto note = CallFunc::create([&](engine::Node*) { frames.push_back(h.director().frameCount() - start); });
+    node->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0.125f), std::move(note))));
     h.advanceFrames(30);
     EXPECT_EQ(frames, (std::vector<std::uint64_t>{8, 15, 23, 30}));
     EXPECT_EQ(node->numberOfRunningActions(), 1u);

@@ -84,12 +84,11 @@ TEST_F(DirectorTest, PushPausesTheCoveredSceneAndPopResumesIt) {
     h.advanceFrames(1);
     EXPECT_EQ(director.runningScene(), top.get());
     EXPECT_FALSE(node->isRunning());
-    h.advanceSeconds(5);
-    EXPECT_EQ(ticks, 0);
     // The push frame itself still ran the covered scene.
     EXPECT_GT(node->position().x, halfway.x);
     const engine::Point covered = node->position();
-    h.advanceSeconds(1);
+    h.advanceSeconds(5);
+    EXPECT_EQ(ticks, 0);
     EXPECT_EQ(node->position(), covered);
 
     director.popScene();

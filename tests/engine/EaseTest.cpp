@@ -39,7 +39,8 @@ TEST(EaseTest, CurvesStartAtZeroEndAtOneAndOnlyTheBackCurvesOvershoot) {
     }
 }
 
-TEST(EaseTest, BounceTouchesOneBeforeItsEndAndComesBack) {
+TEST(EaseTest, BounceArrivesEarlyAndBouncesThreeTimesBeforeSettling) {
+    EXPECT_NEAR(engine::EaseAction::apply(Curve::Bounce, 1 / 2.75f), 1, 1e-3f);
     int touches = 0;
     float previous = 0;
     bool rising = true;
@@ -49,7 +50,7 @@ TEST(EaseTest, BounceTouchesOneBeforeItsEndAndComesBack) {
         rising = value >= previous;
         previous = value;
     }
-    EXPECT_EQ(touches, 3) << "three bounces before it settles";
+    EXPECT_EQ(touches, 3);
 }
 
 using EaseActionTest = RunningScene;

@@ -24,12 +24,15 @@ TEST_F(InstantActionsTest, ACallBackRunsOnceOnTheNextFrameWithItsTarget) {
         given = target;
     }));
     EXPECT_EQ(calls, 0);
-    h.advanceFrames(3);
+    h.advanceFrames(1);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(given, node.get());
+    h.advanceFrames(2);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(InstantActionsTest, FlipSetsTheSpritesMirrorAndLeavesOtherNodesAlone) {
+    images.add("face.png", 8, 8);
     auto sprite = engine::Sprite::create("face.png");
     scene->addChild(sprite);
     sprite->runAction(Sequence::create(FlipX::create(true), DelayTime::create(0.1f), FlipX::create(false)));

@@ -47,6 +47,17 @@ TEST_F(MessageCenterTest, TwoPostsInOneFrameDeliverOnce) {
     EXPECT_EQ(heard.size(), 2u);
 }
 
+TEST_F(MessageCenterTest, EveryHandlerOfAMessageRunsEvenWithTwoOnOneTarget) {
+    auto target = add();
+    int first = 0, second = 0;
+    messages.addHandler("ChangeLabel", "One", *target, [&](engine::Node&, const std::string&) { ++first; });
+    messages.addHandler("ChangeLabel", "Two", *target, [&](engine::Node&, const std::string&) { ++second; });
+    EXPECT_EQ(messages.post("ChangeLabel", "x"), 2u);
+    h.advanceFrames(1);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+}
+
 TEST_F(MessageCenterTest, RemovingAGroupDropsOnlyItsHandlers) {
     listener("ChangeLabel", "Old");
     listener("ChangeLabel", "Kept");

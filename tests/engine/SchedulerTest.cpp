@@ -34,6 +34,14 @@ TEST_F(SchedulerTest, RepeatingTimerFiresOnItsInterval) {
     EXPECT_EQ(counter->ticks, 1);
     h.advanceSeconds(10);
     EXPECT_EQ(counter->ticks, 3);
+
+    // Time past the moment counts towards the next round, so an interval that is not a whole
+    // number of frames keeps its rate: 7.5 frames apart is eight times a second.
+    counter->unschedule(&Counter::tick);
+    counter->ticks = 0;
+    counter->schedule(&Counter::tick, 0.125f);
+    h.advanceSeconds(1);
+    EXPECT_EQ(counter->ticks, 8);
 }
 
 TEST_F(SchedulerTest, AskingAgainOnlySetsTheIntervalAndNeverPostponesAOneShot) {
@@ -117,7 +125,12 @@ TEST_F(SchedulerTest, RemovingATargetStopsItsTimers) {
 }
 
 TEST_F(SchedulerTest, DestroyedTargetLosesItsTimers) {
+    auto loose = engine::Node::make<Counter>();
+    loose->schedule(&Counter::tick, 0);
     counter->schedule(&Counter::tick, 0);
+    EXPECT_EQ(h.engine().scheduler().timerCount(), 2u);
+    loose.reset();
+    EXPECT_EQ(h.engine().scheduler().timerCount(), 1u);
     counter->removeFromParent();
     counter.reset();
     EXPECT_EQ(h.engine().scheduler().timerCount(), 0u);

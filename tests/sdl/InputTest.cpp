@@ -178,10 +178,15 @@ TEST_F(InputTest, FingersTogetherMakeOneSetEachWithItsOwnId) {
     EXPECT_EQ(recorder->seen[3].ids, std::vector<int>{1});
 }
 
-TEST_F(InputTest, EscapeBackspaceAndTheAndroidBackKeyAreTheBackKey) {
+TEST_F(InputTest, EscapeBackspaceAndTheAndroidBackKeyAreTheBackKeyAndF11TogglesFullscreen) {
     open(640, 960);
     deliver({key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE), key(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE),
              key(SDLK_AC_BACK, SDL_SCANCODE_AC_BACK), key(SDLK_a, SDL_SCANCODE_A)});
+    EXPECT_EQ(recorder->backs, 3);
+    deliver({key(SDLK_F11, SDL_SCANCODE_F11)});
+    EXPECT_TRUE(sdl->video().isFullscreen());
+    deliver({key(SDLK_F11, SDL_SCANCODE_F11)});
+    EXPECT_FALSE(sdl->video().isFullscreen());
     EXPECT_EQ(recorder->backs, 3);
 }
 

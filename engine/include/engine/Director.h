@@ -11,6 +11,7 @@
 #include <functional>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -77,9 +78,10 @@ public:
     const RenderQueue& renderQueue() const { return queue_; }
     // Draws the running scene into the queue without running a frame.
     void drawScene();
-    // Renders the running scene as it stands now into a PNG file; false (and a log line) when
-    // there is no renderer or the file cannot be written.
-    bool saveScreenshot(const std::filesystem::path& file);
+    // Renders the running scene as it stands now into a PNG file: by default exactly the
+    // design area at the window's pixel density, else what the given viewport shows. False
+    // (and a log line) when there is no renderer or the file cannot be written.
+    bool saveScreenshot(const std::filesystem::path& file, std::optional<Viewport> framing = std::nullopt);
 
 private:
     enum class ChangeKind { Replace, Push, Pop };

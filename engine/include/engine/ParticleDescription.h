@@ -34,7 +34,10 @@ struct ParticleDescription {
     float startSizeVariance = 0;
     float endSize = -1;        // below 0: keeps its start size
 
-    float effectiveEmissionRate() const { return emissionRate >= 0 ? emissionRate : totalParticles / life; }
+    float effectiveEmissionRate() const {
+        if (emissionRate >= 0) return emissionRate;
+        return life > 0 ? static_cast<float>(totalParticles) / life : 0;
+    }
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include <engine/Log.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -36,6 +37,13 @@ bool SdlVideo::create(const VideoOptions& options) {
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) return false;
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
+    // A high-DPI screen counts the window in units larger than pixels: ask for the pixels.
+    const Size drawable = drawableSize();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    if (drawable.width > 0 && drawable.height > 0 && (drawable.width != w || drawable.height != h))
+        SDL_SetWindowSize(window_.get(), static_cast<int>(std::lround(options.width * w / drawable.width)),
+                          static_cast<int>(std::lround(options.height * h / drawable.height)));
     return true;
 }
 

@@ -11,7 +11,7 @@
 namespace engine::sdl {
 
 struct VideoOptions {
-    int width = 640; // window size in screen units; high-DPI screens draw more pixels
+    int width = 640; // the window's starting size in real pixels, high-DPI screens included
     int height = 960;
     std::string title = "Pellwick";
     // No display: OpenGL on the offscreen driver, else the dummy driver with the software

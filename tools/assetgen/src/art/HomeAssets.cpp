@@ -14,9 +14,12 @@ namespace assetgen {
 namespace {
 
 // The title is shown with its left edge at x = -100 and the mean scale; this centre puts the
-// words in the middle of the screen.
-constexpr Size kTitle{968, 300};
+// words in the middle of the screen. The brand sits a little right and high so that the English
+// "Welcome to" sticker at the upper left reads into it.
+constexpr Size kTitle{968, 320};
 constexpr double kTitleCentreX = 455;
+constexpr double kBrandCentreX = kTitleCentreX + 50;
+constexpr double kRibbonCentreX = kTitleCentreX + 40;
 
 struct TextRecord {
     std::string name, language, font, text;
@@ -33,10 +36,10 @@ void drawTitle(cairo_t* cr, const TextRecord& title) {
     const std::string brand = title.text.substr(0, bar);
     const std::string subtitle = bar == std::string::npos ? "" : title.text.substr(bar + 1);
     // Ribbon under the subtitle.
-    cairo_move_to(cr, kTitleCentreX - 340, 180);
-    cairo_curve_to(cr, kTitleCentreX - 120, 160, kTitleCentreX + 120, 160, kTitleCentreX + 340, 180);
-    cairo_line_to(cr, kTitleCentreX + 330, 270);
-    cairo_curve_to(cr, kTitleCentreX + 120, 250, kTitleCentreX - 120, 250, kTitleCentreX - 330, 270);
+    cairo_move_to(cr, kRibbonCentreX - 215, 212);
+    cairo_curve_to(cr, kRibbonCentreX - 80, 196, kRibbonCentreX + 80, 196, kRibbonCentreX + 215, 212);
+    cairo_line_to(cr, kRibbonCentreX + 205, 300);
+    cairo_curve_to(cr, kRibbonCentreX + 80, 284, kRibbonCentreX - 80, 284, kRibbonCentreX - 205, 300);
     cairo_close_path(cr);
     paintShape(cr, Colour::hex(0xff6f9f), 6);
     TextStyle big;
@@ -45,8 +48,8 @@ void drawTitle(cairo_t* cr, const TextRecord& title) {
     big.fill = Colour::hex(0xffe45f);
     big.outline = Colour::hex(0x1f5faf);
     big.outlineWidth = 18;
-    big.maxWidth = 700;
-    drawText(cr, brand, big, {kTitleCentreX, 90});
+    big.maxWidth = 420;
+    drawText(cr, brand, big, {kBrandCentreX, 128});
     TextStyle small;
     small.font = title.font;
     small.language = title.language;
@@ -54,8 +57,9 @@ void drawTitle(cairo_t* cr, const TextRecord& title) {
     small.fill = Colour::hex(0xffffff);
     small.outline = Colour::hex(0xa02a5a);
     small.outlineWidth = 10;
-    small.maxWidth = 600;
-    drawText(cr, subtitle, small, {kTitleCentreX, 216});
+    small.pixelSize = 56;
+    small.maxWidth = 380;
+    drawText(cr, subtitle, small, {kRibbonCentreX, 250});
 }
 
 void drawLanguageButton(cairo_t* cr, const TextRecord& language, Size size) {
@@ -80,23 +84,25 @@ void buildDecorations(AssetWriter& out) {
         drawTooth(cr, {150, 180}, 250, 290, Colour::hex(0xffffff), true);
         drawToolIcon(cr, ToolKind::Toothbrush, {240, 110}, 200, 70, -0.9);
     }));
-    out.image("home", "Home_2.png", renderLocal({200, 200}, [](cairo_t* cr) {
-        starPath(cr, {100, 100}, 96, 78, 14);
+    out.image("home", "Home_2.png", renderLocal({150, 150}, [](cairo_t* cr) {
+        starPath(cr, {75, 75}, 72, 58, 14);
         paintShape(cr, Colour::hex(0xff8a3d), 6);
-        ellipsePath(cr, {100, 100}, 70, 70);
+        ellipsePath(cr, {75, 75}, 52, 52);
         paintSoft(cr, Colour::hex(0xffb347));
     }));
-    out.image("home", "Home_pellwick_To.png", renderLocal({240, 100}, [](cairo_t* cr) {
+    out.image("home", "Home_pellwick_To.png", renderLocal({170, 100}, [](cairo_t* cr) {
         TextStyle style;
         style.font = "Noto Sans Display Bold";
-        style.pixelSize = 44;
+        style.pixelSize = 36;
         style.outline = Colour::hex(0xa04a00);
-        style.maxWidth = 220;
-        drawText(cr, "Welcome\nto", style, {120, 50});
+        style.outlineWidth = 7;
+        style.maxWidth = 160;
+        drawText(cr, "Welcome\nto", style, {85, 50});
     }));
     out.image("home", "Home_character-1.png", renderLocal({200, 300}, [](cairo_t* cr) {
-        drawToolIcon(cr, ToolKind::Toothbrush, {100, 150}, 300, 110, -1.4);
-        drawTooth(cr, {96, 230}, 110, 120, Colour::hex(0xffffff), true);
+        // Kept to the left half: the settings gear sits over the right half.
+        drawToolIcon(cr, ToolKind::Toothbrush, {62, 120}, 240, 90, -1.4);
+        drawTooth(cr, {58, 220}, 104, 116, Colour::hex(0xffffff), true);
     }));
     out.image("home", "Home_character-2.png", renderLocal({260, 180}, [](cairo_t* cr) {
         drawToolIcon(cr, ToolKind::OintmentTube, {130, 90}, 120, 250, 1.35);

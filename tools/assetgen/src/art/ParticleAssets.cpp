@@ -52,31 +52,48 @@ bool isNumber(const std::string& text) {
     return !in.fail() && in.eof();
 }
 
-// A particle source is "key value" lines (cocos2d particle keys); numbers become <real>,
-// anything else <string>.
+bool isInteger(const std::string& text) {
+    return isNumber(text) && text.find_first_of(".eE") == std::string::npos;
+}
+
+std::vector<std::string> words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+// One value of the engine's particle format: a whole number is an <integer>, another number a
+// <real>, several numbers an <array> of <real> (a point, or a colour), anything else a <string>.
+std::string plistValue(const std::string& text) {
+    const auto parts = words(text);
+    const bool allNumbers = std::all_of(parts.begin(), parts.end(), isNumber);
+    if (parts.size() > 1 && allNumbers) {
+        std::string array = "<array>";
+        for (const auto& p : parts) array += "<real>" + p + "</real>";
+        return array + "</array>";
+    }
+    if (parts.size() == 1 && isInteger(parts[0])) return "<integer>" + parts[0] + "</integer>";
+    if (parts.size() == 1 && isNumber(parts[0])) return "<real>" + parts[0] + "</real>";
+    return "<string>" + text + "</string>";
+}
+
+// A particle source is "key value" lines in the engine's particle keys (see
+// engine/src/particles/README.md), written out as a property list in the same order.
 std::string plistFrom(const std::filesystem::path& path) {
     std::ifstream in(path);
     if (!in) throw std::runtime_error("cannot read " + path.string());
-    std::vector<std::pair<std::string, std::string>> entries;
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<plist version=\"1.0\">\n<dict>\n";
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#') continue;
         const auto space = line.find(' ');
         if (space == std::string::npos) throw std::runtime_error(path.string() + ": no value in \"" + line + "\"");
-        entries.emplace_back(line.substr(0, space), line.substr(space + 1));
+        xml += "\t<key>" + line.substr(0, space) + "</key>" + plistValue(line.substr(space + 1)) + "\n";
     }
-    std::sort(entries.begin(), entries.end());
-    std::string xml =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
-        "<plist version=\"1.0\">\n<dict>\n";
-    for (const auto& [key, value] : entries) {
-        const bool number = isNumber(value);
-        xml += "\t<key>" + key + "</key>\n\t<" + (number ? "real" : "string") + ">" + value + "</" +
-               (number ? "real" : "string") + ">\n";
-    }
-    xml += "</dict>\n</plist>\n";
-    return xml;
+    return xml + "</dict>\n</plist>\n";
 }
 
 }  // namespace

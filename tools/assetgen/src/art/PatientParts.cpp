@@ -31,13 +31,13 @@ Colour outlineOf(const Colour& c) { return c.darker(0.55); }
 void drawBody(cairo_t* cr, const PatientLook& look) {
     const double cx = look.rig.face.x;
     const double neckTop = look.chin - 90;
-    const double shoulder = look.chin + 95;
+    const double shoulder = look.chin + 80;
     // Neck, with the shadow the chin throws on it.
-    roundedRectPath(cr, cx - 62, neckTop, 124, shoulder - neckTop + 40, 30);
+    roundedRectPath(cr, cx - 76, neckTop, 152, shoulder - neckTop + 40, 34);
     paintShape(cr, look.skin);
     {
         SavedState s(cr);
-        roundedRectPath(cr, cx - 60, neckTop, 120, shoulder - neckTop + 36, 28);
+        roundedRectPath(cr, cx - 74, neckTop, 148, shoulder - neckTop + 36, 32);
         cairo_clip(cr);
         ellipsePath(cr, {cx, look.chin - 4}, 100, 46);
         setColour(cr, look.skin.darker(0.16));
@@ -133,14 +133,6 @@ void drawBeard(cairo_t* cr, const PatientLook& look) {
     cairo_curve_to(cr, cx - hw * 0.5, chin - 40, cx - hw + 26, ye + 80, cx - hw + 30, ye - 40);
     cairo_close_path(cr);
     paintShape(cr, look.hair, 5);
-    for (int i = 0; i < 9; ++i) {
-        const double t = -1 + i * 0.25;
-        const double x = cx + t * hw * 0.78;
-        const double y = chin + 8 - 70 * t * t;
-        cairo_move_to(cr, x - 6, y - 10);
-        cairo_line_to(cr, x + 4, y + 10);
-        strokeLine(cr, look.hair.lighter(0.25), 4);
-    }
 }
 
 namespace {
@@ -222,7 +214,7 @@ void curlyHair(cairo_t* cr, const PatientLook& look) {
     cairo_curve_to(cr, cx - hw - 10, top - 10, cx + hw + 10, top - 10, cx + hw + 4, fringe + 70);
     cairo_curve_to(cr, cx + hw * 0.6, fringe - 10, cx - hw * 0.6, fringe - 10, cx - hw - 4, fringe + 70);
     cairo_close_path(cr);
-    paintShape(cr, curl, 6);
+    paintSoft(cr, curl);
     // Curls along the crown, then the fringe.
     const int crown = 11;
     for (int i = 0; i < crown; ++i) {
@@ -237,8 +229,9 @@ void curlyHair(cairo_t* cr, const PatientLook& look) {
     for (int i = 0; i < front; ++i) {
         const double t = static_cast<double>(i) / (front - 1);
         const Point p{cx - hw * 0.72 + t * hw * 1.44, fringe - 16 - 12 * (1 - std::pow(2 * t - 1, 2))};
-        ellipsePath(cr, p, 26, 22);
-        paintShape(cr, curl.lighter(0.08), 5);
+        ellipsePath(cr, p, 30, 26);
+        paintShape(cr, curl, 5);
+        glint(cr, {p.x - 8, p.y - 8}, 8, 4, 0.25);
     }
 }
 

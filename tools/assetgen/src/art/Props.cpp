@@ -167,8 +167,11 @@ void drawPulseRing(cairo_t* cr, Size box) {
     const Point c{box.width / 2.0, box.height / 2.0};
     const double r = box.width / 2.0 - 8;
     ellipsePath(cr, c, r, r);
-    setColour(cr, Colour::hex(0xffe45f, 0.35));
+    setColour(cr, Colour::hex(0xffe45f, 0.45));
     cairo_fill_preserve(cr);
+    setColour(cr, Colour::hex(0xff8a3d));
+    cairo_set_line_width(cr, 14);
+    cairo_stroke_preserve(cr);
     setColour(cr, Colour::hex(0xffffff));
     cairo_set_line_width(cr, 8);
     cairo_set_dash(cr, (const double[]){18, 12}, 2, 0);

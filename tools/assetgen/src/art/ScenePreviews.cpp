@@ -178,7 +178,7 @@ Canvas chooser(const std::filesystem::path& images) {
     const double thumbs[][2] = {{606.645813, 860.393433}, {607.618408, 651.832825}, {607.618408, 430.088654}, {608.590942, 207.47995}};
     const int order[] = {1, 3, 2, 4};
     for (int i = 0; i < 4; ++i) s.placeMean("CharacterSelection_Char" + std::to_string(order[i]) + ".png", thumbs[i][0], thumbs[i][1]);
-    s.placeMean("Earth-Button_btn.png", 384 + 50 * 2.4, 512 + 280 * 2.1333);
+    s.placeMean("Earth-Button_btn.png", 384 + 50, 512 + 280);
     return s.take();
 }
 
@@ -194,7 +194,118 @@ Canvas home(const std::filesystem::path& images) {
     s.place("Home_2.png", 143.565216, 738.715088, {0.5, 0.5, kMeanX, kMeanY});
     s.place("Home_pellwick_To.png", 158.477844, 774.591797, {0.5, 0.5, kMeanX, kMeanY});
     s.place("setting.png", 150, 220, {0.5, 0.5, 1, 0.8});
-    s.placeMean("Earth-Button_btn.png", 384 + 270 * 2.4, 512 - 20 * 2.1333);
+    s.placeMean("Earth-Button_btn.png", 384 + 270, 512 - 20);
+    return s.take();
+}
+
+Canvas phaseThree(const std::filesystem::path& images, const PatientLook& look) {
+    Screen s(images);
+    s.place("Phase1_bg-ipad.png", 384, 512);
+    patient(s, look);
+    openMouth(s, look.number, "OpenMouth_part04-white-teeth.png");
+    s.placeMean("Setting_previous.png", 650, 854);
+    s.placeMean("round-indicator.png", 397.99408, 470.071747);
+    s.place("Jostick_Move_Pad.png", 140.606163, 672.796936);
+    s.place("Jostick_Move_Button.png", 95.652172, 747.576172, {0.5, 0.7, kMeanX, kMeanY});
+    // The left laser docked on the mouth, the right one at home.
+    s.place("laser-mach-L-button.png", 354.120728, 441.111023, {0.85, 0.9});
+    s.place("laser-mach-R-button.png", 609.688477, 245.517944, {0.15, 0.9});
+    s.place("Setting_menu.png", 650, 954, {0.5, 0.5, 1, 0.8});
+    return s.take();
+}
+
+Canvas joystickCloseUp(const std::filesystem::path& images) {
+    Screen s(images);
+    s.place("JoyStick_CLose_inner-bg.png", 385, 510);
+    const double germs[][2] = {{120, 890}, {135, 605}, {613, 596}, {184, 294}, {607, 312}};
+    for (int i = 0; i < 5; ++i) s.placeMean("JoyStick_CLose_5_germs0" + std::to_string(i + 1) + ".png", germs[i][0], germs[i][1]);
+    s.placeMean("JoyStick_CLose_2_inj01.png", 154, 457);
+    s.placeMean("JoyStick_CLose_2_inj02.png", 382, 560);
+    s.placeMean("JoyStick_CLose_1_inj01.png", 360, 884);
+    s.placeMean("JoyStick_CLose_1_inj02.png", 398, 314);
+    s.placeMean("JoyStick_CLose_3_inj01.png", 366, 737);
+    s.placeMean("JoyStick_CLose_3_inj02.png", 647, 453);
+    s.placeMean("JoyStick_CLose_4_inj01.png", 141, 754);
+    s.place("JoyStick_CLose_button-j-s-used.png", 385, 510, {0.5, 0.5, 1.27 * kMeanX, 1.27 * kMeanY});
+    s.placeMean("Joystick_j-s-part01.png", 610, 825);
+    s.placeMean("Joystick_j-s-part02.png", 610, 825);
+    const double tools[][2] = {{103, 105}, {228, 127}, {370, 108}, {527, 117}, {665, 113}};
+    for (int i = 0; i < 5; ++i) s.place("Self_btn-1" + std::to_string(i + 1) + ".png", tools[i][0], tools[i][1]);
+    s.placeMean("Setting_next.png", 110, 947);
+    s.place("Setting_menu.png", 650, 954, {0.5, 0.5, 1, 0.8});
+    return s.take();
+}
+
+Canvas openCloseUp(const std::filesystem::path& images) {
+    Screen s(images);
+    s.place("Phase-02inner-bg.png", 384, 512);
+    const struct {
+        const char* name;
+        double x, y;
+    } targets[] = {{"Phase02_germs01.png", 530.8, 786.5}, {"Phase02_germs02.png", 296.2, 815.4},
+                   {"Phase02_germs03.png", 394.0, 468.1}, {"Phase02_germs04.png", 231.4, 664.8},
+                   {"Phase02_germs05.png", 392.1, 757.5}, {"Phase02_inj_03.png", 385.0, 647.7},
+                   {"Phase02_inj_04.png", 590.7, 681.7},  {"Phase02_inj_01.png", 174.4, 749.5},
+                   {"Phase02_inj_02.png", 553.7, 484.1},  {"Phase02_inj_06.png", 246.3, 462.1},
+                   {"Phase02_inj_05.png", 397.0, 855.4},  {"Phase02_inj_07.png", 323.2, 557.8}};
+    for (const auto& t : targets) s.placeMean(t.name, t.x, t.y);
+    // Shown unscaled over the 320 x 480 window: 2.4 canvas units a pixel across, 2.13 up.
+    s.place("Phase02_button-j-s-used-01_IPhone.png", 384, 512, {0.5, 0.5, 2.4, 1024.0 / 480});
+    const double tools[][2] = {{99.5, 130.6}, {251.3, 140.6}, {387.0, 127.5}, {540.7, 140.6}, {674.5, 128.6}};
+    for (int i = 0; i < 5; ++i) s.place("Self_btn-1" + std::to_string(i + 1) + ".png", tools[i][0], tools[i][1]);
+    s.placeMean("Setting_next.png", 110, 947);
+    s.placeMean("Earth-Button_btn.png", 384 - 140, 512 + 430);
+    return s.take();
+}
+
+Canvas emojiSheet(const std::filesystem::path& images, const PatientLook& look) {
+    Screen s(images);
+    s.place("Phase1_bg-ipad.png", 384, 512);
+    patient(s, look);
+    openMouth(s, look.number, "OpenMouth_part04-white-teeth.png");
+    s.place("Big_Emoji_7.png", 623.561829, 200);
+    s.place("PlayArea4_bg-back.png", 384, 512);
+    s.place("PlayArea4_bg.png", 384, 512);
+    const double spots[][2] = {{174.4, 775.5}, {384, 779.6}, {592.7, 793.6}, {174.4, 608}, {384, 608}, {592.7, 608},
+                               {174.4, 436},   {384, 436},   {592.7, 436},   {174.4, 262}, {384, 262}, {592.7, 262}};
+    for (int i = 0; i < 12; ++i) s.place("Small_Emoji_" + std::to_string(i + 1) + ".png", spots[i][0], spots[i][1]);
+    s.place("PlayArea4_close-button.png", 676.579163, 895.40564);
+    return s.take();
+}
+
+Canvas bandaidPicker(const std::filesystem::path& images) {
+    Screen s(images);
+    s.place("Phase1_bg-ipad.png", 384, 512);
+    s.place("bandaid-bg-back.png", 384, 512);
+    s.place("bandaid-bg.png", 384, 512);
+    for (int n = 1; n <= 15; ++n) {
+        const int k = (n - 1) % 5;
+        const double y = n <= 5 ? 794 : n <= 10 ? 520 : 246;
+        s.place("bandaid (" + std::to_string(n) + ").png", 134 + k * 120, y);
+    }
+    s.placeMean("close-button.png", 686, 932);
+    return s.take();
+}
+
+Canvas languageOverlay(const std::filesystem::path& images) {
+    Screen s(images);
+    s.place("Home_bg_Ipad.png", 384, 512);
+    s.place("PopUp_Bg.png", 384, 512, {0.5, 0.5, 1, 1, 150.0 / 255});
+    s.place("PopUp_Box.png", 384, 512);
+    s.placeMean("PopUp_Close.png", 675, 850);
+    const double xs[] = {180, 380, 580, 180, 380, 580, 180, 380, 580, 180, 380};
+    const double ys[] = {740, 740, 740, 570, 570, 570, 400, 400, 400, 240, 240};
+    for (int i = 0; i <= 10; ++i) {
+        s.place("Language_" + std::to_string(i) + ".png", xs[i], ys[i], {0.5, 0.5, 0.6 * kMeanX, 0.6 * kMeanY});
+    }
+    return s.take();
+}
+
+Canvas splash(const std::filesystem::path& images) {
+    Screen s(images);
+    s.place("splash_brindle_portarit.png", 384, 512, {0.5, 0.5, 0.9, 1});
+    // The play image's y is scaled by the window width, which puts it lower than (398, 236).
+    s.place("play_portrait.png", 398, 236 * (320.0 / 1024) / (480.0 / 1024));
     return s.take();
 }
 
@@ -208,6 +319,13 @@ void buildScenePreviews(AssetWriter& out, const std::filesystem::path& outDir) {
     out.sheetOnly("screens", "phase two", phaseTwo(images, patientLooks()[3]));
     out.sheetOnly("screens", "chooser", chooser(images));
     out.sheetOnly("screens", "home", home(images));
+    out.sheetOnly("screens", "splash", splash(images));
+    out.sheetOnly("screens", "languages", languageOverlay(images));
+    out.sheetOnly("screens", "phase three", phaseThree(images, patientLooks()[1]));
+    out.sheetOnly("screens", "joystick close-up", joystickCloseUp(images));
+    out.sheetOnly("screens", "open close-up", openCloseUp(images));
+    out.sheetOnly("screens", "band-aid picker", bandaidPicker(images));
+    out.sheetOnly("screens", "phase four", emojiSheet(images, patientLooks()[2]));
 }
 
 }  // namespace assetgen

@@ -184,29 +184,30 @@ void drawSplash(cairo_t* cr) {
     verticalGradient(cr, 0, H, Colour::hex(0x6fd6ff), Colour::hex(0x3f8fe8));
     for (int i = 0; i < 16; ++i) {
         const double a = i * M_PI / 8;
-        cairo_move_to(cr, W / 2, 430);
-        cairo_line_to(cr, W / 2 + std::cos(a) * 900, 430 + std::sin(a) * 900);
-        cairo_line_to(cr, W / 2 + std::cos(a + 0.2) * 900, 430 + std::sin(a + 0.2) * 900);
+        cairo_move_to(cr, W / 2, 400);
+        cairo_line_to(cr, W / 2 + std::cos(a) * 900, 400 + std::sin(a) * 900);
+        cairo_line_to(cr, W / 2 + std::cos(a + 0.2) * 900, 400 + std::sin(a + 0.2) * 900);
         cairo_close_path(cr);
         setColour(cr, Colour::hex(0xffffff, 0.08));
         cairo_fill(cr);
     }
-    ellipsePath(cr, {W / 2, 430}, 190, 190);
+    // Everything stays above the play button, which the game puts near the bottom.
+    ellipsePath(cr, {W / 2, 400}, 190, 190);
     setColour(cr, Colour::hex(0xffffff, 0.35));
     cairo_fill(cr);
-    drawTooth(cr, {W / 2, 420}, 260, 290, Colour::hex(0xffffff), true);
+    drawTooth(cr, {W / 2, 390}, 260, 290, Colour::hex(0xffffff), true);
     TextStyle title;
     title.font = "Noto Sans Display Bold";
     title.pixelSize = 120;
     title.fill = Colour::hex(0xffe45f);
     title.outline = Colour::hex(0x1f4f9f);
     title.outlineWidth = 16;
-    drawText(cr, "Pellwick", title, {W / 2, 700});
+    drawText(cr, "Pellwick", title, {W / 2, 650});
     TextStyle studio = title;
     studio.pixelSize = 48;
     studio.fill = Colour::hex(0xffffff);
     studio.outlineWidth = 10;
-    drawText(cr, "GAMES", studio, {W / 2, 790});
+    drawText(cr, "GAMES", studio, {W / 2, 735});
     for (int i = 0; i < 8; ++i) sparkle(cr, 120 + std::fmod(i * 233.0, 540), 140 + std::fmod(i * 151.0, 520), 16, 0.9);
 }
 

@@ -196,18 +196,21 @@ void drawCreamBlob(cairo_t* cr, Point c, double w, double h) {
 }
 
 void drawBlast(cairo_t* cr, Point c, double r, double t, const Colour& splash) {
-    const double fade = 1 - t;
-    // Splash drops flying out.
-    for (int i = 0; i < 10; ++i) {
-        const double a = 2 * M_PI * i / 10 + 0.3;
-        const double d = r * (0.25 + 0.7 * std::sqrt(t));
-        const double s = r * 0.16 * (1 - t * 0.7);
+    const double fade = 1 - t * t;
+    // Splash drops flying out, in the germ's colour.
+    for (int i = 0; i < 12; ++i) {
+        const double a = 2 * M_PI * i / 12 + 0.3;
+        const double d = r * (0.2 + 0.72 * std::sqrt(t)) * (i % 2 ? 0.8 : 1.0);
+        const double s = r * (i % 2 ? 0.14 : 0.2) * (1 - t * 0.6);
         ellipsePath(cr, {c.x + std::cos(a) * d, c.y + std::sin(a) * d}, s, s);
         setColour(cr, splash.withAlpha(fade));
-        cairo_fill(cr);
+        cairo_fill_preserve(cr);
+        setColour(cr, splash.darker(0.5).withAlpha(fade));
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
     }
-    if (t < 0.6) {
-        const double k = t / 0.6;
+    if (t < 0.75) {
+        const double k = t / 0.75;
         starPath(cr, c, r * (0.4 + 0.5 * k), r * (0.2 + 0.25 * k), 8, t);
         setColour(cr, Colour::hex(0xfff38a, 1 - k));
         cairo_fill(cr);

@@ -46,7 +46,7 @@ void buildSounds(AssetWriter& out, const std::filesystem::path& sources) {
         Wave wave = synthesise(effect[1], std::stod(effect[2]), std::stod(effect[4]), stableHash(name));
         if (effect[3] == "1") makeLoopable(wave, 0.08);
         else fadeEdges(wave);
-        normalise(wave, 0.8f);
+        normaliseLoudness(wave, 0.16f, 0.85f);
         out.sound(name, encodeOggVorbis(wave, serialFor(name)));
     }
     for (const auto& music : readTsv(sources / "music" / "music.tsv", 2)) {

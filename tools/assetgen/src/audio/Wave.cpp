@@ -29,6 +29,19 @@ void normalise(Wave& wave, float peak) {
     for (float& v : wave.samples) v *= peak / loudest;
 }
 
+void normaliseLoudness(Wave& wave, float rms, float peak) {
+    double sum = 0;
+    float loudest = 0;
+    for (float v : wave.samples) {
+        sum += static_cast<double>(v) * v;
+        loudest = std::max(loudest, std::abs(v));
+    }
+    if (loudest <= 0) return;
+    const double current = std::sqrt(sum / wave.samples.size());
+    const double gain = std::min(rms / current, static_cast<double>(peak / loudest));
+    for (float& v : wave.samples) v = static_cast<float>(v * gain);
+}
+
 Wave resampled(const Wave& wave, double factor) {
     Wave out;
     out.rate = wave.rate;

@@ -16,6 +16,9 @@ struct Wave {
 void trimSilence(Wave& wave, float threshold = 0.02f, double marginSeconds = 0.02);
 // Scales so the loudest sample sits at the given peak.
 void normalise(Wave& wave, float peak = 0.9f);
+// Scales towards a loudness (RMS) but never past the given peak: steady tones like the drill
+// would otherwise sound far louder than a click normalised to the same peak.
+void normaliseLoudness(Wave& wave, float rms, float peak);
 // Resamples by a factor (> 1 raises pitch and shortens), linear interpolation.
 Wave resampled(const Wave& wave, double factor);
 // Folds the tail into the head with a crossfade, so the sound repeats without a click.

@@ -1,0 +1,208 @@
+#include "DesktopApp.h"
+
+#include "DesktopHost.h"
+#include "DesktopServices.h"
+#include "Environment.h"
+#include "HostMessages.h"
+#include "NodeDump.h"
+#include "StandardInputLines.h"
+#include "TracingAudio.h"
+
+#include "app/GameApplication.h"
+#include "host/HostEntryPoints.h"
+
+#include <engine/Log.h>
+#include <engine/desktop/FileUserDefaults.h>
+#include <engine/sdl/SdlAudio.h>
+#include <engine/sdl/SdlInput.h>
+#include <engine/sdl/SdlRenderer.h>
+#include <engine/sdl/SdlTextureLoader.h>
+#include <engine/sdl/SdlVideo.h>
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+constexpr double kFixedStep = 1.0 / 60.0;
+// A real frame longer than this (a stall, a debugger) counts as this much game time.
+constexpr double kLongestStep = 0.1;
+
+std::filesystem::path defaultAssets() {
+#ifdef PELLWICK_DEFAULT_ASSETS
+    return PELLWICK_DEFAULT_ASSETS;
+#else
+    return "assets";
+#endif
+}
+
+const char* sceneChangeName(engine::SceneChange change) {
+    switch (change) {
+    case engine::SceneChange::Entered: return "entered";
+    case engine::SceneChange::Replaced: return "replaced";
+    case engine::SceneChange::Pushed: return "pushed";
+    case engine::SceneChange::Popped: return "popped";
+    }
+    return "changed";
+}
+
+nlohmann::json userDefaultFields(const std::string& key, const engine::KeyValueUserDefaults::Value& value) {
+    nlohmann::json fields{{"key", key}};
+    std::visit(
+        [&](auto v) {
+            using T = decltype(v);
+            fields["type"] = std::is_same_v<T, bool> ? "bool" : std::is_same_v<T, int> ? "int" : "float";
+            fields["value"] = v;
+        },
+        value);
+    return fields;
+}
+
+} // namespace
+
+DesktopApp::DesktopApp(Options options)
+    : options_(std::move(options)), dataFolder_(dataFolder(options_.dataDir)),
+      assets_(options_.assets.value_or(defaultAssets())) {
+    if (options_.trace) trace_ = Trace(*options_.trace);
+}
+
+DesktopApp::~DesktopApp() {
+    input_.reset();
+    app_.reset();
+    engine_.reset();
+    Host::install(nullptr);
+}
+
+engine::Platform DesktopApp::makePlatform() {
+    const engine::AssetCatalog catalog(assets_);
+    auto store = std::make_unique<engine::desktop::FileUserDefaults>(dataFolder_ / "userdefaults.json");
+    store->setWriteObserver([this](const std::string& key, const engine::KeyValueUserDefaults::Value& value) {
+        trace_.write("userdefault", userDefaultFields(key, value));
+    });
+    engine::Platform platform;
+    platform.textures = std::make_unique<engine::sdl::SdlTextureLoader>(video_->renderer(), catalog);
+    platform.audio = std::make_unique<TracingAudio>(std::make_unique<engine::sdl::SdlAudio>(catalog), trace_);
+    platform.userDefaults = std::move(store);
+    platform.analytics = std::make_unique<DesktopAnalytics>(trace_);
+    platform.log = std::make_unique<DesktopLog>(trace_);
+    platform.device = std::make_unique<DesktopDevice>(options_.language.value_or(systemLanguage()), dataFolder_, trace_);
+    platform.renderer = std::make_unique<engine::sdl::SdlRenderer>(video_->renderer());
+    platform.assets = catalog;
+    return platform;
+}
+
+bool DesktopApp::start() {
+    if (options_.script) {
+        std::ifstream in(*options_.script);
+        if (!in) {
+            std::fprintf(stderr, "pellwick: cannot read the script %s\n", options_.script->string().c_str());
+            return false;
+        }
+        auto parsed = parseScript(in);
+        if (auto* error = std::get_if<std::string>(&parsed)) {
+            std::fprintf(stderr, "pellwick: script %s, %s\n", options_.script->string().c_str(), error->c_str());
+            return false;
+        }
+        script_ = std::make_unique<ScriptPlayer>(std::move(std::get<Script>(parsed)));
+    }
+    std::error_code error;
+    std::filesystem::create_directories(dataFolder_, error);
+    if (!std::filesystem::is_directory(dataFolder_)) {
+        std::fprintf(stderr, "pellwick: cannot make the data folder %s\n", dataFolder_.string().c_str());
+        return false;
+    }
+    // No sound device is wanted headless, even where one exists.
+    if (options_.headless) setenv("SDL_AUDIODRIVER", "dummy", 1);
+    video_ = engine::sdl::SdlVideo::open({.width = static_cast<int>(options_.window.width),
+                                          .height = static_cast<int>(options_.window.height),
+                                          .headless = options_.headless,
+                                          .vsync = !options_.headless});
+    if (!video_) {
+        std::fprintf(stderr, "pellwick: cannot open a window: %s\n", SDL_GetError());
+        return false;
+    }
+    engine_ = std::make_unique<engine::Engine>(makePlatform());
+    engine_->director().setFrameSize(video_->drawableSize());
+    traceScenes();
+    host_ = std::make_unique<DesktopHost>(trace_, dataFolder_, [this] { quit_ = true; });
+    Host::install(host_.get());
+    app_ = std::make_unique<GameApplication>();
+    input_ = std::make_unique<engine::sdl::SdlInput>(
+        *video_, engine_->director(),
+        engine::sdl::LifecycleHandlers{[this] { app_->didEnterBackground(); }, [this] { app_->willEnterForeground(); }});
+    stdin_ = std::make_unique<StandardInputLines>();
+    return app_->didFinishLaunching();
+}
+
+void DesktopApp::traceScenes() {
+    engine_->director().setSceneObserver([this](engine::SceneChange change, engine::Scene& running) {
+        trace_.write("scene", {{"change", sceneChangeName(change)}, {"class", screenClassName(running)}});
+    });
+}
+
+int DesktopApp::run() {
+    if (!start()) return options_.script ? 2 : 1;
+    auto last = std::chrono::steady_clock::now();
+    while (!quit_) {
+        if (!input_->pumpEvents()) break;
+        while (auto line = stdin_->next()) deliverHostMessage(*line, engine_->messageCenter());
+        if (script_ && !script_->beforeFrame(*this)) break;
+        if (quit_) break;
+        double dt = kFixedStep;
+        if (!options_.headless) {
+            const auto now = std::chrono::steady_clock::now();
+            dt = std::min(std::chrono::duration<double>(now - last).count(), kLongestStep);
+            last = now;
+        }
+        frame(dt);
+    }
+    return 0;
+}
+
+void DesktopApp::frame(double dt) {
+    clock_ += dt;
+    engine_->director().mainLoop(dt);
+    // Without vsync (or in the background) keep the loop from spinning.
+    if (!options_.headless && (!engine_->director().isAnimating() || dt < kFixedStep / 2))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+void DesktopApp::touch(engine::TouchPhase phase, engine::Point canvas) {
+    auto& director = engine_->director();
+    const engine::Size win = director.winSize();
+    const engine::Point world{canvas.x * win.width / 768, canvas.y * win.height / 1024};
+    director.queueTouches(phase, {{0, director.convertToView(world)}});
+}
+
+void DesktopApp::back() { engine_->director().queueBackKey(); }
+
+void DesktopApp::message(const std::string& json) { deliverHostMessage(json, engine_->messageCenter()); }
+
+void DesktopApp::entryPoint(const std::string& name, const std::string& text) {
+    trace_.write("entrypoint", {{"name", name}, {"text", text}});
+    if (name == "ScaleMyView") ScaleMyView(text);
+    if (name == "isAdColonyAdAvailable") isAdColonyAdAvailable();
+    if (name == "AdColonyVideoShown") AdColonyVideoShown();
+    if (name == "saveShareCallback") saveShareCallback();
+}
+
+void DesktopApp::background() { app_->didEnterBackground(); }
+
+void DesktopApp::foreground() { app_->willEnterForeground(); }
+
+void DesktopApp::screenshot(const std::filesystem::path& file) {
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    if (engine_->director().saveScreenshot(file, engine_->director().viewport())) engine::log("screenshot %s", file.string().c_str());
+}
+
+void DesktopApp::dump(const std::filesystem::path& file) {
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file);
+    out << dumpDirector(engine_->director()).dump(2) << '\n';
+    if (!out) engine::log("dump %s: could not be written", file.string().c_str());
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "CommandLine.h"
+#include "ScriptPlayer.h"
+#include "Trace.h"
+
+#include <engine/Engine.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace engine::sdl {
+class SdlVideo;
+class SdlInput;
+} // namespace engine::sdl
+class GameApplication;
+class DesktopHost;
+class StandardInputLines;
+
+// The game on a computer: a window (or none, headless), sound, the data folder, host messages
+// on standard input, and an optional script that drives the game.
+class DesktopApp : public ScriptContext {
+public:
+    explicit DesktopApp(Options options);
+    ~DesktopApp() override;
+
+    // Runs until the window closes, the game asks to quit, or the script ends; the exit status.
+    int run();
+
+    // What a script does to the game.
+    void touch(engine::TouchPhase phase, engine::Point canvas) override;
+    void back() override;
+    void message(const std::string& json) override;
+    void entryPoint(const std::string& name, const std::string& text) override;
+    void background() override;
+    void foreground() override;
+    void screenshot(const std::filesystem::path& file) override;
+    void dump(const std::filesystem::path& file) override;
+    double time() const override { return clock_; }
+
+private:
+    bool start();
+    engine::Platform makePlatform();
+    void traceScenes();
+    void frame(double dt);
+
+    Options options_;
+    std::filesystem::path dataFolder_;
+    std::filesystem::path assets_;
+    Trace trace_;
+    std::unique_ptr<ScriptPlayer> script_;
+    std::unique_ptr<engine::sdl::SdlVideo> video_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<DesktopHost> host_;
+    std::unique_ptr<GameApplication> app_;
+    std::unique_ptr<engine::sdl::SdlInput> input_;
+    std::unique_ptr<StandardInputLines> stdin_;
+    double clock_ = 0;
+    bool quit_ = false;
+};

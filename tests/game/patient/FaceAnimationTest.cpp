@@ -1,0 +1,304 @@
+#include "PatientFixture.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Point;
+using FaceAnimationTest = PatientFixture;
+
+constexpr double kFrame = harness::Harness::kFrame;
+const float kMeanScale = (320.0f / 768 + 480.0f / 1024) / 2;
+
+// The moments (scene time) at which the left eyelid started a blink, over `seconds`.
+std::vector<double> blinkStarts(harness::Harness& game, const PatientRig& rig, double seconds) {
+    std::vector<double> starts;
+    int shown = frameOf(*rig.eyelidL);
+    const int frames = static_cast<int>(seconds / kFrame + 0.5);
+    for (int i = 0; i < frames; ++i) {
+        game.advanceFrames(1);
+        const int now = frameOf(*rig.eyelidL);
+        if (now == 6 && shown != 6) starts.push_back(game.time());
+        shown = now;
+    }
+    return starts;
+}
+
+TEST_F(FaceAnimationTest, BlinksEveryFiveSecondsWhileNoFingerIsDown) {
+    TreatmentTestScene& scene = startTreatment(1);
+    const double start = game.time();
+    const std::vector<double> starts = blinkStarts(game, scene.rig, 16);
+    ASSERT_EQ(starts.size(), 3u);
+    for (std::size_t i = 0; i < starts.size(); ++i)
+        EXPECT_NEAR(starts[i] - start, 5.0 * static_cast<double>(i + 1), 2.5 * kFrame) << "blink " << i + 1;
+}
+
+TEST_F(FaceAnimationTest, AFingerDownHoldsTheBlinkAndReleaseRestartsTheCount) {
+    TreatmentTestScene& scene = startTreatment(2);
+    game.advanceSeconds(3);
+    game.touchDown({384, 900});
+    EXPECT_TRUE(blinkStarts(game, scene.rig, 9).empty());
+    game.touchUp({384, 900});
+    const double released = game.time();
+    const std::vector<double> starts = blinkStarts(game, scene.rig, 6);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_NEAR(starts[0] - released, 5.0, 2.5 * kFrame);
+}
+
+TEST_F(FaceAnimationTest, ABlinkShowsFramesSixToTenAndIsCutAtFourTenthsByTheReturn) {
+    TreatmentTestScene& scene = startTreatment(3);
+    const PatientRig& rig = scene.rig;
+    scene.EyeBlinkingExpression(0);
+    EXPECT_EQ(scene.face.expressionBusy, 1);
+    EXPECT_EQ(rig.eyebrowL->textureName(), "char3_eyebrow_L_5.png");
+    EXPECT_EQ(rig.eyebrowR->textureName(), "char3_eyebrow_R_5.png");
+    EXPECT_TRUE(near(rig.eyeballL->position(), rig.home.eyeballL + units(0, -7)));
+    EXPECT_TRUE(near(rig.eyeballR->position(), rig.home.eyeballR + units(0, -7)));
+    EXPECT_FLOAT_EQ(rig.eyeballL->scale(), kMeanScale);
+
+    struct Change {
+        int frame;
+        int step;
+    };
+    std::vector<Change> left;
+    std::vector<int> right;
+    for (int step = 1; step <= 40; ++step) {
+        game.advanceFrames(1);
+        if (left.empty() || left.back().frame != frameOf(*rig.eyelidL)) left.push_back({frameOf(*rig.eyelidL), step});
+        if (right.empty() || right.back() != frameOf(*rig.eyelidR)) right.push_back(frameOf(*rig.eyelidR));
+    }
+    ASSERT_GE(left.size(), 6u);
+    // Closing at 0.08 s a frame, from the first step on.
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(left[static_cast<std::size_t>(i)].frame, 6 + i);
+        EXPECT_NEAR(left[static_cast<std::size_t>(i)].step * kFrame, kFrame + 0.08 * i, kFrame) << "frame " << 6 + i;
+    }
+    // Then the return's opening frames, never the blink's own way back (10, 9, 8 ...).
+    EXPECT_NEAR(left[5].step * kFrame, kFrame + 0.4, kFrame);
+    int previous = 1;
+    for (std::size_t i = 5; i < left.size(); ++i) {
+        EXPECT_GE(left[i].frame, 2);
+        EXPECT_GT(left[i].frame, previous);
+        previous = left[i].frame;
+    }
+    EXPECT_EQ(left.back().frame, 5);
+    std::vector<int> leftFrames;
+    for (const Change& c : left) leftFrames.push_back(c.frame);
+    EXPECT_EQ(right, leftFrames);
+
+    EXPECT_EQ(scene.face.expressionBusy, 0);
+    EXPECT_EQ(rig.eyebrowL->textureName(), "char3_eyebrow_L_3.png");
+    EXPECT_TRUE(near(rig.eyebrowL->position(), rig.home.eyebrowL));
+    EXPECT_TRUE(near(rig.eyeballR->position(), rig.home.eyeballR));
+}
+
+TEST_F(FaceAnimationTest, HappysReturnKeepsItsMomentWhateverIsAskedMeanwhile) {
+    struct Case {
+        const char* second;
+        std::function<void(TreatmentTestScene&)> ask;
+        bool blinks;
+    };
+    const Case cases[] = {
+        {"Happy again", [](TreatmentTestScene& s) { s.HappyExpression(); }, false},
+        {"a blink", [](TreatmentTestScene& s) { s.EyeBlinkingExpression(0); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.second);
+        TreatmentTestScene& scene = startTreatment(1);
+        scene.HappyExpression();
+        game.advanceFrames(30);
+        c.ask(scene);
+        game.advanceFrames(1);
+        if (c.blinks) {
+            EXPECT_EQ(frameOf(*scene.rig.eyelidL), 6) << "a blink starts at once";
+        }
+        game.advanceFrames(27);
+        EXPECT_EQ(scene.face.expressionBusy, 1) << "no return before 1.0 s";
+        game.advanceFrames(4);
+        EXPECT_EQ(scene.face.expressionBusy, 0) << "the return at 1.0 s";
+        EXPECT_EQ(scene.rig.eyebrowR->textureName(), "char1_eyebrow_R_3.png");
+
+        // Nothing else is left pending: an expression started now keeps its face past 1.5 s.
+        game.advanceFrames(10);
+        scene.HappyExpression();
+        game.advanceFrames(30);
+        EXPECT_EQ(scene.face.expressionBusy, 1);
+    }
+}
+
+TEST_F(FaceAnimationTest, HappyLeavesHairAndEyesUpUntilSadOrConfused) {
+    struct Case {
+        const char* expression;
+        void (TreatmentTestScene::*run)();
+        Point hair, hair2;
+    };
+    for (const Case& c : {Case{"Sad", &TreatmentTestScene::SadExpression, {0, -3}, {0, 0}},
+                          Case{"Confused", &TreatmentTestScene::ConfusedExpression, {0, -5}, {0, -5}}}) {
+        SCOPED_TRACE(c.expression);
+        TreatmentTestScene& scene = startTreatment(2);
+        const PatientRig& rig = scene.rig;
+        scene.HappyExpression();
+        game.advanceSeconds(1.5);
+        scene.EyeBlinkingExpression(0);
+        game.advanceSeconds(1.0);
+        // The return put ears, eyeballs and brows home, but not what Happy lifted.
+        EXPECT_EQ(scene.face.expressionBusy, 0);
+        EXPECT_TRUE(near(rig.hair->position(), rig.home.hair + units(0, 5)));
+        EXPECT_TRUE(near(rig.hair2->position(), rig.home.hair2 + units(0, 10)));
+        EXPECT_TRUE(near(rig.eyeWhiteL->position(), rig.home.eyeWhiteL + units(0, 5)));
+        EXPECT_TRUE(near(rig.eyeWhiteR->position(), rig.home.eyeWhiteR + units(0, 5)));
+        EXPECT_TRUE(near(rig.eyelidL->position(), rig.home.eyelidL + units(0, 5)));
+        EXPECT_TRUE(near(rig.eyeballL->position(), rig.home.eyeballL));
+        EXPECT_TRUE(near(rig.earR->position(), rig.home.earR));
+        EXPECT_TRUE(near(rig.eyebrowL->position(), rig.home.eyebrowL));
+
+        (scene.*c.run)();
+        game.advanceSeconds(1.5);
+        EXPECT_TRUE(near(rig.hair->position(), rig.home.hair + units(c.hair.x, c.hair.y)));
+        EXPECT_TRUE(near(rig.hair2->position(), rig.home.hair2 + units(c.hair2.x, c.hair2.y)));
+        EXPECT_TRUE(near(rig.eyeWhiteL->position(), rig.home.eyeWhiteL));
+        EXPECT_TRUE(near(rig.eyeWhiteR->position(), rig.home.eyeWhiteR));
+        EXPECT_TRUE(near(rig.eyelidR->position(), rig.home.eyelidR));
+        EXPECT_FLOAT_EQ(rig.eyeWhiteL->scaleY(), 480.0f / 1024);
+    }
+}
+
+TEST_F(FaceAnimationTest, ConfusedEyesDartUntilTheReturnPutsThemHome) {
+    TreatmentTestScene& scene = startTreatment(3);
+    const PatientRig& rig = scene.rig;
+    scene.ConfusedExpression();
+    const Point left[] = {{-10, -5}, {-10, -3}, {-8, -8}, {10, -5}};
+    const Point right[] = {{-10, -5}, {-8, -3}, {-8, -7}, {10, -4}};
+    for (int step = 0; step < 4; ++step) {
+        game.advanceFrames(12);
+        // One frame of the next step at most: a twelfth of a step's way.
+        EXPECT_TRUE(near(rig.eyeballL->position(), rig.home.eyeballL + units(left[step].x, left[step].y), 0.6f)) << step;
+        EXPECT_TRUE(near(rig.eyeballR->position(), rig.home.eyeballR + units(right[step].x, right[step].y), 0.6f)) << step;
+    }
+    EXPECT_EQ(frameOf(*rig.eyelidL), 16);
+    game.advanceFrames(11);
+    EXPECT_LT(rig.eyeballL->position().x, rig.home.eyeballL.x - 4) << "on the way to (-12, -1)";
+    // The return at 1.0 s, where the fifth step ends: home at once, the sixth step never runs.
+    game.advanceFrames(2);
+    EXPECT_TRUE(near(rig.eyeballL->position(), rig.home.eyeballL));
+    EXPECT_TRUE(near(rig.eyeballR->position(), rig.home.eyeballR));
+    EXPECT_FLOAT_EQ(rig.eyeballL->scale(), kMeanScale);
+    EXPECT_EQ(rig.eyeballL->numberOfRunningActions(), 0u);
+}
+
+TEST_F(FaceAnimationTest, WinksCloseOneEyeAndSquintTheOther) {
+    struct Case {
+        const char* wink;
+        void (TreatmentTestScene::*run)();
+        int leftFrame, rightFrame;
+        Point leftBrow, rightBrow;
+        int returnFrames;
+    };
+    for (const Case& c : {Case{"left", &TreatmentTestScene::LeftEyeCloseAnimation, 1, 15, {5, -5}, {-5, -5}, 48},
+                          Case{"right", &TreatmentTestScene::RightEyeCloseAnimation, 15, 1, {5, 5}, {5, 5}, 24}}) {
+        SCOPED_TRACE(c.wink);
+        TreatmentTestScene& scene = startTreatment(4);
+        const PatientRig& rig = scene.rig;
+        (scene.*c.run)();
+        game.advanceFrames(21);
+        EXPECT_EQ(frameOf(*rig.eyelidL), c.leftFrame);
+        EXPECT_EQ(frameOf(*rig.eyelidR), c.rightFrame);
+        EXPECT_EQ(rig.eyebrowL->textureName(), "char4_eyebrow_L_5.png");
+        EXPECT_TRUE(near(rig.eyebrowL->position(), rig.home.eyebrowL + units(c.leftBrow.x, c.leftBrow.y)));
+        EXPECT_TRUE(near(rig.eyebrowR->position(), rig.home.eyebrowR + units(c.rightBrow.x, c.rightBrow.y)));
+        EXPECT_TRUE(near(rig.earL->position(), rig.home.earL + units(0, -10)));
+        EXPECT_TRUE(near(rig.eyeballR->position(), rig.home.eyeballR + units(0, -7)));
+        game.advanceFrames(c.returnFrames - 23);
+        EXPECT_EQ(scene.face.expressionBusy, 1);
+        game.advanceFrames(4);
+        EXPECT_EQ(scene.face.expressionBusy, 0);
+    }
+}
+
+TEST_F(FaceAnimationTest, EyesFollowTheFingerFromTheGazeCentre) {
+    struct Case {
+        int patient;
+        // The gaze centre on the canvas: (W / 2, H / 2 - 350 or 250 units) in points.
+        Point centre;
+        float pointsRightPerHundred;
+    };
+    for (const Case& c : {Case{1, {384, 162}, 6}, Case{2, {384, 262}, 5}, Case{3, {384, 262}, 5}, Case{4, {384, 262}, 5}}) {
+        SCOPED_TRACE(c.patient);
+        TreatmentTestScene& scene = startTreatment(c.patient);
+        const PatientRig& rig = scene.rig;
+        game.touchDown(c.centre);
+        game.touchMove(c.centre);
+        EXPECT_TRUE(near(rig.eyeballL->position(), rig.home.eyeballL));
+        EXPECT_TRUE(near(rig.eyeballR->position(), rig.home.eyeballR));
+
+        game.touchMove(c.centre + Point{240, 0});
+        const Point right{c.pointsRightPerHundred, 0};
+        EXPECT_TRUE(near(rig.eyeballL->position(), rig.home.eyeballL + right));
+        EXPECT_TRUE(near(rig.eyeballR->position(), rig.home.eyeballR + right));
+        // The ears drift the other way, against a point 50 units above the window centre.
+        const Point earDrift = (scene.lastTouch - Point{160, 240 + 50 * 480.0f / 1024}) * 0.007f;
+        EXPECT_TRUE(near(rig.earL->position(), rig.home.earL - earDrift));
+        EXPECT_TRUE(near(rig.earR->position(), rig.home.earR - earDrift));
+        EXPECT_LT(rig.earL->position().x, rig.home.earL.x);
+    }
+}
+
+TEST_F(FaceAnimationTest, ReleaseSendsTheEyesHomeAndTheEarsAsTheSceneSays) {
+    struct Case {
+        const char* scene;
+        FaceSettings settings;
+        bool earsHomeAtRelease;
+        // Where the ears end when the finger lifts during an expression's ear move.
+        bool earMoveCut;
+    };
+    for (const Case& c : {Case{"Playarea1", kPlayarea1Face, true, false}, Case{"Playarea2", kPlayarea2Face, false, false},
+                          Case{"CharacterSelection", kCharacterSelectionFace, true, true}}) {
+        SCOPED_TRACE(c.scene);
+        TreatmentTestScene& scene = startTreatment(1, c.settings);
+        const PatientRig& rig = scene.rig;
+        game.touchDown({700, 950});
+        game.touchMove({700, 950});
+        const Point drifted = rig.earL->position();
+        game.touchUp({700, 950});
+        EXPECT_TRUE(near(rig.earL->position(), c.earsHomeAtRelease ? rig.home.earL : drifted));
+        EXPECT_FALSE(near(rig.eyeballL->position(), rig.home.eyeballL));
+        game.advanceSeconds(0.2);
+        EXPECT_TRUE(near(rig.eyeballL->position(), rig.home.eyeballL));
+        EXPECT_TRUE(near(rig.eyeballR->position(), rig.home.eyeballR));
+
+        game.touchDown({700, 950});
+        game.touchMove({700, 950});
+        scene.HappyExpression();
+        game.advanceFrames(2);
+        game.touchUp({700, 950});
+        game.advanceSeconds(0.3);
+        EXPECT_TRUE(near(rig.earR->position(), c.earMoveCut ? rig.home.earR : rig.home.earR + units(0, 5)));
+    }
+}
+
+TEST_F(FaceAnimationTest, PlayArea3sBlinkCutsTheEyesWayHomeAndKeepsNoBusyFlag) {
+    struct Case {
+        const char* scene;
+        FaceSettings settings;
+        Point eyeballAfter;
+    };
+    for (const Case& c : {Case{"PlayArea3", kPlayArea3Face, {0, -7}}, Case{"PlayArea4", kPlayArea4Face, {0, 0}}}) {
+        SCOPED_TRACE(c.scene);
+        TreatmentTestScene& scene = startTreatment(2, c.settings);
+        const PatientRig& rig = scene.rig;
+        game.touchDown({100, 100});
+        game.touchMove({100, 100});
+        game.touchUp({100, 100});
+        scene.EyeBlinkingExpression(0);
+        EXPECT_EQ(scene.face.expressionBusy, 0);
+        game.advanceSeconds(0.3);
+        EXPECT_TRUE(near(rig.eyeballL->position(), rig.home.eyeballL + units(c.eyeballAfter.x, c.eyeballAfter.y)));
+        game.advanceSeconds(0.2);
+        EXPECT_TRUE(near(rig.eyeballL->position(), rig.home.eyeballL));
+        EXPECT_EQ(frameOf(*rig.eyelidR), 5);
+    }
+}
+
+} // namespace

@@ -1,0 +1,185 @@
+#include "PatientFixture.h"
+
+#include "app/Keys.h"
+
+#include <engine/Engine.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Point;
+using PatientRigTest = PatientFixture;
+
+std::vector<std::string> drawnImages(const engine::Node& parent) {
+    std::vector<std::string> images;
+    for (const auto& child : parent.children())
+        if (auto* sprite = dynamic_cast<const engine::Sprite*>(child.get())) images.push_back(sprite->textureName());
+    return images;
+}
+
+std::vector<std::string> rigImages(int patient) {
+    auto name = [patient](const char* part) { return "char" + std::to_string(patient) + part; };
+    std::vector<std::string> images{name("_body.png")};
+    if (patient == 2) images.push_back("char2_hair2.png");
+    images.push_back(name("_ear_L.png"));
+    images.push_back(name("_ear_R.png"));
+    images.push_back(name("_face.png"));
+    if (patient == 4) images.push_back(name("_hair_dadhi.png"));
+    for (const char* part : {"_white_part_L.png", "_white_part_R.png", "_eyeball_L.png", "_eyeball_R.png",
+                             "_eye_ani_L_1.png", "_eye_ani_R_1.png", "_eyebrow_L_3.png", "_eyebrow_R_3.png", "_hair.png"})
+        images.push_back(name(part));
+    return images;
+}
+
+TEST_F(PatientRigTest, PartsDrawInOrderWithTheExtrasOfPatientsTwoAndFour) {
+    for (int patient = 1; patient <= 4; ++patient) {
+        SCOPED_TRACE(patient);
+        TreatmentTestScene& scene = startTreatment(patient);
+        std::vector<std::string> drawn = drawnImages(scene);
+        drawn.resize(rigImages(patient).size());
+        // Patient 2's second hair piece sits behind the ears and face, patient 4's beard between
+        // the face and the eye whites.
+        EXPECT_EQ(drawn, rigImages(patient));
+        EXPECT_EQ(scene.rig.hair2 != nullptr, patient == 2);
+        EXPECT_EQ(scene.rig.beard != nullptr, patient == 4);
+        for (const auto& child : scene.children()) {
+            if (child.get() == scene.mouth.mouthLayer) continue;
+            EXPECT_FLOAT_EQ(child->scaleX(), 320.0f / 768);
+            EXPECT_FLOAT_EQ(child->scaleY(), 480.0f / 1024);
+            EXPECT_EQ(child->anchorPoint(), (Point{0.5f, 0.5f}));
+            EXPECT_EQ(child->zOrder(), 0);
+            EXPECT_EQ(child->tag(), engine::kNoTag);
+        }
+    }
+}
+
+TEST_F(PatientRigTest, PatientFourStaysAtTheDefaultsAndTheyAreItsHomes) {
+    const PatientRig& rig = startTreatment(4).rig;
+    const RigPositions& at = defaultPositions();
+    const std::pair<const engine::Sprite*, Point> parts[] = {
+        {rig.body, at.body},         {rig.earL, at.earL},           {rig.earR, at.earR},
+        {rig.face, at.face},         {rig.beard, at.beard},         {rig.eyeWhiteL, at.eyeWhiteL},
+        {rig.eyeWhiteR, at.eyeWhiteR}, {rig.eyeballL, at.eyeballL}, {rig.eyeballR, at.eyeballR},
+        {rig.eyelidL, at.eyelidL},   {rig.eyelidR, at.eyelidR},     {rig.eyebrowL, at.eyebrowL},
+        {rig.eyebrowR, at.eyebrowR}, {rig.hair, at.hair},
+    };
+    for (const auto& [part, canvas] : parts) EXPECT_TRUE(near(part->position(), layout::toPoints(canvas))) << part->textureName();
+    EXPECT_TRUE(near(layout::toPoints(393.023224f, 659.829468f), rig.beard->position()));
+    EXPECT_TRUE(near(rig.home.eyeballL, layout::toPoints(296.199249f, 642.752197f)));
+    EXPECT_TRUE(near(rig.home.earR, layout::toPoints(590.669495f, 628.707458f)));
+    EXPECT_TRUE(near(rig.home.hair, layout::toPoints(391.078094f, 660.69397f)));
+    EXPECT_TRUE(near(rig.home.eyelidR, layout::toPoints(482.931183f, 658.74884f)));
+}
+
+TEST_F(PatientRigTest, PatientsOneToThreeSitAtTheirOwnPlaces) {
+    struct Case {
+        int patient;
+        Point body, hair, eyeballR, earL;
+    };
+    for (const Case& c : {Case{1, {389, 132}, {391, 777}, {458, 646}, {198, 595}},
+                          Case{2, {383, 136}, {395, 697}, {477, 646}, {186, 622}},
+                          Case{3, {385, 112}, {396, 760}, {480, 646}, {168, 601}}}) {
+        SCOPED_TRACE(c.patient);
+        const PatientRig& rig = startTreatment(c.patient).rig;
+        EXPECT_TRUE(near(rig.body->position(), layout::toPoints(c.body)));
+        EXPECT_TRUE(near(rig.hair->position(), layout::toPoints(c.hair)));
+        EXPECT_TRUE(near(rig.home.hair, layout::toPoints(c.hair)));
+        EXPECT_TRUE(near(rig.home.eyeballR, layout::toPoints(c.eyeballR)));
+        EXPECT_TRUE(near(rig.home.earL, layout::toPoints(c.earL)));
+        if (rig.hair2) {
+            EXPECT_TRUE(near(rig.home.hair2, layout::toPoints(409, 712)));
+        }
+    }
+}
+
+TEST_F(PatientRigTest, OpenMouthStacksOverTheFaceWithTheUpperLipHungFromItsTop) {
+    TreatmentTestScene& scene = startTreatment(3);
+    const OpenMouth& mouth = scene.mouth;
+    std::vector<std::string> drawn = drawnImages(scene);
+    drawn.erase(drawn.begin(), drawn.begin() + static_cast<long>(rigImages(3).size()));
+    EXPECT_EQ(drawn, (std::vector<std::string>{"OpenMouth_part05.png", "OpenMouth_part04-bad-teeth.png",
+                                               "OpenMouth_part03.png", "OpenMouth_part02-char03.png"}));
+    EXPECT_EQ(scene.children().back().get(), mouth.mouthLayer);
+    EXPECT_TRUE(near(mouth.mouthPart5->position(), layout::toPoints(378, 533)));
+    EXPECT_TRUE(near(mouth.teethOverlay->position(), layout::toPoints(378, 533)));
+    EXPECT_TRUE(near(mouth.mouthPart3->position(), layout::toPoints(385, 535)));
+    EXPECT_TRUE(near(mouth.mouthPart2->position(), layout::toPoints(386, 536)));
+
+    // The layer keeps the scene's coordinates and reaches half a window below it.
+    EXPECT_EQ(mouth.mouthLayer->position(), (Point{0, 0}));
+    EXPECT_EQ(mouth.mouthLayer->anchorPoint(), (Point{0.5f, 1}));
+    EXPECT_EQ(mouth.mouthLayer->contentSize(), (engine::Size{320, 720}));
+    EXPECT_EQ(mouth.mouthPart1->parent(), mouth.mouthLayer);
+    EXPECT_EQ(mouth.mouthPart1->anchorPoint(), (Point{0.5f, 1}));
+    const float lipHeight = mouth.mouthPart1->contentSize().height * 480.0f / 1024;
+    EXPECT_TRUE(near(mouth.mouthPart1->position(), layout::toPoints(393, 454) + Point{0, lipHeight / 2}));
+    EXPECT_NEAR(mouth.mouthPart1->boundingBox().midY(), layout::toPoints(393, 454).y, 1e-3f);
+}
+
+TEST_F(PatientRigTest, UpperLipBreathesEveryEightTenthsOverASecond) {
+    const engine::Sprite& lip = *startTreatment(1).mouth.mouthPart1;
+    const float sy = 480.0f / 1024;
+    struct Moment {
+        double at;
+        float scaleY;
+    };
+    // Rest 1 s, squash to 97 % by 1.5 s, back by 1.8 s; then again.
+    double now = 0;
+    for (const Moment m : {Moment{1.0, sy}, Moment{1.5, sy * 0.97f}, Moment{1.8, sy}, Moment{2.8, sy},
+                           Moment{3.3, sy * 0.97f}, Moment{3.6, sy}}) {
+        game.advanceSeconds(m.at - now);
+        now = m.at;
+        EXPECT_NEAR(lip.scaleY(), m.scaleY, 2e-4f) << "at " << m.at << " s";
+        EXPECT_FLOAT_EQ(lip.scaleX(), 320.0f / 768);
+    }
+}
+
+TEST_F(PatientRigTest, TeethShowTheFurthestTreatment) {
+    struct Case {
+        bool whitened, brushed;
+        const char* teeth;
+    };
+    for (const Case& c : {Case{false, false, "OpenMouth_part04-bad-teeth.png"},
+                          Case{false, true, "OpenMouth_part04-brush-teeth.png"},
+                          Case{true, false, "OpenMouth_part04-white-teeth.png"},
+                          Case{true, true, "OpenMouth_part04-white-teeth.png"}}) {
+        game.userDefaults().setBool(keys::playArea2Injury(9), c.whitened);
+        game.userDefaults().setBool(keys::IsDoneBrush, c.brushed);
+        EXPECT_EQ(startTreatment(2).mouth.teethOverlay->textureName(), c.teeth);
+    }
+}
+
+TEST_F(PatientRigTest, ChooserSeatsFourPatientsWithWhiteTeethAndShowsTheFirst) {
+    game.userDefaults().setBool(keys::IsDoneBrush, true);
+    SelectedCharacter = 3;
+    ChooserTestScene& scene = startChooser();
+    EXPECT_EQ(SelectedCharacter, 1);
+    for (int patient = 1; patient <= 4; ++patient) {
+        SCOPED_TRACE(patient);
+        const engine::Layer& layer = *scene.patients.layer(patient);
+        EXPECT_EQ(layer.parent(), &scene);
+        EXPECT_FLOAT_EQ(layer.scale(), 0.7f);
+        EXPECT_EQ(layer.position(), patient == 1 ? layout::toPoints(-145, 0) : OUTXY);
+        EXPECT_EQ(scene.patients.rig(patient).patient, patient);
+        EXPECT_EQ(scene.patients.rig(patient).body->parent(), &layer);
+        const OpenMouth& mouth = scene.patients.mouths[static_cast<std::size_t>(patient - 1)];
+        EXPECT_EQ(mouth.teethOverlay->textureName(), "OpenMouth_part04-white-teeth.png");
+        EXPECT_TRUE(near(mouth.mouthPart5->position(), layout::toPoints(382, 533)));
+        EXPECT_TRUE(near(mouth.teethOverlay->position(), layout::toPoints(382, 533)));
+        EXPECT_EQ(mouth.mouthPart2->textureName(), "OpenMouth_part02-char0" + std::to_string(patient) + ".png");
+        EXPECT_EQ(mouth.mouthPart1->parent(), mouth.mouthLayer);
+        EXPECT_NEAR(mouth.mouthPart1->boundingBox().midY(), layout::toPoints(393, 464).y, 1e-3f);
+    }
+    // Patient 1 looks a little higher in the chooser's chair.
+    EXPECT_TRUE(near(scene.patients.rig(1).home.eyeballL, layout::toPoints(316, 656)));
+    EXPECT_TRUE(near(scene.patients.rig(1).home.eyeballR, layout::toPoints(458, 656)));
+    EXPECT_TRUE(scene.isScheduled(&ChooserTestScene::EyeBlinkingExpression));
+
+    scene.showPatient(3);
+    for (int patient = 1; patient <= 4; ++patient)
+        EXPECT_EQ(scene.patients.layer(patient)->position(), patient == 3 ? layout::toPoints(-145, 0) : OUTXY);
+}
+
+} // namespace

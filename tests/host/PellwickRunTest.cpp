@@ -1,0 +1,145 @@
+// The desktop program as a user runs it: headless, driven by a script, read back through its
+// trace, dumps and screenshots.
+#include <engine/AssetCatalog.h>
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string output;
+};
+
+class PellwickRunTest : public ::testing::Test {
+protected:
+    std::filesystem::path folder;
+
+    PellwickRunTest() {
+        std::random_device seed;
+        folder = std::filesystem::temp_directory_path() / ("pellwick-run-" + std::to_string(seed()));
+        std::filesystem::create_directories(folder);
+    }
+    ~PellwickRunTest() override { std::filesystem::remove_all(folder); }
+
+    std::filesystem::path write(const std::string& name, const std::string& text) {
+        std::ofstream(folder / name) << text;
+        return folder / name;
+    }
+    // Runs the program with the given arguments (and standard input), in the test's folder.
+    Outcome run(const std::string& arguments, const std::string& input = "") {
+        const std::string command = "cd '" + folder.string() + "' && printf '%s' '" + input + "' | '" PELLWICK_PROGRAM
+                                    "' --headless --data-dir data " + arguments + " 2>&1";
+        FILE* pipe = ::popen(command.c_str(), "r");
+        std::string output;
+        char buffer[4096];
+        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+        const int status = ::pclose(pipe);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    }
+    std::vector<nlohmann::json> trace(const std::string& name = "trace.jsonl") {
+        std::vector<nlohmann::json> lines;
+        std::ifstream in(folder / name);
+        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
+    static std::vector<nlohmann::json> events(const std::vector<nlohmann::json>& lines, const std::string& event) {
+        std::vector<nlohmann::json> found;
+        for (const auto& line : lines)
+            if (line["event"] == event) found.push_back(line);
+        return found;
+    }
+};
+
+TEST_F(PellwickRunTest, ALaunchTapOnThePlayImageOpensTheHomeScreenWithMusic) {
+    write("play.txt",
+          "# the play image sits at (398, 157) on the canvas\n"
+          "frames 2\n"
+          "screenshot splash.png\n"
+          "tap 398 157\n"
+          "wait 1\n"
+          "dump home.json\n"
+          "screenshot home.png\n");
+    const Outcome result = run("--script play.txt --trace trace.jsonl");
+    ASSERT_EQ(result.status, 0) << result.output;
+
+    const auto lines = trace();
+    const auto scenes = events(lines, "scene");
+    ASSERT_EQ(scenes.size(), 2u);
+    EXPECT_EQ(scenes[0]["class"], "SplashActivity");
+    EXPECT_EQ(scenes[1]["change"], "replaced");
+    EXPECT_EQ(scenes[1]["class"], "HelloWorld");
+    const auto music = events(lines, "music");
+    ASSERT_FALSE(music.empty());
+    EXPECT_EQ(music[0]["op"], "play");
+    EXPECT_EQ(music[0]["name"], "BGM.mp3");
+    EXPECT_EQ(music[0]["loop"], true);
+    for (const auto& line : lines) {
+        EXPECT_TRUE(line.contains("frame") && line.contains("time")) << line.dump();
+    }
+    const auto host = events(lines, "host");
+    ASSERT_FALSE(host.empty());
+    EXPECT_EQ(host[0]["method"], "call_multilang");
+    EXPECT_FALSE(events(lines, "userdefault").empty());
+    EXPECT_FALSE(events(lines, "analytics").empty());
+
+    std::ifstream dumpFile(folder / "home.json");
+    const auto dump = nlohmann::json::parse(dumpFile);
+    EXPECT_EQ(dump["scenes"], nlohmann::json::array({"HelloWorld"}));
+    EXPECT_EQ(dump["tree"]["children"][0]["kind"], "HelloWorld");
+    for (const char* shot : {"splash.png", "home.png"}) {
+        const auto size = engine::readPngSize(folder / shot);
+        ASSERT_TRUE(size) << shot;
+        EXPECT_EQ(size->width, 640);
+        EXPECT_EQ(size->height, 960);
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder / "data" / "userdefaults.json"));
+}
+
+TEST_F(PellwickRunTest, ABadScriptLineStopsTheRunNamingTheLine) {
+    write("bad.txt", "frames 1\ntap here\n");
+    const Outcome result = run("--script bad.txt");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.output.find("line 2"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("tap here"), std::string::npos) << result.output;
+}
+
+TEST_F(PellwickRunTest, HostMessagesOnStandardInputAreDeliveredAndBadLinesIgnored) {
+    write("wait.txt", "frames 3\ndump chooser.json\n");
+    const std::string input = "not json\\n{\\\"calling_method_name\\\": \\\"Unknown\\\"}\\n";
+    const Outcome result = run("--script wait.txt --trace trace.jsonl", input);
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(result.output.find("host message ignored"), std::string::npos) << result.output;
+    EXPECT_EQ(events(trace(), "scene").size(), 1u) << "the unknown message changes nothing";
+}
+
+TEST_F(PellwickRunTest, BackOnTheSplashClosesTheGameAndEntryPointsRunByName) {
+    write("back.txt", "host ScaleMyView 90\nhost ScaleMyView lots\nwait 0.6\nback\nframes 100\ndump never.json\n");
+    const Outcome result = run("--script back.txt --trace trace.jsonl");
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_FALSE(std::filesystem::exists(folder / "never.json")) << "getInstance closes the game";
+    EXPECT_NE(result.output.find("\"lots\""), std::string::npos);
+    const auto writes = events(trace(), "userdefault");
+    EXPECT_TRUE(std::any_of(writes.begin(), writes.end(), [](const auto& w) {
+        return w["key"] == "Scale_Ratio" && std::abs(w["value"].template get<double>() - 0.9) < 1e-6;
+    }));
+}
+
+TEST_F(PellwickRunTest, HelpListsTheOptionsAndBadArgumentsAreRefused) {
+    const Outcome help = run("--help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--data-dir", "--lang", "--window", "--headless", "--script", "--trace", "--assets"})
+        EXPECT_NE(help.output.find(option), std::string::npos) << option;
+    EXPECT_EQ(run("--window huge").status, 2);
+}
+
+} // namespace
