@@ -40,6 +40,8 @@ const Thumbnail* thumbnailByTag(int tag) {
 
 engine::Engine& current() { return engine::Engine::current(); }
 
+constexpr int kSparkleZ = 100;
+
 } // namespace
 
 CharacterSelection::CharacterSelection()
@@ -56,6 +58,15 @@ void CharacterSelection::addProp(const char* image, engine::Point at, engine::Po
     sprite->setAnchorPoint(anchor);
     sprite->setPosition(layout::toPoints(at));
     addChild(sprite);
+}
+
+engine::ParticleSystem* CharacterSelection::addSparkle(const char* file, engine::Point at) {
+    auto sparkle = engine::ParticleSystem::create(file);
+    sparkle->setScale(layout::meanScale());
+    sparkle->setPosition(layout::toPoints(at));
+    sparkle->stopSystem();
+    addChild(sparkle, kSparkleZ);
+    return sparkle.get();
 }
 
 bool CharacterSelection::build() {
@@ -96,6 +107,9 @@ bool CharacterSelection::build() {
     chooserMenu = menu.get();
     addChild(menu);
 
+    pickSparkle = addSparkle("taskparticle.plist", {0, 0});
+    startSparkle = addSparkle("PressView_Finish1Par.plist", {252.325882f, 427.062897f});
+
     registerHostMessage();
     showHomePopup(false);
     scheduleShowMore();
@@ -123,6 +137,8 @@ void CharacterSelection::pickPatient(engine::MenuItem* thumbnail) {
         engine::Spawn::create(VekScaleTo::applyScale(0.3f, 0.8f * mean, 0.8f * mean),
                               engine::RotateTo::create(0.3f, picked.tilt)),
         engine::Spawn::create(VekScaleTo::applyScale(0.2f, mean, mean), engine::RotateTo::create(0.2f, 0))));
+    pickSparkle->setPosition(thumbnail->position());
+    pickSparkle->resetSystem();
     SelectedCharacter = picked.patient;
     engine::log("Character %d Selected", picked.patient);
 }
@@ -157,6 +173,7 @@ void CharacterSelection::touchesEnded(const engine::TouchSet& touches) {
 }
 
 void CharacterSelection::startTreatment() {
+    startSparkle->resetSystem();
     scheduleOnce(&CharacterSelection::Trasition2, 0.5f);
     current().audio().playEffect("other button.mp3", false);
     setTouchEnabled(false);

@@ -2,8 +2,9 @@
 
 #include "app/GameScene.h"
 
-#include <engine/MenuItem.h>
 #include <engine/Menu.h>
+#include <engine/MenuItem.h>
+#include <engine/ParticleSystem.h>
 
 #include <array>
 
@@ -27,6 +28,8 @@ public:
     std::array<engine::MenuItem*, 4> thumbnails{};
     engine::MenuItem* chooserBackButton = nullptr;
     engine::Menu* chooserMenu = nullptr;
+    engine::ParticleSystem* pickSparkle = nullptr;
+    engine::ParticleSystem* startSparkle = nullptr;
     engine::Point touchStart;
 
 protected:
@@ -34,6 +37,7 @@ protected:
 
 private:
     void addProp(const char* image, engine::Point at, engine::Point anchor = {0.5f, 0.5f});
+    engine::ParticleSystem* addSparkle(const char* file, engine::Point at);
     void pickPatient(engine::MenuItem* thumbnail);
     void leave();
     void startTreatment();

@@ -36,17 +36,13 @@ void FaceAnimator::NormalExpression() {
     setBusy(0);
     earMove({0, 0});
     frameRunBoth({2, 3, 4, 5}, 0.01f);
-    rig_->eyeballL->stopAllActions();
-    rig_->eyeballR->stopAllActions();
+    stopEyeballs();
     eyeballSet({0, 0});
     browJumpBoth(3, {0, 0}, 0.1f, 10, 1);
 }
 
 void FaceAnimator::EyeBlinkingExpression() {
-    if (settings_.blinkStopsEyeballs) {
-        rig_->eyeballL->stopAllActions();
-        rig_->eyeballR->stopAllActions();
-    }
+    if (settings_.blinkStopsEyeballs) stopEyeballs();
     setBusy(1);
     // Closes and opens twice, but the return at 0.4 s cuts it after the first close.
     frameRunBoth({6, 7, 8, 9, 10, 10, 9, 8, 7, 6, 5, 6, 7, 8, 9, 10, 10, 9, 8, 7, 6, 5}, 0.08f);
@@ -137,8 +133,7 @@ void FaceAnimator::EyeRotation(Point lastTouch) {
 }
 
 void FaceAnimator::NormalEyeRotation() {
-    rig_->eyeballL->stopAllActions();
-    rig_->eyeballR->stopAllActions();
+    stopEyeballs();
     if (settings_.earsOnRelease == EarsOnRelease::StopAndHome) {
         rig_->earL->stopAllActions();
         rig_->earR->stopAllActions();
@@ -153,6 +148,11 @@ void FaceAnimator::NormalEyeRotation() {
 
 void FaceAnimator::setBusy(int busy) {
     if (settings_.tracksBusy) expressionBusy = busy;
+}
+
+void FaceAnimator::stopEyeballs() {
+    rig_->eyeballL->stopAllActions();
+    rig_->eyeballR->stopAllActions();
 }
 
 void FaceAnimator::frameRun(engine::Sprite& eyelid, const char* images, std::initializer_list<int> frames, float delay) {

@@ -39,6 +39,7 @@ public:
 
 private:
     void setBusy(int busy);
+    void stopEyeballs();
     void frameRun(engine::Sprite& eyelid, const char* images, std::initializer_list<int> frames, float delay);
     void frameRunBoth(std::initializer_list<int> frames, float delay);
     void earMove(engine::Point offset);

@@ -1,10 +1,7 @@
-#include "Harness.h"
-#include "TestImages.h"
+#include "RunningScene.h"
 
 #include <engine/Menu.h>
 #include <engine/MenuItem.h>
-
-#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -24,12 +21,10 @@ public:
 
 // One 100 x 50 item in a menu at the window centre, over a touch-enabled layer. On the
 // 768 x 1024 canvas the item covers x 264..504, y 458.7..565.3.
-struct MenuTest : ::testing::Test {
+struct MenuTest : RunningScene {
     static constexpr Point kOnItem{384, 512};
     static constexpr Point kOffItem{100, 100};
 
-    harness::TestImages images;
-    harness::Harness h{{640, 960}, images.folder()};
     std::shared_ptr<CountingLayer> layer = engine::Node::make<CountingLayer>();
     std::shared_ptr<engine::MenuItemImage> item;
     engine::MenuPtr menu;
@@ -42,9 +37,7 @@ struct MenuTest : ::testing::Test {
         menu = engine::Menu::create({item});
         layer->setTouchEnabled(true);
         layer->addChild(menu);
-        auto scene = engine::Scene::create();
         scene->addChild(layer);
-        h.run(scene);
     }
 };
 

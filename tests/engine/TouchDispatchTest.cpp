@@ -1,10 +1,9 @@
-#include "Harness.h"
+#include "RunningScene.h"
 
 #include <engine/TouchDispatcher.h>
 
-#include <gtest/gtest.h>
-
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -64,12 +63,8 @@ private:
     std::string name_;
 };
 
-struct TouchDispatchTest : ::testing::Test {
-    harness::Harness h;
-    engine::ScenePtr scene = engine::Scene::create();
+struct TouchDispatchTest : RunningScene {
     Log log;
-
-    TouchDispatchTest() { h.run(scene); }
 
     void addReceiver(const std::string& name, int priority, Claims claims, bool swallows) {
         scene->addChild(engine::Node::make<Receiver>(log, name, priority, claims, swallows));

@@ -33,7 +33,8 @@ TEST(TransitionTest, AFadeDownHandsOverAfterItsDurationAndNeitherSceneHearsInput
     h.advanceFrames(1);
     ASSERT_EQ(h.runningScene(), fade.get());
 
-    for (int frame = 0; frame < 28; frame += 2) {
+    // Fourteen taps of two frames each, then a back key: 29 of the 30 frames the fade lasts.
+    for (int tap = 0; tap < 14; ++tap) {
         h.tap({384, 512});
         EXPECT_EQ(h.runningScene(), fade.get());
     }

@@ -105,11 +105,12 @@ TEST(LanguageSelectionTest, PickingALanguageInTheCloseUpLeavesTheTreatmentForThe
 TEST(LanguageSelectionTest, TheBackdropKeepsTouchesFromTheSceneBelow) {
     GameHarness game;
     game.launch();
-    LanguageSelection& languages = openOverlay<HelloWorld>(game);
-    (void)languages;
+    openOverlay<HelloWorld>(game);
     auto* home = game.screen<HelloWorld>();
-    game.tapNode(*home->playButton);
-    EXPECT_FALSE(home->playPressed);
+    const engine::Point before = home->lastTouch;
+    game.tap({700, 60}); // clear of every button of the overlay
+    EXPECT_EQ(home->lastTouch, before) << "the home screen never saw the touch";
+    EXPECT_NE(overlay(game), nullptr);
 }
 
 } // namespace

@@ -84,16 +84,21 @@ void buildDecorations(AssetWriter& out) {
         drawTooth(cr, {150, 180}, 250, 290, Colour::hex(0xffffff), true);
         drawToolIcon(cr, ToolKind::Toothbrush, {240, 110}, 200, 70, -0.9);
     }));
-    out.image("home", "Home_2.png", renderLocal({150, 150}, [](cairo_t* cr) {
-        starPath(cr, {75, 75}, 72, 58, 14);
-        paintShape(cr, Colour::hex(0xff8a3d), 6);
-        ellipsePath(cr, {75, 75}, 52, 52);
-        paintSoft(cr, Colour::hex(0xffb347));
+    // Drawn over the "Welcome to" words, which sit to its upper right: a trail of stars curling
+    // round them from below, clear of the words.
+    out.image("home", "Home_2.png", renderLocal({210, 150}, [](cairo_t* cr) {
+        for (int i = 0; i < 7; ++i) {
+            const double a = M_PI * (0.3 + 0.85 * i / 6.0);
+            const Point p{105 + std::cos(a) * 96, 60 + std::sin(a) * 62};
+            starPath(cr, p, i % 2 ? 11 : 15, i % 2 ? 4.5 : 6, 5, a);
+            paintShape(cr, i % 2 ? Colour::hex(0xff8fb8) : Colour::hex(0xffd23f), 3);
+        }
     }));
     out.image("home", "Home_pellwick_To.png", renderLocal({170, 100}, [](cairo_t* cr) {
         TextStyle style;
         style.font = "Noto Sans Display Bold";
         style.pixelSize = 36;
+        style.fill = Colour::hex(0xffe45f);
         style.outline = Colour::hex(0xa04a00);
         style.outlineWidth = 7;
         style.maxWidth = 160;

@@ -52,8 +52,8 @@ void buildScenes(AssetWriter& out) {
     prop(out, "neck-holder.png", {320, 150}, drawBib);
     buildClock(out);
     // The nozzle is where the game's anchors put it: (0.85, 0.9) left, (0.15, 0.9) right.
-    prop(out, "laser-mach-L-button.png", {230, 270}, [](cairo_t* cr, Size s) { drawLaserMachine(cr, s, false); });
-    prop(out, "laser-mach-R-button.png", {230, 270}, [](cairo_t* cr, Size s) { drawLaserMachine(cr, s, true); });
+    prop(out, "laser-mach-L-button.png", {200, 270}, [](cairo_t* cr, Size s) { drawLaserMachine(cr, s, false); });
+    prop(out, "laser-mach-R-button.png", {200, 270}, [](cairo_t* cr, Size s) { drawLaserMachine(cr, s, true); });
     prop(out, "round-indicator.png", {130, 130}, drawPulseRing);
     prop(out, "Jostick_Move_Pad.png", {200, 190}, drawZoomPad);
     prop(out, "Jostick_Move_Button.png", {56, 76}, drawZoomKnob);
