@@ -21,7 +21,6 @@ public:
 
     // The patient the operations move from now on (the chooser switches between four).
     void setRig(PatientRig& rig) { rig_ = &rig; }
-    PatientRig& rig() const { return *rig_; }
 
     void NormalExpression();
     void EyeBlinkingExpression();

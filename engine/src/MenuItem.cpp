@@ -7,7 +7,11 @@ void MenuItem::activate() {
 }
 
 bool MenuItem::containsWorldPoint(Point world) const {
-    const Point local = convertToNodeSpace(world);
+    // Squashed to nothing (a scale of 0 here or above) it covers no point; the inverse of such a
+    // transform would send every point to the origin, which lies on the content.
+    const AffineTransform toWorld = nodeToWorldTransform();
+    if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0) return false;
+    const Point local = toWorld.inverted().apply(world);
     const Size size = contentSize();
     return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
 }

@@ -80,6 +80,9 @@ TEST_F(MenuTest, LeavesTheTouchToOthersUnlessItLandsOnAnEnabledVisibleItem) {
         {"on an invisible item", kOnItem, [](MenuTest& t) { t.item->setVisible(false); }},
         {"on a disabled menu", kOnItem, [](MenuTest& t) { t.menu->setEnabled(false); }},
         {"under an invisible parent", kOnItem, [](MenuTest& t) { t.layer->setVisible(false); }},
+        // Scale 0 is one way the game hides things.
+        {"anywhere, with the item scaled to nothing", kOffItem, [](MenuTest& t) { t.item->setScale(0); }},
+        {"on the item, with the menu squashed flat", kOnItem, [](MenuTest& t) { t.menu->setScaleY(0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,6 +90,8 @@ TEST_F(MenuTest, LeavesTheTouchToOthersUnlessItLandsOnAnEnabledVisibleItem) {
         item->setVisible(true);
         menu->setEnabled(true);
         layer->setVisible(true);
+        item->setScale(1);
+        menu->setScale(1);
         layer->began = layer->ended = 0;
         c.setUp(*this);
         h.tap(c.at);

@@ -14,8 +14,9 @@ void resetGameGlobals() {
     for (auto* overlay : {&lng, &lng1, &lng2, &lng3, &lng4, &lng5, &lng6, &lng7}) overlay->reset();
 }
 
-GameHarness::GameHarness(Size windowPixels, std::unique_ptr<engine::headless::MemoryUserDefaults> store)
-    : Harness(windowPixels, defaultAssets(), std::move(store)) {
+GameHarness::GameHarness(Size windowPixels, std::unique_ptr<engine::headless::MemoryUserDefaults> store,
+                         const PlatformAdjustment& adjust)
+    : Harness(windowPixels, defaultAssets(), std::move(store), adjust) {
     resetGameGlobals();
     Host::install(&host_);
 }

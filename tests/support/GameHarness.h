@@ -17,7 +17,8 @@ namespace harness {
 class GameHarness : public Harness {
 public:
     explicit GameHarness(Size windowPixels = {640, 960},
-                         std::unique_ptr<engine::headless::MemoryUserDefaults> store = nullptr);
+                         std::unique_ptr<engine::headless::MemoryUserDefaults> store = nullptr,
+                         const PlatformAdjustment& adjust = {});
     ~GameHarness();
 
     // The device's language before launch(); "en" unless set.

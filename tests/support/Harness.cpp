@@ -30,10 +30,10 @@ engine::Node* search(engine::Node& node, const std::function<bool(engine::Node&)
 } // namespace
 
 Harness::Harness(Size windowPixels, std::filesystem::path assets,
-                 std::unique_ptr<engine::headless::MemoryUserDefaults> store)
-    : writable_(freshFolder()),
-      platform_(engine::headless::makeHeadlessPlatform(assets, writable_, std::move(store))),
-      engine_(std::make_unique<engine::Engine>(std::move(platform_.platform))) {
+                 std::unique_ptr<engine::headless::MemoryUserDefaults> store, const PlatformAdjustment& adjust)
+    : writable_(freshFolder()), platform_(engine::headless::makeHeadlessPlatform(assets, writable_, std::move(store))) {
+    if (adjust) adjust(platform_.platform);
+    engine_ = std::make_unique<engine::Engine>(std::move(platform_.platform));
     director().setFrameSize(windowPixels);
 }
 

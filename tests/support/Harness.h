@@ -17,6 +17,9 @@ using engine::Size;
 // The game's design canvas: positions are written on it, origin bottom-left.
 inline constexpr Size kCanvas{768, 1024};
 
+// Swaps backends in before the engine starts (real pixels, say).
+using PlatformAdjustment = std::function<void(engine::Platform&)>;
+
 // A headless engine at a chosen window size, driven frame by frame on a virtual clock of
 // 1/60 s steps. Every input call queues the input and runs one frame, so its effects (and
 // any scene change it asks for) have happened when the call returns.
@@ -25,7 +28,8 @@ public:
     static constexpr double kFrame = 1.0 / 60.0;
 
     explicit Harness(Size windowPixels = {640, 960}, std::filesystem::path assets = defaultAssets(),
-                     std::unique_ptr<engine::headless::MemoryUserDefaults> store = nullptr);
+                     std::unique_ptr<engine::headless::MemoryUserDefaults> store = nullptr,
+                     const PlatformAdjustment& adjust = {});
     ~Harness();
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;

@@ -180,6 +180,11 @@ TEST_F(PatientRigTest, ChooserSeatsFourPatientsWithWhiteTeethAndShowsTheFirst) {
     scene.showPatient(3);
     for (int patient = 1; patient <= 4; ++patient)
         EXPECT_EQ(scene.patients.layer(patient)->position(), patient == 3 ? layout::toPoints(-145, 0) : OUTXY);
+    // The face follows the patient shown.
+    scene.EyeBlinkingExpression(0);
+    game.advanceFrames(1);
+    EXPECT_EQ(scene.patients.rig(3).eyelidL->textureName(), "char3_eye_ani_L_6.png");
+    EXPECT_EQ(scene.patients.rig(1).eyelidL->textureName(), "char1_eye_ani_L_1.png");
 }
 
 } // namespace

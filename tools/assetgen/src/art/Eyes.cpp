@@ -161,10 +161,16 @@ void drawEyelid(cairo_t* cr, const PatientLook& look, Side side, const LidPose& 
     setColour(cr, lash.withAlpha(0.85));
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
-    // Lashes flick out at the temple side.
-    cairo_move_to(cr, outerX + (c.x - outerX) * 0.05, outerY + 2);
-    cairo_line_to(cr, outerX - (c.x - outerX) * 0.18, outerY - 8);
-    strokeLine(cr, lash, 5);
+    // Lashes flick out at the temple side; long ones for the girl.
+    const int lashes = look.style == HairStyle::LongWithBow ? 3 : 1;
+    for (int i = 0; i < lashes; ++i) {
+        const double along = 0.05 + i * 0.16;
+        const double x = outerX + (c.x - outerX) * along;
+        const double y = outerY + (midY - outerY) * along * 1.6 + 2;
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x - (c.x - outerX) * (0.2 - i * 0.04), y - 12 + i * 2);
+        strokeLine(cr, lash, i == 0 ? 5 : 4);
+    }
 }
 
 Size browSize() { return {124, 70}; }

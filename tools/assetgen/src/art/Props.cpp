@@ -45,18 +45,23 @@ void drawCounter(cairo_t* cr, Size box) {
 
 void drawToolShelf(cairo_t* cr, Size box) {
     const double w = box.width, h = box.height;
-    roundedRectPath(cr, -10, h * 0.16, w + 20, h * 0.3, 20);
+    // A tray: a white rim along the top, a deep blue front with a soft shadow under the rim.
+    cairo_rectangle(cr, -10, h * 0.3, w + 20, h * 0.75);
+    paintShape(cr, Colour::hex(0x5fb8e8), 6);
+    cairo_rectangle(cr, 0, h * 0.34, w, h * 0.08);
+    setColour(cr, Colour::hex(0x1f5f8f, 0.25));
+    cairo_fill(cr);
+    roundedRectPath(cr, -20, h * 0.12, w + 40, h * 0.22, 22);
     paintShape(cr, Colour::hex(0xffffff), 6);
-    cairo_rectangle(cr, -10, h * 0.44, w + 20, h * 0.6);
-    paintShape(cr, Colour::hex(0x9fd8f5), 6);
-    cairo_move_to(cr, 0, h * 0.62);
-    cairo_line_to(cr, w, h * 0.62);
-    strokeLine(cr, Colour::hex(0xffffff, 0.6), 8);
+    cairo_move_to(cr, 30, h * 0.18);
+    cairo_line_to(cr, w - 30, h * 0.18);
+    strokeLine(cr, Colour::hex(0xffffff, 0.9), 6);
 }
 
 void drawBrushCup(cairo_t* cr, Size box) {
     const double w = box.width, h = box.height;
-    drawToolIcon(cr, ToolKind::Toothbrush, {w * 0.42, h * 0.34}, w * 1.1, h * 0.4, -1.2);
+    drawToolIcon(cr, ToolKind::Toothbrush, {w * 0.4, h * 0.3}, h * 0.75, h * 0.24, -1.25);
+    drawToolIcon(cr, ToolKind::Toothbrush, {w * 0.62, h * 0.32}, h * 0.7, h * 0.22, -1.9);
     cairo_move_to(cr, w * 0.16, h * 0.42);
     cairo_line_to(cr, w * 0.84, h * 0.42);
     cairo_line_to(cr, w * 0.76, h * 0.98);

@@ -46,8 +46,10 @@ void buildScenes(AssetWriter& out) {
     prop(out, "character_shelf.png", {768, 330}, drawCounter);
     prop(out, "Phase1_self.png", {768, 190}, drawToolShelf);
     prop(out, "Character_brush.png", {150, 210}, drawBrushCup);
-    prop(out, "character_ice.png", {150, 120},
-         [](cairo_t* cr, Size s) { drawToolIcon(cr, ToolKind::IcePack, {s.width / 2.0, s.height / 2.0}, s.width, s.height, -0.2); });
+    prop(out, "character_ice.png", {150, 130}, [](cairo_t* cr, Size s) {
+        drawToolIcon(cr, ToolKind::IcePack, {s.width * 0.38, s.height * 0.55}, s.width * 0.7, s.height * 0.75, -0.2);
+        drawToolIcon(cr, ToolKind::IcePack, {s.width * 0.68, s.height * 0.42}, s.width * 0.55, s.height * 0.6, 0.3);
+    });
     prop(out, "character_tool.png", {100, 220}, drawHangingMirror);
     prop(out, "neck-holder.png", {320, 150}, drawBib);
     buildClock(out);

@@ -81,6 +81,16 @@ void drawClinicWall(cairo_t* cr, const Colour& wall, const Colour& trim) {
     roundedRectPath(cr, 576, 116, 128, 148, 12);
     paintSoft(cr, Colour::hex(0xfffbe8));
     drawTooth(cr, {640, 190}, 90, 100, Colour::hex(0xffffff), true);
+    // The dentist's lamp hanging over the chair.
+    cairo_move_to(cr, W / 2, 0);
+    cairo_line_to(cr, W / 2, 40);
+    strokeLine(cr, Colour::hex(0x8a98a6), 12);
+    cairo_move_to(cr, W / 2 - 90, 80);
+    cairo_curve_to(cr, W / 2 - 80, 20, W / 2 + 80, 20, W / 2 + 90, 80);
+    cairo_close_path(cr);
+    paintShape(cr, Colour::hex(0xeef3f8), 6);
+    ellipsePath(cr, {W / 2, 82}, 70, 14);
+    paintShape(cr, Colour::hex(0xfff6a0), 4);
     // Wainscot and tiled floor.
     cairo_rectangle(cr, 0, 700, W, 24);
     paintShape(cr, trim, 0);

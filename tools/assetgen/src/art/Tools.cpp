@@ -125,7 +125,7 @@ void drill(cairo_t* cr, double w, double h) {
     roundedRectPath(cr, w * 0.36, h * 0.05, w * 0.4, h * 0.1, 10);
     paintShape(cr, Colour::hex(0xb3c4d4), 4);
     cairo_move_to(cr, w * 0.7, h * 0.05);
-    cairo_line_to(cr, w * 0.86, h * 0.0 + 4);
+    cairo_line_to(cr, w * 0.86, 4);
     strokeLine(cr, Colour::hex(0x7d8c99), 8);
 }
 
@@ -169,7 +169,7 @@ void whitener(cairo_t* cr, double w, double h) {
 }
 
 void syringe(cairo_t* cr, double w, double h) {
-    cairo_move_to(cr, w * 0.5, h * 0.0 + 2);
+    cairo_move_to(cr, w * 0.5, 2);
     cairo_line_to(cr, w * 0.5, h * 0.2);
     strokeLine(cr, Colour::hex(0x8fa6b8), 6);
     roundedRectPath(cr, w * 0.28, h * 0.18, w * 0.44, h * 0.5, 10);

@@ -33,8 +33,8 @@ CentredDrawing abscess(int variant) {
 
 void buildPhaseOne(AssetWriter& out) {
     for (int i = 1; i <= 3; ++i) {
-        sprite(out, "troubles", "Phase1_germ0" + std::to_string(i) + ".png", {72, 72}, germ(i));
-        sprite(out, "troubles", "Phase1_inj0" + std::to_string(i) + ".png", {56, 48}, sore(i));
+        sprite(out, "troubles", "Phase1_germ0" + std::to_string(i) + ".png", {84, 84}, germ(i));
+        sprite(out, "troubles", "Phase1_inj0" + std::to_string(i) + ".png", {68, 58}, sore(i));
     }
     sprite(out, "troubles", "Phase1_btn_05.png", {84, 62}, mucus(0));
     sprite(out, "troubles", "Phase1_bubble.png", {72, 60}, [](cairo_t* cr, Point c, Size s) { drawFoam(cr, c, s.width, s.height); });

@@ -104,8 +104,8 @@ double voice(const std::string& track, double f, double t, double length) {
 
 double drum(const std::string& kind, double t, Noise& noise) {
     if (kind == "kick") return 0.7 * std::exp(-t * 18) * std::sin(kTau * (55 + 90 * std::exp(-t * 30)) * t);
-    if (kind == "snare") return 0.35 * std::exp(-t * 22) * (noise.next() * 0.8 + 0.4 * std::sin(kTau * 190 * t));
-    if (kind == "hat") return 0.12 * std::exp(-t * 60) * noise.next();
+    if (kind == "snare") return 0.22 * std::exp(-t * 26) * (noise.next() * 0.8 + 0.4 * std::sin(kTau * 190 * t));
+    if (kind == "hat") return 0.06 * std::exp(-t * 70) * noise.next();
     return 0;
 }
 

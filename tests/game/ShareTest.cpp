@@ -1,0 +1,55 @@
+#include "GameHarness.h"
+#include "RealPixels.h"
+
+#include "front/HelloWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using harness::GameHarness;
+
+// Canvas point to pixel of a capture of the design area from a 640 x 960 window.
+std::pair<int, int> capturePixel(engine::Point canvas) {
+    return {static_cast<int>(canvas.x * 640 / 768), static_cast<int>((1024 - canvas.y) * 960 / 1024)};
+}
+
+// Whether the two pictures differ anywhere in a small patch around the canvas point.
+bool differAround(const std::filesystem::path& a, const std::filesystem::path& b, engine::Point canvas) {
+    const auto [x, y] = capturePixel(canvas);
+    for (int dy = -6; dy <= 6; dy += 3)
+        for (int dx = -6; dx <= 6; dx += 3)
+            if (harness::pixelAt(a, x + dx, y + dy) != harness::pixelAt(b, x + dx, y + dy)) return true;
+    return false;
+}
+
+TEST(ShareTest, TheSharedPictureShowsTheHomeScreenWithoutItsControls) {
+    GameHarness game({640, 960}, nullptr, harness::realPixels());
+    game.launch();
+    game.director().replaceScene(HelloWorld::scene());
+    game.advanceFrames(1);
+    HelloWorld& home = *game.screen<HelloWorld>();
+    game.tapNode(*home.settingsGear);
+    game.advanceSeconds(1.2);
+
+    const auto seen = game.writablePath() / "seen.png";
+    ASSERT_TRUE(game.director().saveScreenshot(seen));
+    const engine::Point play = game.canvasCentreOf(*home.playButton);
+    const engine::Point language = game.canvasCentreOf(*home.languageButton);
+    const engine::Point gear = game.canvasCentreOf(*home.settingsGear);
+    const engine::Point sound = game.canvasCentreOf(*home.settingsSound);
+    game.tapNode(*home.settingsShare);
+
+    const auto shared = game.writablePath() / "Image_Save.png";
+    ASSERT_TRUE(std::filesystem::exists(shared));
+    EXPECT_TRUE(game.log().contains("Image Captured Successfully"));
+    for (const auto& [name, at] : {std::pair{"play button", play}, std::pair{"language button", language},
+                                  std::pair{"gear", gear}, std::pair{"sound switch", sound}})
+        EXPECT_TRUE(differAround(seen, shared, at)) << "the " << name << " shows in the shared picture";
+    EXPECT_FALSE(differAround(seen, shared, {384, 980})) << "the rest of the screen is the same";
+    const auto alpha = harness::pixelAt(shared, 10, 10);
+    ASSERT_TRUE(alpha);
+    EXPECT_EQ(alpha->a, 255) << "the background fills the picture";
+}
+
+} // namespace

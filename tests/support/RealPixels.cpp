@@ -1,0 +1,43 @@
+#include "RealPixels.h"
+
+#include <engine/sdl/SdlHandles.h>
+#include <engine/sdl/SdlRenderer.h>
+#include <engine/sdl/SdlTextureLoader.h>
+#include <engine/sdl/SdlVideo.h>
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+
+namespace harness {
+
+namespace {
+// One window for the whole test process: engines come and go, SDL stays.
+engine::sdl::SdlVideo& video() {
+    static std::unique_ptr<engine::sdl::SdlVideo> opened = [] {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        return engine::sdl::SdlVideo::open({.headless = true, .vsync = false});
+    }();
+    return *opened;
+}
+} // namespace
+
+PlatformAdjustment realPixels(const std::filesystem::path& assets) {
+    return [assets](engine::Platform& platform) {
+        SDL_Renderer* renderer = video().renderer();
+        platform.textures = std::make_unique<engine::sdl::SdlTextureLoader>(renderer, engine::AssetCatalog(assets));
+        platform.renderer = std::make_unique<engine::sdl::SdlRenderer>(renderer);
+    };
+}
+
+std::optional<Pixel> pixelAt(const std::filesystem::path& png, int x, int y) {
+    engine::sdl::SurfacePtr loaded(IMG_Load(png.c_str()));
+    if (!loaded) return std::nullopt;
+    engine::sdl::SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba || x < 0 || y < 0 || x >= rgba->w || y >= rgba->h) return std::nullopt;
+    const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
+    const Uint8* p = row + x * 4;
+    return Pixel{p[0], p[1], p[2], p[3]};
+}
+
+} // namespace harness
