@@ -34,25 +34,25 @@ void checkerboard(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 Canvas sheetFor(const std::vector<AssetWriter::SheetEntry>& entries) {
-    const int kCell = cellSizeFor(entries);
-    const int kPicture = kCell - 30;
+    const int cell = cellSizeFor(entries);
+    const int pictureSize = cell - 30;
     const int rows = (static_cast<int>(entries.size()) + kColumns - 1) / kColumns;
     const int columns = std::min<int>(kColumns, static_cast<int>(entries.size()));
-    return renderLocal({columns * kCell, rows * (kCell + kLabel)}, [&, kCell, kPicture](cairo_t* cr) {
+    return renderLocal({columns * cell, rows * (cell + kLabel)}, [&, cell, pictureSize](cairo_t* cr) {
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            const double x = (i % kColumns) * kCell;
-            const double y = (i / kColumns) * (kCell + kLabel);
-            checkerboard(cr, x + 10, y + 10, kCell - 20, kCell - 20);
+            const double x = (i % kColumns) * cell;
+            const double y = (i / kColumns) * (cell + kLabel);
+            checkerboard(cr, x + 10, y + 10, cell - 20, cell - 20);
             const Canvas& picture = entries[i].canvas;
             const double scale =
-                std::min(1.0, std::min(static_cast<double>(kPicture) / picture.width(),
-                                       static_cast<double>(kPicture) / picture.height()));
+                std::min(1.0, std::min(static_cast<double>(pictureSize) / picture.width(),
+                                       static_cast<double>(pictureSize) / picture.height()));
             {
                 SavedState s(cr);
-                cairo_translate(cr, x + kCell / 2.0 - picture.width() * scale / 2,
-                                y + kCell / 2.0 - picture.height() * scale / 2);
+                cairo_translate(cr, x + cell / 2.0 - picture.width() * scale / 2,
+                                y + cell / 2.0 - picture.height() * scale / 2);
                 cairo_scale(cr, scale, scale);
                 cairo_set_source_surface(cr, picture.surface(), 0, 0);
                 cairo_paint(cr);
@@ -62,10 +62,10 @@ Canvas sheetFor(const std::vector<AssetWriter::SheetEntry>& entries) {
             label.pixelSize = 14;
             label.fill = Colour::hex(0x202020);
             label.outlineWidth = 0;
-            label.maxWidth = kCell - 8;
+            label.maxWidth = cell - 8;
             const std::string text =
                 entries[i].label + "  " + std::to_string(picture.width()) + "x" + std::to_string(picture.height());
-            drawText(cr, text, label, {x + kCell / 2.0, y + kCell + kLabel / 2.0 - 6});
+            drawText(cr, text, label, {x + cell / 2.0, y + cell + kLabel / 2.0 - 6});
         }
     });
 }
