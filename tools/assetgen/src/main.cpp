@@ -7,6 +7,7 @@
 #include "core/AssetWriter.h"
 #include "art/ScenePreviews.h"
 #include "core/ContactSheet.h"
+#include "core/Text.h"
 
 namespace {
 
@@ -52,5 +53,6 @@ int main(int argc, char** argv) {
         std::cerr << "assetgen: " << e.what() << "\n";
         return 1;
     }
+    assetgen::releaseFontCaches();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "Text.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <memory>
@@ -68,6 +69,12 @@ void drawText(cairo_t* cr, const std::string& utf8, const TextStyle& style, Poin
     cairo_set_source(cr, gradient);
     cairo_fill(cr);
     cairo_pattern_destroy(gradient);
+}
+
+void releaseFontCaches() {
+    pango_cairo_font_map_set_default(nullptr);
+    cairo_debug_reset_static_data();
+    FcFini();
 }
 
 }  // namespace assetgen

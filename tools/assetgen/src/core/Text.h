@@ -23,4 +23,8 @@ struct TextStyle {
 // right to left, Devanagari forms its conjuncts, CJK falls back to the Noto CJK faces.
 void drawText(cairo_t* cr, const std::string& utf8, const TextStyle& style, Point centre);
 
+// Frees Pango's, cairo's and fontconfig's process-wide font caches; called once at the end so
+// leak checkers see a clean exit.
+void releaseFontCaches();
+
 }  // namespace assetgen
