@@ -78,7 +78,7 @@ bool CharacterSelection::build() {
     addProp("TG_Main_bg-ipad.png", {384, 512});
     resetTreatmentProgress();
     addProp("Character_chair.png", {238.277756f, 399.18277f});
-    SelectedCharacter = 1;
+    patients.CharacterDesign(*this, {*this, &CharacterSelection::EyeBlinkingExpression});
 
     addProp("character_shelf.png", {378.002533f, 161.661453f});
     addProp("Character_brush.png", {182.409454f, 249.408188f});
@@ -141,6 +141,14 @@ void CharacterSelection::pickPatient(engine::MenuItem* thumbnail) {
     pickSparkle->resetSystem();
     SelectedCharacter = picked.patient;
     engine::log("Character %d Selected", picked.patient);
+    patients.show(picked.patient);
+    SetPointPosition();
+}
+
+void CharacterSelection::SetPointPosition() {
+    PatientRig& shown = patients.rig(SelectedCharacter);
+    shown.recordHomes();
+    face.setRig(shown);
 }
 
 void CharacterSelection::leave() {
@@ -157,6 +165,7 @@ void CharacterSelection::Trasition2(float) { current().director().replaceScene(P
 
 void CharacterSelection::touchesBegan(const engine::TouchSet& touches) {
     rememberTouch(touches);
+    unschedule(&CharacterSelection::EyeBlinkingExpression);
     touchStart = lastTouch;
 }
 
@@ -167,6 +176,8 @@ void CharacterSelection::touchesMoved(const engine::TouchSet& touches) {
 
 void CharacterSelection::touchesEnded(const engine::TouchSet& touches) {
     rememberTouch(touches);
+    NormalEyeRotation();
+    schedule(&CharacterSelection::EyeBlinkingExpression, 5.0f);
     const engine::Rect patient(layout::toPoints(113, 315), {400 * layout::plainScaleX(), 500 * layout::plainScaleY()});
     const engine::Rect finger(lastTouch, {50 * layout::plainScaleX(), 50 * layout::plainScaleY()});
     if (patient.intersectsRect(finger) && lastTouch.distanceTo(touchStart) < 30) startTreatment();

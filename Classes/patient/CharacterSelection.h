@@ -1,6 +1,9 @@
 #pragma once
 
 #include "app/GameScene.h"
+#include "patient/ChooserPatients.h"
+#include "patient/FaceAnimator.h"
+#include "patient/FaceSettings.h"
 
 #include <engine/Menu.h>
 #include <engine/MenuItem.h>
@@ -20,6 +23,11 @@ public:
     void EnabledTouch(float dt);
     void Transition(float dt);
     void Trasition2(float dt);
+    // Remembers where the shown patient's parts rest, for its face animation.
+    void SetPointPosition();
+    void NormalExpression(float) { face.NormalExpression(); }
+    void EyeBlinkingExpression(float) { face.EyeBlinkingExpression(); }
+    void NormalEyeRotation() { face.NormalEyeRotation(); }
 
     void touchesBegan(const engine::TouchSet& touches) override;
     void touchesMoved(const engine::TouchSet& touches) override;
@@ -31,6 +39,8 @@ public:
     engine::ParticleSystem* pickSparkle = nullptr;
     engine::ParticleSystem* startSparkle = nullptr;
     engine::Point touchStart;
+    ChooserPatients patients;
+    FaceAnimator face{patients.rig(1), {*this, &CharacterSelection::NormalExpression}, kCharacterSelectionFace};
 
 protected:
     bool build() override;

@@ -81,6 +81,8 @@ void Spawn::stop() {
 void Spawn::update(float progress) {
     const double now = progress * static_cast<double>(duration());
     for (auto& a : actions_) {
+        // A call-back among them may stop the spawn, which clears the target.
+        if (!target_) return;
         const double own = a->duration() > 0 ? now / a->duration() : 1.0;
         a->update(progress >= 1 ? 1.0f : static_cast<float>(std::min(own, 1.0)));
     }
@@ -98,7 +100,8 @@ void RepeatForever::stop() {
 
 void RepeatForever::step(float dt) {
     inner_->step(dt);
-    if (!inner_->isDone() || inner_->duration() <= 0) return;
+    // Stopped from inside the round (a call-back stopping its node's actions): no next round.
+    if (!target_ || !inner_->isDone() || inner_->duration() <= 0) return;
     const double overshoot = std::max(inner_->elapsed() - inner_->duration(), 0.0);
     inner_->stop();
     inner_->startWithTarget(target_);

@@ -59,6 +59,26 @@ TEST_F(InstantActionsTest, ACallBackMayStopItsOwnNodesActions) {
     EXPECT_LT(node->position().x, 5) << "the move was stopped with the rest";
 }
 
+TEST_F(InstantActionsTest, ACallBackMayStopTheSpawnAndRepeatItRunsIn) {
+    for (bool callBackFirst : {false, true}) {
+        SCOPED_TRACE(callBackFirst ? "call-back before the move" : "call-back after the move");
+        auto node = add();
+        int calls = 0;
+        auto stopAll = Sequence::create(DelayTime::create(0.1f), CallFunc::create([&](Node* target) {
+                                            ++calls;
+                                            target->stopAllActions();
+                                        }));
+        auto move = engine::MoveTo::create(0.1f, {50, 0});
+        // The round ends on the very step that stops it, with the rest of the spawn still to step.
+        auto both = callBackFirst ? engine::Spawn::create(std::move(stopAll), std::move(move))
+                                  : engine::Spawn::create(std::move(move), std::move(stopAll));
+        node->runAction(engine::RepeatForever::create(std::move(both)));
+        h.advanceFrames(12);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(node->numberOfRunningActions(), 0u);
+    }
+}
+
 TEST_F(InstantActionsTest, ACallBackMayRemoveAndDestroyItsOwnNode) {
     std::weak_ptr<Node> watch;
     int after = 0;

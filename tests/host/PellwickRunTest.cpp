@@ -36,8 +36,9 @@ protected:
         return folder / name;
     }
     // Runs the program with the given arguments (and standard input), in the test's folder.
-    Outcome run(const std::string& arguments, const std::string& input = "") {
-        const std::string command = "cd '" + folder.string() + "' && printf '%s' '" + input + "' | '" PELLWICK_PROGRAM
+    Outcome run(const std::string& arguments, const std::string& input = "") { return runIn(folder, arguments, input); }
+    static Outcome runIn(const std::filesystem::path& where, const std::string& arguments, const std::string& input = "") {
+        const std::string command = "cd '" + where.string() + "' && printf '%s' '" + input + "' | '" PELLWICK_PROGRAM
                                     "' --headless --data-dir data " + arguments + " 2>&1";
         FILE* pipe = ::popen(command.c_str(), "r");
         std::string output;
@@ -103,6 +104,24 @@ TEST_F(PellwickRunTest, ALaunchTapOnThePlayImageOpensTheHomeScreenWithMusic) {
         EXPECT_EQ(size->height, 960);
     }
     EXPECT_TRUE(std::filesystem::exists(folder / "data" / "userdefaults.json"));
+}
+
+// Leaves its screenshots in the build tree's screens/shots for people to look at.
+TEST_F(PellwickRunTest, TheFrontScreensScriptGoesFromLaunchThroughTheLanguageOverlayToPhaseOne) {
+    const std::filesystem::path screens = PELLWICK_SCREENS_DIR;
+    std::filesystem::remove_all(screens);
+    std::filesystem::create_directories(screens);
+    const Outcome result = runIn(screens, "--script '" PELLWICK_SCRIPTS_DIR "/front-screens.txt' --trace trace.jsonl");
+    ASSERT_EQ(result.status, 0) << result.output;
+    std::vector<std::string> classes;
+    std::ifstream in(screens / "trace.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        const auto event = nlohmann::json::parse(line);
+        if (event["event"] == "scene") classes.push_back(event["class"]);
+    }
+    EXPECT_EQ(classes, (std::vector<std::string>{"SplashActivity", "HelloWorld", "HelloWorld", "CharacterSelection",
+                                                 "Playarea1"}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(screens / "shots"), {}), 10);
 }
 
 TEST_F(PellwickRunTest, ABadScriptLineStopsTheRunNamingTheLine) {

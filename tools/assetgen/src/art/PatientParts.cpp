@@ -1,6 +1,7 @@
 #include "PatientParts.h"
 
 #include <cmath>
+#include <vector>
 
 #include "../core/Canvas.h"
 #include "../core/Paint.h"
@@ -208,31 +209,45 @@ void curlyHair(cairo_t* cr, const PatientLook& look) {
     const double hw = look.faceHalfWidth;
     const double top = look.headTop;
     const double fringe = look.rig.browL.y - 24;
-    const Colour curl = look.hair;
-    // Cap under the curls.
-    cairo_move_to(cr, cx - hw - 4, fringe + 70);
-    cairo_curve_to(cr, cx - hw - 10, top - 10, cx + hw + 10, top - 10, cx + hw + 4, fringe + 70);
-    cairo_curve_to(cr, cx + hw * 0.6, fringe - 10, cx - hw * 0.6, fringe - 10, cx - hw - 4, fringe + 70);
-    cairo_close_path(cr);
-    paintSoft(cr, curl);
-    // Curls along the crown, then the fringe.
-    const int crown = 11;
+    // One puffy mass: every curl is stroked first and filled afterwards, so only the outline of
+    // the whole mass stays dark.
+    struct Curl {
+        Point centre;
+        double radius;
+    };
+    std::vector<Curl> curls;
+    const int crown = 12;
     for (int i = 0; i < crown; ++i) {
-        const double a = M_PI * (0.05 + 0.9 * i / (crown - 1));
-        const Point p{cx - std::cos(a) * (hw + 6), fringe + 40 - std::sin(a) * (fringe + 40 - top + 22)};
-        const double r = 40 + 8 * std::sin(i * 2.3);
-        ellipsePath(cr, p, r, r);
-        paintShape(cr, curl, 5);
-        glint(cr, {p.x - r * 0.3, p.y - r * 0.35}, r * 0.3, r * 0.14, 0.28);
+        const double a = M_PI * (0.04 + 0.92 * i / (crown - 1));
+        curls.push_back({{cx - std::cos(a) * (hw + 4), fringe + 46 - std::sin(a) * (fringe + 46 - top + 26)},
+                         46 + 7 * std::sin(i * 2.3)});
     }
     const int front = 7;
     for (int i = 0; i < front; ++i) {
         const double t = static_cast<double>(i) / (front - 1);
-        const Point p{cx - hw * 0.72 + t * hw * 1.44, fringe - 16 - 12 * (1 - std::pow(2 * t - 1, 2))};
-        ellipsePath(cr, p, 30, 26);
-        paintShape(cr, curl, 5);
-        glint(cr, {p.x - 8, p.y - 8}, 8, 4, 0.25);
+        curls.push_back({{cx - hw * 0.74 + t * hw * 1.48, fringe - 18 - 14 * (1 - std::pow(2 * t - 1, 2))}, 30});
     }
+    curls.push_back({{cx, (top + fringe) / 2}, (fringe - top) * 0.62});
+    curls.push_back({{cx - hw * 0.5, (top + fringe) / 2 + 10}, (fringe - top) * 0.45});
+    curls.push_back({{cx + hw * 0.5, (top + fringe) / 2 + 10}, (fringe - top) * 0.45});
+    for (const Curl& c : curls) {
+        ellipsePath(cr, c.centre, c.radius, c.radius);
+        setColour(cr, look.hair.darker(0.55));
+        cairo_set_line_width(cr, 12);
+        cairo_stroke(cr);
+    }
+    for (const Curl& c : curls) {
+        ellipsePath(cr, c.centre, c.radius, c.radius);
+        setColour(cr, look.hair);
+        cairo_fill(cr);
+    }
+    // Little curl marks and a soft light on the upper left.
+    for (std::size_t i = 0; i < curls.size(); i += 2) {
+        const Curl& c = curls[i];
+        cairo_arc(cr, c.centre.x, c.centre.y, c.radius * 0.45, 3.6, 5.6);
+        strokeLine(cr, look.hair.lighter(0.18), 4);
+    }
+    glint(cr, {cx - hw * 0.45, top + 30}, 46, 16, 0.18);
 }
 
 void quiffHair(cairo_t* cr, const PatientLook& look) {
