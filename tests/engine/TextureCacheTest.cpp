@@ -65,7 +65,6 @@ TEST_F(TextureCacheTest, AMissingImageGivesAPlaceholderAndOneLogLinePerName) {
     EXPECT_EQ(mentions("nowhere.png"), 1);
     EXPECT_EQ(mentions("elsewhere.png"), 1);
     EXPECT_EQ(lines.size(), 2u);
-
 }
 
 TEST_F(TextureCacheTest, AFileThatIsNotAPngIsTreatedAsMissing) {

@@ -79,10 +79,12 @@ void buildThumbnail(AssetWriter& out, const PatientLook& look) {
             SavedState s(cr);
             ellipsePath(cr, {kSize / 2.0, kSize / 2.0}, kSize / 2.0 - 8, kSize / 2.0 - 8);
             cairo_clip(cr);
-            const double scale = 0.34;
-            cairo_translate(cr, kSize / 2.0, kSize * 0.55);
+            // The whole head down to the chin, so patient 4's beard reads as a beard.
+            const double scale = 0.31;
+            const double chin = look.hasBeard ? look.chin + 42 : look.chin;
+            cairo_translate(cr, kSize / 2.0, kSize * 0.52);
             cairo_scale(cr, scale, scale);
-            cairo_translate(cr, -look.rig.face.x, -(look.headTop + look.chin) / 2);
+            cairo_translate(cr, -look.rig.face.x, -(look.headTop + chin) / 2);
             FigurePose pose;
             pose.openMouth = false;
             drawPatientFigure(cr, look, pose);
