@@ -36,7 +36,8 @@ void RotateTo::startWithTarget(Node* target) {
     if (delta_ < -180) delta_ += 360;
 }
 
-void RotateTo::update(float t) { target_->setRotation(start_ + delta_ * t); }
+// Ends on the asked angle itself (10, not the equivalent 370), so callers can compare it.
+void RotateTo::update(float t) { target_->setRotation(t >= 1 ? end_ : start_ + delta_ * t); }
 
 void RotateBy::startWithTarget(Node* target) {
     Action::startWithTarget(target);

@@ -75,7 +75,7 @@ TEST_F(IntervalActionsTest, ARotateToTurnsTheShortWayRound) {
         h.advanceFrames(15);
         EXPECT_NEAR(std::remainder(node->rotation() - c.halfway, 360.0f), 0, 1e-3f);
         h.advanceFrames(15);
-        EXPECT_NEAR(std::remainder(node->rotation() - c.to, 360.0f), 0, 1e-3f);
+        EXPECT_FLOAT_EQ(node->rotation(), c.to) << "ends on the asked angle itself";
     }
 }
 
