@@ -1,5 +1,6 @@
 #include "front/HelloWorld.h"
 
+#include "app/DeviceLanguage.h"
 #include "app/GameLanguage.h"
 #include "app/Globals.h"
 #include "app/Keys.h"
@@ -42,7 +43,8 @@ void HelloWorld::chooseLanguage() {
         LanguageID = store.getInt(keys::MyMultiLanguageID);
         engine::log("LanguageID IsLocalAppLanguage true %d", LanguageID);
     } else {
-        LanguageID = gameLanguageFromDeviceIndex(LanguageID);
+        // Anew from the device each time: LanguageID may already hold a game language by now.
+        LanguageID = gameLanguageFromDeviceIndex(deviceLanguageIndex(current().device().languageCode()));
         engine::log("LanguageID IsLocalAppLanguage false %d", LanguageID);
     }
 }

@@ -32,6 +32,11 @@ TEST_F(HelloWorldTest, TheTitleFollowsTheDeviceLanguageAndOnlyEnglishGetsTheExtr
     EXPECT_EQ(french.titleTo, nullptr);
     EXPECT_EQ(game->findByTexture("Home_pellwick_To.png"), nullptr);
     EXPECT_TRUE(game->log().contains("LanguageID IsLocalAppLanguage false 1"));
+
+    game->director().replaceScene(HelloWorld::scene());
+    game->advanceFrames(1);
+    EXPECT_EQ(LanguageID, 1) << "every home screen reads the device anew, not the id it left";
+    EXPECT_NE(game->findByTexture("tital_French.png"), nullptr);
 }
 
 TEST_F(HelloWorldTest, AStoredLanguageOutsideTheTableShowsTheEnglishTitle) {
