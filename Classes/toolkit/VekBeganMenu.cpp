@@ -13,7 +13,6 @@ bool VekBeganMenu::touchBegan(engine::Touch& touch) {
     // The callback may remove the item from the menu; hold it until the callback returns.
     auto keep = item->shared_from_this();
     item->activate();
-    if (item->parent() != this && selectedItem_ == item) select(nullptr);
     return true;
 }
 

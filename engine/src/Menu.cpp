@@ -41,11 +41,19 @@ MenuItem* Menu::itemAt(Point world) const {
 
 bool Menu::acceptsTouches() const { return enabled_ && isVisibleInTree(); }
 
+MenuItem* Menu::selectedItem() const {
+    auto item = selectedItem_.lock();
+    return item && item->parent() == this ? static_cast<MenuItem*>(item.get()) : nullptr;
+}
+
 void Menu::select(MenuItem* item) {
-    if (item == selectedItem_) return;
-    if (selectedItem_) selectedItem_->unselected();
-    selectedItem_ = item;
-    if (selectedItem_) selectedItem_->selected();
+    MenuItem* current = selectedItem();
+    if (item == current) return;
+    if (current) current->unselected();
+    selectedItem_.reset();
+    if (!item) return;
+    selectedItem_ = item->weak_from_this();
+    item->selected();
 }
 
 bool Menu::touchBegan(Touch& touch) {
@@ -62,7 +70,7 @@ void Menu::touchMoved(Touch& touch) { select(itemAt(touch.location())); }
 void Menu::touchEnded(Touch& touch) {
     select(itemAt(touch.location()));
     tracking_ = false;
-    MenuItem* item = selectedItem_;
+    MenuItem* item = selectedItem();
     if (!item) return;
     // The callback may remove the item or the whole menu; hold it until it returns.
     auto keep = item->shared_from_this();

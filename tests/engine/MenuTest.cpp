@@ -109,6 +109,15 @@ TEST_F(MenuTest, AnItemDisabledWhileHeldDoesNotFire) {
     EXPECT_EQ(item->shownImage(), item->normalImage());
 }
 
+TEST_F(MenuTest, AnItemDestroyedWhileHeldIsForgotten) {
+    h.touchDown(kOnItem);
+    menu->removeChild(item.get());
+    item.reset();
+    h.touchMove(kOnItem + Point{5, 0});
+    h.touchUp(kOnItem);
+    EXPECT_EQ(fired, 0);
+}
+
 TEST_F(MenuTest, ACallbackMayRemoveItsOwnMenu) {
     item->setCallback([this](engine::MenuItem*) {
         ++fired;

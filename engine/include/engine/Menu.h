@@ -44,8 +44,11 @@ protected:
     // Whether the menu may take a touch at all: enabled and visible up to the root.
     bool acceptsTouches() const;
     void select(MenuItem* item);
+    // The item shown selected, if it is still there.
+    MenuItem* selectedItem() const;
 
-    MenuItem* selectedItem_ = nullptr;
+    // Weak: the item may be removed (even destroyed) while a finger is down.
+    std::weak_ptr<Node> selectedItem_;
     bool tracking_ = false;
 
 private:
