@@ -23,6 +23,19 @@ bool GameScene::init() {
     return build();
 }
 
+engine::Sprite* GameScene::addPlainSprite(const char* image, engine::Point canvas, engine::Point anchor) {
+    auto sprite = engine::Sprite::create(image);
+    sprite->setScale(layout::plainScaleX(), layout::plainScaleY());
+    sprite->setAnchorPoint(anchor);
+    sprite->setPosition(layout::toPoints(canvas));
+    addChild(sprite);
+    return sprite.get();
+}
+
+std::string screenClassName(const engine::Node& scene) {
+    return scene.children().empty() ? scene.kind() : scene.children().front()->kind();
+}
+
 void GameScene::rememberTouch(const engine::TouchSet& touches) {
     if (!touches.empty()) lastTouch = touches.front()->location();
 }

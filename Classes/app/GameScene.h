@@ -3,6 +3,7 @@
 #include <engine/Layer.h>
 #include <engine/MenuItem.h>
 #include <engine/Point.h>
+#include <engine/Sprite.h>
 
 #include <memory>
 #include <optional>
@@ -71,6 +72,9 @@ protected:
     // Stores the touch of the set in lastTouch; screens override to do more and call this first.
     void rememberTouch(const engine::TouchSet& touches);
 
+    // A sprite at a canvas position with the plain scale, added to this screen.
+    engine::Sprite* addPlainSprite(const char* image, engine::Point canvas, engine::Point anchor = {0.5f, 0.5f});
+
     // Shell steps.
     void enableInput(bool stopEffects);
     void addLanguageButton();
@@ -87,6 +91,10 @@ private:
 
     SceneRow row_;
 };
+
+// The class name of what a scene shows: its game layer (the first child), or the scene's own
+// kind when it has none, as a transition.
+std::string screenClassName(const engine::Node& scene);
 
 // A screen class `Self` derives from SceneBase<Self> (or SceneBase<Self, PhaseScene> for a
 // treatment phase) for the static constructors every screen has: create() builds the layer

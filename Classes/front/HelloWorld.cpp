@@ -49,14 +49,6 @@ void HelloWorld::chooseLanguage() {
     }
 }
 
-void HelloWorld::addDecoration(engine::Sprite*& field, const char* image, engine::Point at) {
-    auto sprite = engine::Sprite::create(image);
-    sprite->setScale(layout::plainScaleX(), layout::plainScaleY());
-    sprite->setPosition(layout::toPoints(at));
-    field = sprite.get();
-    addChild(sprite);
-}
-
 bool HelloWorld::build() {
     isMainScreen = true;
     chooseLanguage();
@@ -69,10 +61,7 @@ bool HelloWorld::build() {
     titleSoundReady = true;
     scheduleOnce(&HelloWorld::TitleSound, 0.2f);
 
-    auto background = engine::Sprite::create("Home_bg_Ipad.png");
-    background->setScale(layout::plainScaleX(), layout::plainScaleY());
-    background->setPosition(layout::toPoints(384, 512));
-    addChild(background);
+    addPlainSprite("Home_bg_Ipad.png", {384, 512});
 
     const float mean = layout::meanScale();
     auto play = imageItem("Home_play.png", [this](engine::MenuItem* s) { PlayClicked(s); });
@@ -95,15 +84,15 @@ bool HelloWorld::build() {
         VekScaleTo::applyScale(0.3f, 0.8f * layout::plainScaleX(), layout::plainScaleY()),
         VekScaleTo::applyScale(0.3f, layout::plainScaleX(), layout::plainScaleY())));
 
-    addDecoration(injection, "Home_injection.png", {758.382446f, 276.423798f});
-    addDecoration(characterA, "Home_character-1.png", {95.527229f, 284.420441f});
-    addDecoration(characterB, "Home_character-2.png", {710.40271f, 45.818489f});
-    addDecoration(homeFigure, "Home_1.png", {589.696899f, 547.012268f});
+    injection = addPlainSprite("Home_injection.png", {758.382446f, 276.423798f});
+    characterA = addPlainSprite("Home_character-1.png", {95.527229f, 284.420441f});
+    characterB = addPlainSprite("Home_character-2.png", {710.40271f, 45.818489f});
+    homeFigure = addPlainSprite("Home_1.png", {589.696899f, 547.012268f});
 
     // With the English title go its two decorations; a stored id outside the table shows both.
     if (titleImage(LanguageID) == titleImage(kEnglish)) {
-        addDecoration(titleTo, "Home_pellwick_To.png", {158.477844f, 774.591797f});
-        addDecoration(titleToBadge, "Home_2.png", {143.565216f, 738.715088f});
+        titleTo = addPlainSprite("Home_pellwick_To.png", {158.477844f, 774.591797f});
+        titleToBadge = addPlainSprite("Home_2.png", {143.565216f, 738.715088f});
         for (engine::Sprite* grows : {titleTo, titleToBadge}) {
             grows->setScale(0);
             grows->runAction(VekSequence::applySequence(engine::DelayTime::create(0.3f),

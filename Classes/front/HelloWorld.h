@@ -57,7 +57,6 @@ protected:
 
 private:
     void chooseLanguage();
-    void addDecoration(engine::Sprite*& field, const char* image, engine::Point at);
     void openPanel();
     void closePanel();
     void share();

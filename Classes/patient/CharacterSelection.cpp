@@ -52,14 +52,6 @@ CharacterSelection::CharacterSelection()
                          .afterOverlay = AfterOverlay::ShowMore,
                          .back = BackAction::ToHome}) {}
 
-void CharacterSelection::addProp(const char* image, engine::Point at, engine::Point anchor) {
-    auto sprite = engine::Sprite::create(image);
-    sprite->setScale(layout::plainScaleX(), layout::plainScaleY());
-    sprite->setAnchorPoint(anchor);
-    sprite->setPosition(layout::toPoints(at));
-    addChild(sprite);
-}
-
 engine::ParticleSystem* CharacterSelection::addSparkle(const char* file, engine::Point at) {
     auto sparkle = engine::ParticleSystem::create(file);
     sparkle->setScale(layout::meanScale());
@@ -75,15 +67,15 @@ bool CharacterSelection::build() {
     demoClass::ShowFullScreenAd();
     scheduleOnce(&CharacterSelection::EnabledTouch, 0);
 
-    addProp("TG_Main_bg-ipad.png", {384, 512});
+    addPlainSprite("TG_Main_bg-ipad.png", {384, 512});
     resetTreatmentProgress();
-    addProp("Character_chair.png", {238.277756f, 399.18277f});
+    addPlainSprite("Character_chair.png", {238.277756f, 399.18277f});
     patients.CharacterDesign(*this, {*this, &CharacterSelection::EyeBlinkingExpression});
 
-    addProp("character_shelf.png", {378.002533f, 161.661453f});
-    addProp("Character_brush.png", {182.409454f, 249.408188f});
-    addProp("character_ice.png", {352.067535f, 251.353317f});
-    addProp("character_tool.png", {50.681301f, 326.348663f}, {0.5f, 1});
+    addPlainSprite("character_shelf.png", {378.002533f, 161.661453f});
+    addPlainSprite("Character_brush.png", {182.409454f, 249.408188f});
+    addPlainSprite("character_ice.png", {352.067535f, 251.353317f});
+    addPlainSprite("character_tool.png", {50.681301f, 326.348663f}, {0.5f, 1});
 
     const float mean = layout::meanScale();
     auto callback = [this](engine::MenuItem* sender) { ShareAction(sender); };

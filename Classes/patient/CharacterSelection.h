@@ -46,7 +46,6 @@ protected:
     bool build() override;
 
 private:
-    void addProp(const char* image, engine::Point at, engine::Point anchor = {0.5f, 0.5f});
     engine::ParticleSystem* addSparkle(const char* file, engine::Point at);
     void pickPatient(engine::MenuItem* thumbnail);
     void leave();

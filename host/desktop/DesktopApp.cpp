@@ -9,6 +9,7 @@
 #include "TracingAudio.h"
 
 #include "app/GameApplication.h"
+#include "app/GameScene.h"
 #include "host/HostEntryPoints.h"
 
 #include <engine/Log.h>

@@ -1,5 +1,7 @@
 #include "NodeDump.h"
 
+#include "app/GameScene.h"
+
 #include <engine/Sprite.h>
 
 namespace {
@@ -30,11 +32,6 @@ nlohmann::json dumpNode(const engine::Node& node) {
 }
 
 } // namespace
-
-std::string screenClassName(const engine::Node& scene) {
-    if (scene.children().size() >= 1 && std::string(scene.kind()) == "Scene") return scene.children().front()->kind();
-    return scene.kind();
-}
 
 nlohmann::json dumpDirector(const engine::Director& director) {
     nlohmann::json stack = nlohmann::json::array();

@@ -7,5 +7,3 @@
 // The director's scene stack by class name and the running scene's whole node tree, positions
 // in design-canvas units.
 nlohmann::json dumpDirector(const engine::Director& director);
-// A screen's class name: the game layer that is a scene's only child, else the node's kind.
-std::string screenClassName(const engine::Node& scene);

@@ -1,5 +1,6 @@
 #include "GameHarness.h"
 
+#include "app/GameScene.h"
 #include "app/Globals.h"
 
 namespace harness {
@@ -27,9 +28,7 @@ void GameHarness::launch() { app_.didFinishLaunching(); }
 
 std::string GameHarness::screenName() {
     engine::Scene* scene = runningScene();
-    if (!scene) return {};
-    // A transition has no game layer of its own.
-    return scene->children().empty() ? scene->kind() : scene->children().front()->kind();
+    return scene ? screenClassName(*scene) : std::string();
 }
 
 } // namespace harness
