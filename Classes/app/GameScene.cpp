@@ -2,10 +2,8 @@
 
 #include "app/Globals.h"
 #include "app/Layout.h"
-#include "front/HelloWorld.h"
 #include "front/LanguageSelection.h"
 #include "host/demoClass.h"
-#include "patient/CharacterSelection.h"
 
 #include <engine/Engine.h>
 #include <engine/Log.h>
@@ -90,7 +88,8 @@ void GameScene::addMenuButton() {
     item->setTag(kMenuButtonTag);
     menuButton = item.get();
     auto menu = engine::Menu::create({item});
-    menu->setPosition(layout::toPoints(650, 954));
+    menu->setPosition(layout::toPoints(kMenuButtonAt));
+    menuButtonMenu = menu.get();
     addChild(menu, kMenuButtonZ);
 }
 
@@ -101,7 +100,7 @@ void GameScene::method_level(engine::MenuItem* sender) {
     engine.audio().playEffect("other button.mp3", false);
     setTouchEnabled(false);
     setKeypadEnabled(false);
-    engine.director().replaceScene(CharacterSelection::scene());
+    flow::toCharacterSelection();
 }
 
 void GameScene::onmulticlick(engine::MenuItem*) {
@@ -120,12 +119,7 @@ void GameScene::keyBackClicked() {
 
 void GameScene::handleBack() {
     if (isOpenMore != 1) {
-        auto& director = engine::Engine::current().director();
-        switch (row_.back) {
-        case BackAction::AskHost: demoClass::getInstance(); break;
-        case BackAction::ToHome: director.replaceScene(HelloWorld::scene()); break;
-        case BackAction::ToCharacterSelection: director.replaceScene(CharacterSelection::scene()); break;
-        }
+        if (row_.back) row_.back();
         return;
     }
     isOpenMore = 0;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/SceneFlow.h"
+
 #include <engine/Layer.h>
+#include <engine/Menu.h>
 #include <engine/MenuItem.h>
 #include <engine/Point.h>
 #include <engine/Sprite.h>
@@ -8,10 +11,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-
-// What the back key (and its host twin, the message ChangeLabelSelector) does when no language
-// overlay is open.
-enum class BackAction { AskHost, ToHome, ToCharacterSelection };
 
 // What follows closing the language overlay with the back key.
 enum class AfterOverlay { Nothing, HomeAgain, ShowMore };
@@ -27,7 +26,9 @@ struct SceneRow {
     // The language button's offset from the window centre, in design units.
     std::optional<engine::Point> languageButtonOffset;
     AfterOverlay afterOverlay = AfterOverlay::Nothing;
-    BackAction back = BackAction::ToCharacterSelection;
+    // What the back key (and its host twin, the message ChangeLabelSelector) does when no
+    // language overlay is open: a scene change of the flow, or a host call.
+    void (*back)() = &flow::toCharacterSelection;
     // The joystick close-up's back key reports "Tested OK" like the host message does.
     bool backKeyLogsTestedOk = false;
 };
@@ -39,6 +40,8 @@ class GameScene : public engine::Layer {
 public:
     static constexpr int kLanguageButtonTag = 600;
     static constexpr int kMenuButtonTag = 1001;
+    // Where the menu button's menu rests, on the canvas.
+    static constexpr engine::Point kMenuButtonAt{650, 954};
     static constexpr const char* kHostMessageGroup = "HelloWorldSelectors";
 
     explicit GameScene(SceneRow row) : row_(row) {}
@@ -65,6 +68,8 @@ public:
     engine::Point lastTouch;
     engine::MenuItem* languageButton = nullptr;
     engine::MenuItem* menuButton = nullptr;
+    // The menu button's own menu, which a hint card parks out of reach.
+    engine::Menu* menuButtonMenu = nullptr;
 
 protected:
     // The screen's own build; false fails the creation.
@@ -87,7 +92,6 @@ protected:
 private:
     // Closes the overlay if open, else the row's back action.
     void handleBack();
-
 
     SceneRow row_;
 };

@@ -1,10 +1,11 @@
 #include "app/PhaseScene.h"
 
 #include "app/Layout.h"
+#include "app/SceneFlow.h"
 #include "toolkit/VekScaleTo.h"
 #include "toolkit/VekSequence.h"
+#include "toolkit/VekSound.h"
 
-#include <engine/Engine.h>
 #include <engine/Menu.h>
 
 namespace {
@@ -12,16 +13,13 @@ constexpr int kForwardButtonZ = 10000;
 }
 
 void PhaseScene::addPhaseShell() {
-    enableInput(true);
     registerHostMessage();
     showHomePopup(false);
     hideMore();
-    addMenuButton();
-    addForwardButton();
 }
 
 void PhaseScene::addForwardButton() {
-    if (!phase_.nextPhase) return;
+    if (!flow::hasNextPhase(phase_)) return;
     auto item = engine::MenuItemImage::create("Setting_previous.png", "Setting_previous.png",
                                               [this](engine::MenuItem* sender) { ActionOnButton(sender); });
     item->setTag(kForwardButtonTag);
@@ -30,11 +28,12 @@ void PhaseScene::addForwardButton() {
     forwardButton = item.get();
     auto menu = engine::Menu::create({item});
     menu->setPosition(0, 0);
+    forwardMenu = menu.get();
     addChild(menu, kForwardButtonZ);
 }
 
 void PhaseScene::ActionOnButton(engine::MenuItem* sender) {
-    engine::Engine::current().audio().playEffect("other button.mp3", false);
+    VekSound::playEffect("other button.mp3");
     const float mean = layout::meanScale();
     if (sender)
         sender->runAction(VekSequence::applySequence(VekScaleTo::applyScale(0.1f, 0.7f * mean, 0.7f * mean),
@@ -45,8 +44,5 @@ void PhaseScene::ActionOnButton(engine::MenuItem* sender) {
 }
 
 void PhaseScene::ActionTransition(float) {
-    if (nextTarget != kNextPhase || !phase_.nextPhase) return;
-    auto& engine = engine::Engine::current();
-    if (phase_.emptyTextureCache) engine.textureCache().removeAllTextures();
-    engine.director().replaceScene(phase_.nextPhase());
+    if (nextTarget == kNextPhase) flow::toNextPhase(phase_);
 }

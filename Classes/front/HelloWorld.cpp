@@ -1,12 +1,12 @@
 #include "front/HelloWorld.h"
 
+#include "app/SceneFlow.h"
 #include "app/DeviceLanguage.h"
 #include "app/GameLanguage.h"
 #include "app/Globals.h"
 #include "app/Keys.h"
 #include "app/Layout.h"
 #include "host/demoClass.h"
-#include "patient/CharacterSelection.h"
 #include "toolkit/VekScaleTo.h"
 #include "toolkit/VekSequence.h"
 
@@ -35,7 +35,7 @@ HelloWorld::HelloWorld()
                          .overlay = &lng,
                          .languageButtonOffset = engine::Point{270, -20},
                          .afterOverlay = AfterOverlay::HomeAgain,
-                         .back = BackAction::AskHost}) {}
+                         .back = &demoClass::getInstance}) {}
 
 void HelloWorld::chooseLanguage() {
     auto& store = current().userDefaults();
@@ -140,7 +140,7 @@ void HelloWorld::PlayClicked(engine::MenuItem*) {
 
 void HelloWorld::Transition(float) {
     if (!playPressed) return;
-    current().director().replaceScene(CharacterSelection::scene());
+    flow::toCharacterSelection();
     engine::log("Play");
 }
 

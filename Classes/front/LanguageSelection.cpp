@@ -1,10 +1,10 @@
 #include "front/LanguageSelection.h"
 
+#include "app/SceneFlow.h"
 #include "app/GameLanguage.h"
 #include "app/Globals.h"
 #include "app/Keys.h"
 #include "app/Layout.h"
-#include "front/HelloWorld.h"
 #include "host/demoClass.h"
 
 #include <engine/Engine.h>
@@ -100,7 +100,7 @@ void LanguageSelection::pickLanguage(int id) {
     setPosition(OUTXY);
     isMainScreen = true;
     isOpenMore = 0;
-    engine.director().replaceScene(HelloWorld::scene());
+    flow::toHome();
 }
 
 void LanguageSelection::touchesEnded(const engine::TouchSet& touches) {

@@ -1,7 +1,7 @@
 #include "front/SplashActivity.h"
 
+#include "app/SceneFlow.h"
 #include "app/Layout.h"
-#include "front/HelloWorld.h"
 #include "host/demoClass.h"
 
 #include <engine/Engine.h>
@@ -44,7 +44,7 @@ void SplashActivity::touchesEnded(const engine::TouchSet& touches) {
         auto& engine = engine::Engine::current();
         engine.audio().playBackgroundMusic("BGM.mp3", true);
         engine.audio().setBackgroundMusicVolume(0.2f);
-        engine.director().replaceScene(HelloWorld::scene());
+        flow::toHome();
         engine::log("method called");
     }
     engine::log("%f %f", lastTouch.x, lastTouch.y);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/GameScene.h"
+#include "host/demoClass.h"
 
 #include <engine/Sprite.h>
 
@@ -8,7 +9,7 @@
 // home screen. Without a touch it stays. Its lastTouch is in the layer's own coordinates.
 class SplashActivity : public SceneBase<SplashActivity> {
 public:
-    SplashActivity() : SceneBase({.className = "SplashActivity", .back = BackAction::AskHost}) {}
+    SplashActivity() : SceneBase({.className = "SplashActivity", .back = &demoClass::getInstance}) {}
 
     void touchesBegan(const engine::TouchSet& touches) override;
     void touchesMoved(const engine::TouchSet& touches) override;

@@ -1,11 +1,10 @@
 #include "patient/CharacterSelection.h"
 
+#include "app/SceneFlow.h"
 #include "app/Globals.h"
 #include "app/Layout.h"
 #include "app/ProgressReset.h"
-#include "front/HelloWorld.h"
 #include "host/demoClass.h"
-#include "phase1/Playarea1.h"
 #include "toolkit/VekScaleTo.h"
 #include "toolkit/VekSequence.h"
 
@@ -45,12 +44,13 @@ constexpr int kSparkleZ = 100;
 } // namespace
 
 CharacterSelection::CharacterSelection()
-    : SceneBase(SceneRow{.className = "CharacterSelection",
+    : SceneBase(kCharacterSelectionFace,
+                SceneRow{.className = "CharacterSelection",
                          .analyticsScreen = "Pellwick_CharacterSelection",
                          .overlay = &lng1,
                          .languageButtonOffset = engine::Point{50, 280},
                          .afterOverlay = AfterOverlay::ShowMore,
-                         .back = BackAction::ToHome}) {}
+                         .back = &flow::toHome}) {}
 
 engine::ParticleSystem* CharacterSelection::addSparkle(const char* file, engine::Point at) {
     auto sparkle = engine::ParticleSystem::create(file);
@@ -71,6 +71,7 @@ bool CharacterSelection::build() {
     resetTreatmentProgress();
     addPlainSprite("Character_chair.png", {238.277756f, 399.18277f});
     patients.CharacterDesign(*this, {*this, &CharacterSelection::EyeBlinkingExpression});
+    face.setRig(patients.rig(SelectedCharacter));
 
     addPlainSprite("character_shelf.png", {378.002533f, 161.661453f});
     addPlainSprite("Character_brush.png", {182.409454f, 249.408188f});
@@ -151,9 +152,9 @@ void CharacterSelection::leave() {
                                                             VekScaleTo::applyScale(0.2f, mean, mean)));
 }
 
-void CharacterSelection::Transition(float) { current().director().replaceScene(HelloWorld::scene()); }
+void CharacterSelection::Transition(float) { flow::toHome(); }
 
-void CharacterSelection::Trasition2(float) { current().director().replaceScene(Playarea1::scene()); }
+void CharacterSelection::Trasition2(float) { flow::startTreatment(); }
 
 void CharacterSelection::touchesBegan(const engine::TouchSet& touches) {
     rememberTouch(touches);

@@ -2,7 +2,7 @@
 
 #include "app/GameScene.h"
 #include "patient/ChooserPatients.h"
-#include "patient/FaceAnimator.h"
+#include "patient/FaceOperations.h"
 #include "patient/FaceSettings.h"
 
 #include <engine/Menu.h>
@@ -13,7 +13,7 @@
 
 // The patient chooser: one patient large in the dental chair, four thumbnails to switch, a tap
 // on the patient starts the treatment. Entering it starts a new treatment.
-class CharacterSelection : public SceneBase<CharacterSelection> {
+class CharacterSelection : public SceneBase<CharacterSelection, FaceOperations<GameScene>> {
 public:
     static constexpr int kBackTag = 9999;
 
@@ -25,9 +25,6 @@ public:
     void Trasition2(float dt);
     // Remembers where the shown patient's parts rest, for its face animation.
     void SetPointPosition();
-    void NormalExpression(float) { face.NormalExpression(); }
-    void EyeBlinkingExpression(float) { face.EyeBlinkingExpression(); }
-    void NormalEyeRotation() { face.NormalEyeRotation(); }
 
     void touchesBegan(const engine::TouchSet& touches) override;
     void touchesMoved(const engine::TouchSet& touches) override;
@@ -40,7 +37,6 @@ public:
     engine::ParticleSystem* startSparkle = nullptr;
     engine::Point touchStart;
     ChooserPatients patients;
-    FaceAnimator face{patients.rig(1), {*this, &CharacterSelection::NormalExpression}, kCharacterSelectionFace};
 
 protected:
     bool build() override;

@@ -16,10 +16,11 @@
 // its timer lives on the scene's layer and a pending return is never postponed.
 class FaceAnimator {
 public:
-    FaceAnimator(PatientRig& rig, SceneOperation normalExpression, FaceSettings settings)
-        : rig_(&rig), normalExpression_(std::move(normalExpression)), settings_(settings) {}
+    FaceAnimator(SceneOperation normalExpression, FaceSettings settings)
+        : normalExpression_(std::move(normalExpression)), settings_(settings) {}
 
-    // The patient the operations move from now on (the chooser switches between four).
+    // The patient the operations move from now on; set once the rig is built (the chooser
+    // switches between four).
     void setRig(PatientRig& rig) { rig_ = &rig; }
 
     void NormalExpression();
@@ -51,7 +52,7 @@ private:
     void eyelidsTo(engine::Point offset);
     void returnAfter(float seconds);
 
-    PatientRig* rig_;
+    PatientRig* rig_ = nullptr;
     SceneOperation normalExpression_;
     FaceSettings settings_;
 };

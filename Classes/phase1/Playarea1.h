@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/PhaseScene.h"
+#include "treatment/TreatmentScene.h"
 
 // The first treatment phase: spray, tongue cleaner, germ killer, toothbrush, mucus suction.
-class Playarea1 : public SceneBase<Playarea1, PhaseScene> {
+class Playarea1 : public SceneBase<Playarea1, TreatmentScene> {
 public:
     Playarea1();
 

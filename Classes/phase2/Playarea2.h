@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/PhaseScene.h"
+#include "treatment/TreatmentScene.h"
 
 // The second treatment phase: drill, band-aid, ice, tweezers, whitener.
-class Playarea2 : public SceneBase<Playarea2, PhaseScene> {
+class Playarea2 : public SceneBase<Playarea2, TreatmentScene> {
 public:
     Playarea2();
 

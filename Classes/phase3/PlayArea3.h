@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/PhaseScene.h"
+#include "treatment/TreatmentScene.h"
 
 // The third treatment phase: lasers, the zoom slider and its two close-ups.
-class PlayArea3 : public SceneBase<PlayArea3, PhaseScene> {
+class PlayArea3 : public SceneBase<PlayArea3, TreatmentScene> {
 public:
     PlayArea3();
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/PhaseScene.h"
+#include "treatment/TreatmentScene.h"
 
-// The last treatment phase: an emoji to cheer the patient up. It has no way forward.
-class PlayArea4 : public SceneBase<PlayArea4, PhaseScene> {
+// The last phase: an emoji cheers the patient up.
+class PlayArea4 : public SceneBase<PlayArea4, TreatmentScene> {
 public:
     PlayArea4();
 

@@ -73,14 +73,10 @@ TEST_F(PhaseFlowTest, PhaseFourHasNoWayForwardAndTheMenuButtonLeadsToTheChooser)
     PlayArea4& phase = open<PlayArea4>();
     EXPECT_EQ(phase.forwardButton, nullptr);
     EXPECT_EQ(game.findByTag(PhaseScene::kForwardButtonTag), nullptr);
-    game.audio().playEffect("Brushing time.mp3", true);
+    const unsigned line = game.audio().playEffect("Brushing time.mp3", true);
     game.tapNode(*phase.menuButton);
     EXPECT_EQ(game.screenName(), "CharacterSelection");
-    for (const auto& [id, effect] : game.audio().effects()) {
-        if (effect.name == "Brushing time.mp3") {
-            EXPECT_EQ(effect.state, engine::headless::RecordingAudio::State::Stopped);
-        }
-    }
+    EXPECT_EQ(game.audio().effects().at(line).state, engine::headless::RecordingAudio::State::Stopped);
 }
 
 } // namespace

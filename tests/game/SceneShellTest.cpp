@@ -1,7 +1,7 @@
 #include "GameHarness.h"
 
 #include "app/Globals.h"
-#include "closeups/CloseUpFlow.h"
+#include "app/SceneFlow.h"
 #include "closeups/OpenJoyStickView.h"
 #include "front/HelloWorld.h"
 #include "front/LanguageSelection.h"
@@ -83,19 +83,19 @@ TEST_F(SceneShellTest, BackInTheOpenMouthCloseUpClosesItsOverlayThenLeavesTheTre
 TEST_F(SceneShellTest, CloseUpsArePushedOverPhaseThreeAndPaused) {
     open<PlayArea3>();
     engine::Scene* phaseThree = game.runningScene();
-    closeups::open(OpenJoyStickView::scene());
+    flow::openCloseUp(flow::CloseUp::OpenMouth);
     game.advanceFrames(1);
     ASSERT_EQ(game.director().sceneStack().size(), 2u);
     EXPECT_FALSE(phaseThree->isRunning()) << "the covered phase waits, paused";
 
-    closeups::backToPhaseThree();
+    flow::leaveCloseUp();
     game.advanceFrames(1);
     EXPECT_EQ(game.runningScene(), phaseThree);
     EXPECT_TRUE(phaseThree->isRunning());
 
-    closeups::open(OpenJoyStickView::scene());
+    flow::openCloseUp(flow::CloseUp::OpenMouth);
     game.advanceFrames(1);
-    closeups::finished();
+    flow::closeUpFinished();
     game.advanceFrames(1);
     EXPECT_EQ(game.screenName(), "TransitionFadeDown");
     game.advanceSeconds(0.5);

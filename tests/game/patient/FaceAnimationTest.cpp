@@ -1,5 +1,9 @@
 #include "PatientFixture.h"
 
+#include "phase2/Playarea2.h"
+#include "phase3/PlayArea3.h"
+#include "phase4/PlayArea4.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +15,8 @@ using FaceAnimationTest = PatientFixture;
 
 constexpr double kFrame = harness::Harness::kFrame;
 const float kMeanScale = (320.0f / 768 + 480.0f / 1024) / 2;
+// A spot on the canvas where no button, tool or shelf item lies in any treatment scene.
+constexpr Point kClearSpot{740, 700};
 
 // The moments (scene time) at which the left eyelid started a blink, over `seconds`.
 std::vector<double> blinkStarts(harness::Harness& game, const PatientRig& rig, double seconds) {
@@ -27,7 +33,7 @@ std::vector<double> blinkStarts(harness::Harness& game, const PatientRig& rig, d
 }
 
 TEST_F(FaceAnimationTest, BlinksEveryFiveSecondsWhileNoFingerIsDown) {
-    TreatmentTestScene& scene = startTreatment(1);
+    TreatmentScene& scene = startTreatment(1);
     const double start = game.time();
     const std::vector<double> starts = blinkStarts(game, scene.rig, 16);
     ASSERT_EQ(starts.size(), 3u);
@@ -36,7 +42,7 @@ TEST_F(FaceAnimationTest, BlinksEveryFiveSecondsWhileNoFingerIsDown) {
 }
 
 TEST_F(FaceAnimationTest, AFingerDownHoldsTheBlinkAndReleaseRestartsTheCount) {
-    TreatmentTestScene& scene = startTreatment(2);
+    TreatmentScene& scene = startTreatment(2);
     game.advanceSeconds(3);
     game.touchDown({384, 900});
     EXPECT_TRUE(blinkStarts(game, scene.rig, 9).empty());
@@ -48,7 +54,7 @@ TEST_F(FaceAnimationTest, AFingerDownHoldsTheBlinkAndReleaseRestartsTheCount) {
 }
 
 TEST_F(FaceAnimationTest, ABlinkShowsFramesSixToTenAndIsCutAtFourTenthsByTheReturn) {
-    TreatmentTestScene& scene = startTreatment(3);
+    TreatmentScene& scene = startTreatment(3);
     const PatientRig& rig = scene.rig;
     scene.EyeBlinkingExpression(0);
     EXPECT_EQ(scene.face.expressionBusy, 1);
@@ -97,17 +103,17 @@ TEST_F(FaceAnimationTest, ABlinkShowsFramesSixToTenAndIsCutAtFourTenthsByTheRetu
 TEST_F(FaceAnimationTest, HappysReturnKeepsItsMomentWhateverIsAskedMeanwhile) {
     struct Case {
         const char* second;
-        std::function<void(TreatmentTestScene&)> ask;
+        std::function<void(TreatmentScene&)> ask;
         bool blinks;
     };
     const Case cases[] = {
-        {"Happy again", [](TreatmentTestScene& s) { s.HappyExpression(); }, false},
-        {"a blink", [](TreatmentTestScene& s) { s.EyeBlinkingExpression(0); }, true},
+        {"Happy again", [](TreatmentScene& s) { s.HappyExpression(0); }, false},
+        {"a blink", [](TreatmentScene& s) { s.EyeBlinkingExpression(0); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.second);
-        TreatmentTestScene& scene = startTreatment(1);
-        scene.HappyExpression();
+        TreatmentScene& scene = startTreatment(1);
+        scene.HappyExpression(0);
         game.advanceFrames(30);
         c.ask(scene);
         game.advanceFrames(1);
@@ -122,7 +128,7 @@ TEST_F(FaceAnimationTest, HappysReturnKeepsItsMomentWhateverIsAskedMeanwhile) {
 
         // Nothing else is left pending: an expression started now keeps its face past 1.5 s.
         game.advanceFrames(10);
-        scene.HappyExpression();
+        scene.HappyExpression(0);
         game.advanceFrames(30);
         EXPECT_EQ(scene.face.expressionBusy, 1);
     }
@@ -131,15 +137,15 @@ TEST_F(FaceAnimationTest, HappysReturnKeepsItsMomentWhateverIsAskedMeanwhile) {
 TEST_F(FaceAnimationTest, HappyLeavesHairAndEyesUpUntilSadOrConfused) {
     struct Case {
         const char* expression;
-        void (TreatmentTestScene::*run)();
+        void (TreatmentScene::*run)(float);
         Point hair, hair2;
     };
-    for (const Case& c : {Case{"Sad", &TreatmentTestScene::SadExpression, {0, -3}, {0, 0}},
-                          Case{"Confused", &TreatmentTestScene::ConfusedExpression, {0, -5}, {0, -5}}}) {
+    for (const Case& c : {Case{"Sad", &TreatmentScene::SadExpression, {0, -3}, {0, 0}},
+                          Case{"Confused", &TreatmentScene::ConfusedExpression, {0, -5}, {0, -5}}}) {
         SCOPED_TRACE(c.expression);
-        TreatmentTestScene& scene = startTreatment(2);
+        TreatmentScene& scene = startTreatment<Playarea2>(2);
         const PatientRig& rig = scene.rig;
-        scene.HappyExpression();
+        scene.HappyExpression(0);
         game.advanceSeconds(1.5);
         scene.EyeBlinkingExpression(0);
         game.advanceSeconds(1.0);
@@ -154,7 +160,7 @@ TEST_F(FaceAnimationTest, HappyLeavesHairAndEyesUpUntilSadOrConfused) {
         EXPECT_TRUE(near(rig.earR->position(), rig.home.earR));
         EXPECT_TRUE(near(rig.eyebrowL->position(), rig.home.eyebrowL));
 
-        (scene.*c.run)();
+        (scene.*c.run)(0);
         game.advanceSeconds(1.5);
         EXPECT_TRUE(near(rig.hair->position(), rig.home.hair + units(c.hair.x, c.hair.y)));
         EXPECT_TRUE(near(rig.hair2->position(), rig.home.hair2 + units(c.hair2.x, c.hair2.y)));
@@ -166,9 +172,9 @@ TEST_F(FaceAnimationTest, HappyLeavesHairAndEyesUpUntilSadOrConfused) {
 }
 
 TEST_F(FaceAnimationTest, ConfusedEyesDartUntilTheReturnPutsThemHome) {
-    TreatmentTestScene& scene = startTreatment(3);
+    TreatmentScene& scene = startTreatment(3);
     const PatientRig& rig = scene.rig;
-    scene.ConfusedExpression();
+    scene.ConfusedExpression(0);
     const Point left[] = {{-10, -5}, {-10, -3}, {-8, -8}, {10, -5}};
     const Point right[] = {{-10, -5}, {-8, -3}, {-8, -7}, {10, -4}};
     for (int step = 0; step < 4; ++step) {
@@ -191,17 +197,17 @@ TEST_F(FaceAnimationTest, ConfusedEyesDartUntilTheReturnPutsThemHome) {
 TEST_F(FaceAnimationTest, WinksCloseOneEyeAndSquintTheOther) {
     struct Case {
         const char* wink;
-        void (TreatmentTestScene::*run)();
+        void (TreatmentScene::*run)(float);
         int leftFrame, rightFrame;
         Point leftBrow, rightBrow;
         int returnFrames;
     };
-    for (const Case& c : {Case{"left", &TreatmentTestScene::LeftEyeCloseAnimation, 1, 15, {5, -5}, {-5, -5}, 48},
-                          Case{"right", &TreatmentTestScene::RightEyeCloseAnimation, 15, 1, {5, 5}, {5, 5}, 24}}) {
+    for (const Case& c : {Case{"left", &TreatmentScene::LeftEyeCloseAnimation, 1, 15, {5, -5}, {-5, -5}, 48},
+                          Case{"right", &TreatmentScene::RightEyeCloseAnimation, 15, 1, {5, 5}, {5, 5}, 24}}) {
         SCOPED_TRACE(c.wink);
-        TreatmentTestScene& scene = startTreatment(4);
+        TreatmentScene& scene = startTreatment<Playarea2>(4);
         const PatientRig& rig = scene.rig;
-        (scene.*c.run)();
+        (scene.*c.run)(0);
         game.advanceFrames(21);
         EXPECT_EQ(frameOf(*rig.eyelidL), c.leftFrame);
         EXPECT_EQ(frameOf(*rig.eyelidR), c.rightFrame);
@@ -226,7 +232,7 @@ TEST_F(FaceAnimationTest, EyesFollowTheFingerFromTheGazeCentre) {
     };
     for (const Case& c : {Case{1, {384, 162}, 6}, Case{2, {384, 262}, 5}, Case{3, {384, 262}, 5}, Case{4, {384, 262}, 5}}) {
         SCOPED_TRACE(c.patient);
-        TreatmentTestScene& scene = startTreatment(c.patient);
+        TreatmentScene& scene = startTreatment(c.patient);
         const PatientRig& rig = scene.rig;
         game.touchDown(c.centre);
         game.touchMove(c.centre);
@@ -248,49 +254,67 @@ TEST_F(FaceAnimationTest, EyesFollowTheFingerFromTheGazeCentre) {
 TEST_F(FaceAnimationTest, ReleaseSendsTheEyesHomeAndTheEarsAsTheSceneSays) {
     struct Case {
         const char* scene;
-        FaceSettings settings;
+        StartTreatment start;
         bool earsHomeAtRelease;
-        // Where the ears end when the finger lifts during an expression's ear move.
-        bool earMoveCut;
     };
-    for (const Case& c : {Case{"Playarea1", kPlayarea1Face, true, false}, Case{"Playarea2", kPlayarea2Face, false, false},
-                          Case{"CharacterSelection", kCharacterSelectionFace, true, true}}) {
+    const Case cases[] = {
+        {"Playarea1", [](PatientFixture& f, int p) -> TreatmentScene& { return f.startTreatment<Playarea1>(p); }, true},
+        {"Playarea2", [](PatientFixture& f, int p) -> TreatmentScene& { return f.startTreatment<Playarea2>(p); }, false},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
-        TreatmentTestScene& scene = startTreatment(1, c.settings);
+        TreatmentScene& scene = c.start(*this, 1);
         const PatientRig& rig = scene.rig;
-        game.touchDown({700, 950});
-        game.touchMove({700, 950});
+        game.touchDown(kClearSpot);
+        game.touchMove(kClearSpot);
         const Point drifted = rig.earL->position();
-        game.touchUp({700, 950});
+        game.touchUp(kClearSpot);
         EXPECT_TRUE(near(rig.earL->position(), c.earsHomeAtRelease ? rig.home.earL : drifted));
         EXPECT_FALSE(near(rig.eyeballL->position(), rig.home.eyeballL));
         game.advanceSeconds(0.2);
         EXPECT_TRUE(near(rig.eyeballL->position(), rig.home.eyeballL));
         EXPECT_TRUE(near(rig.eyeballR->position(), rig.home.eyeballR));
 
-        game.touchDown({700, 950});
-        game.touchMove({700, 950});
-        scene.HappyExpression();
+        // An ear move under way when the finger lifts goes on to its end.
+        game.touchDown(kClearSpot);
+        game.touchMove(kClearSpot);
+        scene.HappyExpression(0);
         game.advanceFrames(2);
-        game.touchUp({700, 950});
+        game.touchUp(kClearSpot);
         game.advanceSeconds(0.3);
-        EXPECT_TRUE(near(rig.earR->position(), c.earMoveCut ? rig.home.earR : rig.home.earR + units(0, 5)));
+        EXPECT_TRUE(near(rig.earR->position(), rig.home.earR + units(0, 5)));
     }
+}
+
+TEST_F(FaceAnimationTest, TheChoosersReleaseCutsAnEarMoveAndPutsTheEarsHome) {
+    CharacterSelection& scene = startChooser();
+    const PatientRig& rig = scene.patients.rig(1);
+    game.touchDown(kClearSpot);
+    scene.HappyExpression(0);
+    game.advanceFrames(2);
+    game.touchUp(kClearSpot);
+    EXPECT_TRUE(near(rig.earR->position(), rig.home.earR));
+    game.advanceSeconds(0.3);
+    EXPECT_TRUE(near(rig.earR->position(), rig.home.earR));
 }
 
 TEST_F(FaceAnimationTest, PlayArea3sBlinkCutsTheEyesWayHomeAndKeepsNoBusyFlag) {
     struct Case {
         const char* scene;
-        FaceSettings settings;
+        StartTreatment start;
         Point eyeballAfter;
     };
-    for (const Case& c : {Case{"PlayArea3", kPlayArea3Face, {0, -7}}, Case{"PlayArea4", kPlayArea4Face, {0, 0}}}) {
+    const Case cases[] = {
+        {"PlayArea3", [](PatientFixture& f, int p) -> TreatmentScene& { return f.startTreatment<PlayArea3>(p); }, {0, -7}},
+        {"PlayArea4", [](PatientFixture& f, int p) -> TreatmentScene& { return f.startTreatment<PlayArea4>(p); }, {0, 0}},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
-        TreatmentTestScene& scene = startTreatment(2, c.settings);
+        TreatmentScene& scene = c.start(*this, 2);
         const PatientRig& rig = scene.rig;
-        game.touchDown({100, 100});
-        game.touchMove({100, 100});
-        game.touchUp({100, 100});
+        game.touchDown(kClearSpot);
+        game.touchMove(kClearSpot);
+        game.touchUp(kClearSpot);
         scene.EyeBlinkingExpression(0);
         EXPECT_EQ(scene.face.expressionBusy, 0);
         game.advanceSeconds(0.3);

@@ -1,41 +1,48 @@
 #pragma once
 
-#include "Harness.h"
-#include "PatientTestScenes.h"
+#include "GameHarness.h"
 
 #include "app/Globals.h"
 #include "app/Layout.h"
+#include "patient/CharacterSelection.h"
+#include "phase1/Playarea1.h"
+#include "treatment/TreatmentScene.h"
 
 #include <engine/Sprite.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
-// A headless engine running a test scene with the patient in it.
+// The whole game, headless, with a scene that shows the patient running.
 class PatientFixture : public ::testing::Test {
-protected:
-    ~PatientFixture() override { SelectedCharacter = 1; }
-
-    TreatmentTestScene& startTreatment(int patient, FaceSettings settings = kPlayarea1Face) {
+public:
+    // A treatment scene (phase one unless named) with the given patient in the chair.
+    template <class Scene = Playarea1>
+    Scene& startTreatment(int patient) {
         SelectedCharacter = patient;
-        auto layer = engine::Node::make<TreatmentTestScene>(settings);
-        TreatmentTestScene& scene = *layer;
-        game.run(sceneOf(std::move(layer)));
-        return scene;
+        return start<Scene>();
     }
 
-    ChooserTestScene& startChooser() {
-        auto layer = engine::Node::make<ChooserTestScene>();
-        ChooserTestScene& scene = *layer;
-        game.run(sceneOf(std::move(layer)));
-        return scene;
+    CharacterSelection& startChooser() { return start<CharacterSelection>(); }
+
+    // Runs a fresh scene of the class (replacing the one running, if any, at the next frame).
+    template <class Scene>
+    Scene& start() {
+        engine::ScenePtr scene = Scene::scene();
+        auto& layer = dynamic_cast<Scene&>(*scene->children().front());
+        game.run(std::move(scene));
+        return layer;
     }
 
-    harness::Harness game;
+    harness::GameHarness game;
 };
+
+// Starts one kind of treatment scene, for tables of the scenes' differences.
+using StartTreatment = std::function<TreatmentScene&(PatientFixture&, int patient)>;
 
 // A canvas offset in points.
 inline engine::Point units(float dx, float dy) { return layout::toPoints(dx, dy); }

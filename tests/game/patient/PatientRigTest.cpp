@@ -4,6 +4,7 @@
 
 #include <engine/Engine.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,22 @@ namespace {
 using engine::Point;
 using PatientRigTest = PatientFixture;
 
-std::vector<std::string> drawnImages(const engine::Node& parent) {
+// The images of the parent's sprites whose names start with `prefix`, in drawing order.
+std::vector<std::string> drawnImages(const engine::Node& parent, const std::string& prefix) {
     std::vector<std::string> images;
     for (const auto& child : parent.children())
-        if (auto* sprite = dynamic_cast<const engine::Sprite*>(child.get())) images.push_back(sprite->textureName());
+        if (auto* sprite = dynamic_cast<const engine::Sprite*>(child.get()); sprite && sprite->textureName().starts_with(prefix))
+            images.push_back(sprite->textureName());
     return images;
+}
+
+std::vector<const engine::Sprite*> rigParts(const PatientRig& rig) {
+    std::vector<const engine::Sprite*> parts{rig.body, rig.earL, rig.earR, rig.face, rig.eyeWhiteL, rig.eyeWhiteR,
+                                             rig.eyeballL, rig.eyeballR, rig.eyelidL, rig.eyelidR, rig.eyebrowL,
+                                             rig.eyebrowR, rig.hair};
+    if (rig.hair2) parts.push_back(rig.hair2);
+    if (rig.beard) parts.push_back(rig.beard);
+    return parts;
 }
 
 std::vector<std::string> rigImages(int patient) {
@@ -36,16 +48,14 @@ std::vector<std::string> rigImages(int patient) {
 TEST_F(PatientRigTest, PartsDrawInOrderWithTheExtrasOfPatientsTwoAndFour) {
     for (int patient = 1; patient <= 4; ++patient) {
         SCOPED_TRACE(patient);
-        TreatmentTestScene& scene = startTreatment(patient);
-        std::vector<std::string> drawn = drawnImages(scene);
-        drawn.resize(rigImages(patient).size());
+        TreatmentScene& scene = startTreatment(patient);
         // Patient 2's second hair piece sits behind the ears and face, patient 4's beard between
         // the face and the eye whites.
-        EXPECT_EQ(drawn, rigImages(patient));
+        EXPECT_EQ(drawnImages(scene, "char"), rigImages(patient));
         EXPECT_EQ(scene.rig.hair2 != nullptr, patient == 2);
         EXPECT_EQ(scene.rig.beard != nullptr, patient == 4);
-        for (const auto& child : scene.children()) {
-            if (child.get() == scene.mouth.mouthLayer) continue;
+        for (const engine::Sprite* child : rigParts(scene.rig)) {
+            EXPECT_EQ(child->parent(), &scene);
             EXPECT_FLOAT_EQ(child->scaleX(), 320.0f / 768);
             EXPECT_FLOAT_EQ(child->scaleY(), 480.0f / 1024);
             EXPECT_EQ(child->anchorPoint(), (Point{0.5f, 0.5f}));
@@ -95,13 +105,18 @@ TEST_F(PatientRigTest, PatientsOneToThreeSitAtTheirOwnPlaces) {
 }
 
 TEST_F(PatientRigTest, OpenMouthStacksOverTheFaceWithTheUpperLipHungFromItsTop) {
-    TreatmentTestScene& scene = startTreatment(3);
+    TreatmentScene& scene = startTreatment(3);
     const OpenMouth& mouth = scene.mouth;
-    std::vector<std::string> drawn = drawnImages(scene);
-    drawn.erase(drawn.begin(), drawn.begin() + static_cast<long>(rigImages(3).size()));
-    EXPECT_EQ(drawn, (std::vector<std::string>{"OpenMouth_part05.png", "OpenMouth_part04-bad-teeth.png",
-                                               "OpenMouth_part03.png", "OpenMouth_part02-char03.png"}));
-    EXPECT_EQ(scene.children().back().get(), mouth.mouthLayer);
+    EXPECT_EQ(drawnImages(scene, "OpenMouth_"),
+              (std::vector<std::string>{"OpenMouth_part05.png", "OpenMouth_part04-bad-teeth.png", "OpenMouth_part03.png",
+                                        "OpenMouth_part02-char03.png"}));
+    // The mouth lies over the face, and the mouth layer with the upper lip over the mouth.
+    const auto& children = scene.children();
+    auto indexOf = [&](const engine::Node* node) {
+        return std::find_if(children.begin(), children.end(), [&](const auto& c) { return c.get() == node; }) - children.begin();
+    };
+    EXPECT_LT(indexOf(scene.rig.hair), indexOf(mouth.mouthPart5));
+    EXPECT_LT(indexOf(mouth.mouthPart2), indexOf(mouth.mouthLayer));
     EXPECT_TRUE(near(mouth.mouthPart5->position(), layout::toPoints(378, 533)));
     EXPECT_TRUE(near(mouth.teethOverlay->position(), layout::toPoints(378, 533)));
     EXPECT_TRUE(near(mouth.mouthPart3->position(), layout::toPoints(385, 535)));
@@ -154,7 +169,7 @@ TEST_F(PatientRigTest, TeethShowTheFurthestTreatment) {
 TEST_F(PatientRigTest, ChooserSeatsFourPatientsWithWhiteTeethAndShowsTheFirst) {
     game.userDefaults().setBool(keys::IsDoneBrush, true);
     SelectedCharacter = 3;
-    ChooserTestScene& scene = startChooser();
+    CharacterSelection& scene = startChooser();
     EXPECT_EQ(SelectedCharacter, 1);
     for (int patient = 1; patient <= 4; ++patient) {
         SCOPED_TRACE(patient);
@@ -175,9 +190,10 @@ TEST_F(PatientRigTest, ChooserSeatsFourPatientsWithWhiteTeethAndShowsTheFirst) {
     // Patient 1 looks a little higher in the chooser's chair.
     EXPECT_TRUE(near(scene.patients.rig(1).home.eyeballL, layout::toPoints(316, 656)));
     EXPECT_TRUE(near(scene.patients.rig(1).home.eyeballR, layout::toPoints(458, 656)));
-    EXPECT_TRUE(scene.isScheduled(&ChooserTestScene::EyeBlinkingExpression));
+    EXPECT_TRUE(scene.isScheduled(&CharacterSelection::EyeBlinkingExpression));
 
-    scene.showPatient(3);
+    game.advanceFrames(1);
+    game.tapNode(*scene.thumbnails[1]);
     for (int patient = 1; patient <= 4; ++patient)
         EXPECT_EQ(scene.patients.layer(patient)->position(), patient == 3 ? layout::toPoints(-145, 0) : OUTXY);
     // The face follows the patient shown.

@@ -1,0 +1,64 @@
+#include "app/SceneFlow.h"
+
+#include "closeups/JoyStickView.h"
+#include "closeups/OpenJoyStickView.h"
+#include "front/HelloWorld.h"
+#include "patient/CharacterSelection.h"
+#include "phase1/Playarea1.h"
+#include "phase2/Playarea2.h"
+#include "phase3/PlayArea3.h"
+#include "phase4/PlayArea4.h"
+
+#include <engine/Engine.h>
+#include <engine/Transition.h>
+
+#include <array>
+
+namespace flow {
+
+namespace {
+
+engine::Director& director() { return engine::Engine::current().director(); }
+
+struct Forward {
+    engine::ScenePtr (*next)();
+    bool emptiesTextureCache;
+};
+
+// Phase n's forward button leads to entry n - 1.
+constexpr std::array<Forward, 3> kForward{{
+    {&Playarea2::scene, false},
+    {&PlayArea3::scene, true},
+    {&PlayArea4::scene, true},
+}};
+
+constexpr float kCloseUpFadeSeconds = 0.5f;
+
+} // namespace
+
+void toHome() { director().replaceScene(HelloWorld::scene()); }
+
+void toCharacterSelection() { director().replaceScene(CharacterSelection::scene()); }
+
+void startTreatment() { director().replaceScene(Playarea1::scene()); }
+
+bool hasNextPhase(int phase) { return phase >= 1 && phase <= static_cast<int>(kForward.size()); }
+
+void toNextPhase(int phase) {
+    if (!hasNextPhase(phase)) return;
+    const Forward& forward = kForward[static_cast<std::size_t>(phase - 1)];
+    if (forward.emptiesTextureCache) engine::Engine::current().textureCache().removeAllTextures();
+    director().replaceScene(forward.next());
+}
+
+void openCloseUp(CloseUp closeUp) {
+    director().pushScene(closeUp == CloseUp::Joystick ? JoyStickView::scene() : OpenJoyStickView::scene());
+}
+
+void leaveCloseUp() { director().popScene(); }
+
+void closeUpFinished() {
+    director().replaceScene(engine::TransitionFadeDown::create(kCloseUpFadeSeconds, PlayArea3::scene()));
+}
+
+} // namespace flow

@@ -1,0 +1,28 @@
+#pragma once
+
+// Every scene change of the game, in one place: the chain splash -> home -> patient chooser ->
+// phases one to four, and the two close-ups pushed over phase three. Screens call these and
+// never name each other, so no screen includes another.
+namespace flow {
+
+// The home screen, fresh (from the splash, the chooser's back, a picked language).
+void toHome();
+// The patient chooser, fresh: every treatment scene's menu button and back key lead here.
+void toCharacterSelection();
+// The first phase, with the patient the chooser shows.
+void startTreatment();
+// Whether treatment phase 1..4 has a way forward (the last one has none).
+bool hasNextPhase(int phase);
+// Replaces phase 1..3 by the next one; the changes between the later phases also empty the
+// texture cache.
+void toNextPhase(int phase);
+
+enum class CloseUp { Joystick, OpenMouth };
+// Pushes a close-up over the waiting phase three.
+void openCloseUp(CloseUp closeUp);
+// The close-up's back button: the waiting phase three shows again.
+void leaveCloseUp();
+// A finished close-up fades down to a fresh phase three.
+void closeUpFinished();
+
+} // namespace flow

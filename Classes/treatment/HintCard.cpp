@@ -1,0 +1,64 @@
+#include "treatment/HintCard.h"
+
+#include "app/Layout.h"
+#include "toolkit/VekMoveTo.h"
+#include "toolkit/VekString.h"
+
+#include <engine/Ease.h>
+#include <engine/Menu.h>
+
+void HintCard::build(engine::Node& scene, HintSettings settings) {
+    settings_ = settings;
+    auto card = engine::Sprite::create(VekString::stringWithFormat(settings_.imagePattern, settings_.firstCard).fetchstring());
+    card->setScale(layout::plainScaleX(), layout::plainScaleY());
+    card->setPosition(layout::toPoints(settings_.builtAt));
+    if (settings_.hidesByVisibility) card->setVisible(false);
+    sprite = card.get();
+    scene.addChild(std::move(card));
+}
+
+void HintCard::clears(engine::Node& node, HintClears how, engine::Point restAt) {
+    cleared_.push_back({&node, how, restAt});
+}
+
+void HintCard::show(int card) {
+    sprite->stopAllActions();
+    sprite->setVisible(true);
+    sprite->setOpacity(255);
+    sprite->setPosition(layout::toPoints(settings_.from));
+    sprite->setTexture(VekString::stringWithFormat(settings_.imagePattern, card).fetchstring());
+    const engine::Point to = layout::toPoints(settings_.to);
+    auto slide = VekMoveTo::applyMove(settings_.slideSeconds, to.x, to.y);
+    sprite->runAction(settings_.easeBackIn ? engine::EaseAction::create(engine::EaseAction::Curve::BackIn, std::move(slide))
+                                           : std::move(slide));
+    for (const Cleared& c : cleared_) {
+        switch (c.how) {
+        case HintClears::FadeAndDisable:
+            c.node->setOpacity(0);
+            if (auto* menu = dynamic_cast<engine::Menu*>(c.node)) menu->setEnabled(false);
+            break;
+        case HintClears::Park: c.node->setPosition(layout::kParkingPoint); break;
+        case HintClears::Fade: c.node->setOpacity(0); break;
+        }
+    }
+}
+
+void HintCard::hide() {
+    for (const Cleared& c : cleared_) {
+        switch (c.how) {
+        case HintClears::FadeAndDisable:
+            c.node->setOpacity(255);
+            if (auto* menu = dynamic_cast<engine::Menu*>(c.node)) menu->setEnabled(true);
+            break;
+        case HintClears::Park: c.node->setPosition(layout::toPoints(c.restAt)); break;
+        case HintClears::Fade: c.node->setOpacity(255); break;
+        }
+    }
+    sprite->stopAllActions();
+    if (settings_.hidesByVisibility) {
+        sprite->setVisible(false);
+        sprite->setOpacity(0);
+    } else {
+        sprite->setPosition(layout::toPoints(settings_.from));
+    }
+}
