@@ -53,6 +53,10 @@ void Director::replaceScene(ScenePtr scene) {
     if (scene) pending_.push_back({ChangeKind::Replace, std::move(scene)});
 }
 
+void Director::replaceSceneStack(ScenePtr scene) {
+    if (scene) pending_.push_back({ChangeKind::ReplaceStack, std::move(scene)});
+}
+
 void Director::pushScene(ScenePtr scene) {
     if (scene) pending_.push_back({ChangeKind::Push, std::move(scene)});
 }
@@ -74,6 +78,10 @@ void Director::end() {
 
 void Director::applyChange(Change change) {
     switch (change.kind) {
+    case ChangeKind::ReplaceStack:
+        // Covered scenes are not running (a push exited them), so dropping them is all it takes.
+        if (stack_.size() > 1) stack_.erase(stack_.begin(), stack_.end() - 1);
+        [[fallthrough]];
     case ChangeKind::Replace: {
         if (stack_.empty()) {
             stack_.push_back(change.scene);

@@ -1,6 +1,7 @@
 #include "Harness.h"
 
 #include <engine/IntervalActions.h>
+#include <engine/Transition.h>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,31 @@ TEST_F(DirectorTest, PushPausesTheCoveredSceneAndPopResumesIt) {
     EXPECT_EQ(ticks, 1) << "resumes with the time it had left";
     EXPECT_EQ(node->position(), (engine::Point{60, 0}));
     EXPECT_EQ(trace, (std::vector<std::string>{"below enter", "below exit", "top enter", "top exit", "below enter"}));
+}
+
+TEST_F(DirectorTest, ReplacingTheStackReleasesTheCoveredScenesAndHandsOverFromTheRunningOne) {
+    auto covered = scene("covered");
+    std::weak_ptr<Scene> coveredAlive = covered;
+    director.runWithScene(covered);
+    auto top = scene("top");
+    director.pushScene(top);
+    h.advanceFrames(1);
+    covered.reset();
+
+    auto fresh = scene("fresh");
+    auto fade = engine::TransitionFadeDown::create(0.5f, fresh);
+    director.replaceSceneStack(fade);
+    h.advanceFrames(1);
+    EXPECT_EQ(director.sceneStack().size(), 1u);
+    EXPECT_TRUE(coveredAlive.expired()) << "nothing can return to it, so nothing keeps it";
+    h.advanceSeconds(0.6);
+    EXPECT_EQ(director.runningScene(), fresh.get());
+    EXPECT_EQ(director.sceneStack().size(), 1u);
+    EXPECT_EQ(trace, (std::vector<std::string>{"covered enter", "covered exit", "top enter", "top exit", "fresh enter"}));
+
+    director.popScene();
+    h.advanceFrames(1);
+    EXPECT_EQ(director.runningScene(), fresh.get()) << "there is nothing below to pop to";
 }
 
 TEST_F(DirectorTest, PopWithOneSceneLogsAndDoesNothing) {
