@@ -58,7 +58,8 @@ void openCloseUp(CloseUp closeUp) {
 void leaveCloseUp() { director().popScene(); }
 
 void closeUpFinished() {
-    director().replaceScene(engine::TransitionFadeDown::create(kCloseUpFadeSeconds, PlayArea3::scene()));
+    // The phase three the close-up covered can never be shown again: it goes with the close-up.
+    director().replaceSceneStack(engine::TransitionFadeDown::create(kCloseUpFadeSeconds, PlayArea3::scene()));
 }
 
 } // namespace flow
