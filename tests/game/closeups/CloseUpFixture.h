@@ -37,7 +37,7 @@ public:
         return {points.x / layout::plainScaleX(), points.y / layout::plainScaleY()};
     }
     static harness::Point centreOf(const engine::Node& node) {
-        const engine::Rect box = node.boundingBox();
+        const engine::Rect box = node.worldBoundingBox();
         return canvas({box.midX(), box.midY()});
     }
     // Where a tool button of the shelf is touched.
