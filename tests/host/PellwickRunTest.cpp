@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <sys/wait.h>
@@ -123,6 +125,60 @@ TEST_F(PellwickRunTest, TheFrontScreensScriptGoesFromLaunchThroughTheLanguageOve
                                                  "Playarea1"}));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(screens / "shots"), {}), 10);
 }
+
+struct TreatmentScript {
+    const char* name;
+    // The last two scene changes of the run.
+    std::vector<std::string> lastScenes;
+    // A trace event that only the scene's own rules make.
+    std::function<bool(const nlohmann::json&)> proof;
+    long shots;
+};
+
+const TreatmentScript kTreatmentScripts[] = {
+    {"phase_three",
+     {"PlayArea3", "JoyStickView"},
+     [](const nlohmann::json& e) { return e["event"] == "log" && e["line"] == "Done Open Zoom View"; },
+     6},
+    {"phase_four",
+     {"PlayArea3", "PlayArea4"},
+     [](const nlohmann::json& e) { return e["event"] == "userdefault" && e["key"] == "Emoji" && e["value"] == 12; },
+     8},
+};
+
+void PrintTo(const TreatmentScript& script, std::ostream* out) { *out << script.name; }
+
+class TreatmentScriptRunTest : public PellwickRunTest, public ::testing::WithParamInterface<TreatmentScript> {};
+
+// Each script leaves its screenshots in the build tree's screens-<script>/shots, apart from the
+// front screens' folder so the runs may go at once.
+TEST_P(TreatmentScriptRunTest, PlaysItsScenesAndLeavesItsScreenshots) {
+    const TreatmentScript& script = GetParam();
+    std::string file = script.name;
+    std::replace(file.begin(), file.end(), '_', '-');
+    const std::filesystem::path screens = std::filesystem::path(PELLWICK_SCREENS_DIR).parent_path() / ("screens-" + file);
+    std::filesystem::remove_all(screens);
+    std::filesystem::create_directories(screens);
+    const Outcome result = runIn(screens, "--script '" PELLWICK_SCRIPTS_DIR "/" + file + ".txt' --trace trace.jsonl");
+    ASSERT_EQ(result.status, 0) << result.output;
+    std::vector<std::string> classes;
+    bool proved = false;
+    std::ifstream in(screens / "trace.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        const auto event = nlohmann::json::parse(line);
+        if (event["event"] == "scene") classes.push_back(event["class"]);
+        proved = proved || script.proof(event);
+    }
+    ASSERT_GE(classes.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(classes.end() - 2, classes.end()), script.lastScenes);
+    EXPECT_TRUE(proved);
+    const auto shots = std::count_if(std::filesystem::directory_iterator(screens / "shots"), {},
+                                     [](const auto& entry) { return entry.path().extension() == ".png"; });
+    EXPECT_EQ(shots, script.shots);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, TreatmentScriptRunTest, ::testing::ValuesIn(kTreatmentScripts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PellwickRunTest, ABadScriptLineStopsTheRunNamingTheLine) {
     write("bad.txt", "frames 1\ntap here\n");
