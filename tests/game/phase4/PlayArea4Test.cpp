@@ -160,4 +160,17 @@ TEST_F(PlayArea4Test, TheCloseButtonClosesTheSheetAndStoresNothing) {
     EXPECT_EQ(scene.bigEmoji->textureName(), "Big_Emoji_6.png");
 }
 
+TEST_F(PlayArea4Test, TheCloseButtonWinsWhereTheMenuButtonLiesBeneathIt) {
+    PlayArea4& scene = open();
+    openSheet(scene);
+    const engine::Rect close = scene.emojiCloseButton->worldBoundingBox();
+    const engine::Rect menu = scene.menuButton->worldBoundingBox();
+    ASSERT_TRUE(close.intersectsRect(menu)) << "the art puts them over each other";
+    const Point overlap{(std::max(close.minX(), menu.minX()) + std::min(close.maxX(), menu.maxX())) / 2,
+                        (std::max(close.minY(), menu.minY()) + std::min(close.maxY(), menu.maxY())) / 2};
+    game.tap({overlap.x / layout::plainScaleX(), overlap.y / layout::plainScaleY()});
+    EXPECT_EQ(game.screenName(), "PlayArea4");
+    EXPECT_EQ(scene.emojiLayerOpen, 0);
+}
+
 } // namespace
