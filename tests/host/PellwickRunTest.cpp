@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <random>
 #include <sstream>
 #include <sys/wait.h>
@@ -108,11 +109,17 @@ TEST_F(PellwickRunTest, ALaunchTapOnThePlayImageOpensTheHomeScreenWithMusic) {
     EXPECT_TRUE(std::filesystem::exists(folder / "data" / "userdefaults.json"));
 }
 
-// Leaves its screenshots in the build tree's screens/shots for people to look at.
-TEST_F(PellwickRunTest, TheFrontScreensScriptGoesFromLaunchThroughTheLanguageOverlayToPhaseOne) {
-    const std::filesystem::path screens = PELLWICK_SCREENS_DIR;
+// The scripts leave their screenshots in the build tree's screens/NAME/shots for people to look at.
+// Each script writes into its own folder there, so scripts may run side by side.
+std::filesystem::path freshScreens(const std::string& script) {
+    const std::filesystem::path screens = std::filesystem::path(PELLWICK_SCREENS_DIR) / script;
     std::filesystem::remove_all(screens);
     std::filesystem::create_directories(screens);
+    return screens;
+}
+
+TEST_F(PellwickRunTest, TheFrontScreensScriptGoesFromLaunchThroughTheLanguageOverlayToPhaseOne) {
+    const std::filesystem::path screens = freshScreens("front-screens");
     const Outcome result = runIn(screens, "--script '" PELLWICK_SCRIPTS_DIR "/front-screens.txt' --trace trace.jsonl");
     ASSERT_EQ(result.status, 0) << result.output;
     std::vector<std::string> classes;
@@ -124,6 +131,30 @@ TEST_F(PellwickRunTest, TheFrontScreensScriptGoesFromLaunchThroughTheLanguageOve
     EXPECT_EQ(classes, (std::vector<std::string>{"SplashActivity", "HelloWorld", "HelloWorld", "CharacterSelection",
                                                  "Playarea1"}));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(screens / "shots"), {}), 10);
+}
+
+TEST_F(PellwickRunTest, ThePhaseOneScriptTreatsEveryTroubleAndHearsEveryLine) {
+    const std::filesystem::path screens = freshScreens("phase-one");
+    const Outcome result = runIn(screens, "--script '" PELLWICK_SCRIPTS_DIR "/phase-one.txt' --trace trace.jsonl");
+    ASSERT_EQ(result.status, 0) << result.output;
+    std::map<std::string, nlohmann::json> stored;
+    std::vector<std::string> played;
+    std::ifstream in(screens / "trace.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        const auto event = nlohmann::json::parse(line);
+        if (event["event"] == "userdefault") stored[event["key"]] = event["value"];
+        if (event["event"] == "sound" && event.contains("name")) played.push_back(event["name"]);
+    }
+    for (int item = 0; item <= 6; ++item) EXPECT_EQ(stored["PlayArea1_" + std::to_string(item) + "_Injury"], true) << item;
+    EXPECT_EQ(stored["isDoneBrush"], true);
+    EXPECT_EQ(stored["isGermDone"], true);
+    auto heard = [&](const std::string& name) { return std::count(played.begin(), played.end(), name); };
+    EXPECT_EQ(heard("SoundParticle.m4a"), 5) << "one burst for each of the five tasks";
+    for (const char* line : {"I think something's worng with my tongue.mp3", "Brushing time.mp3", "Water spray please .mp3",
+                             "Thanks ! .mp3", "ohhh, its soothing.mp3", "germs'll  Damage my teeth.mp3",
+                             "thanks for helping doctor !!.mp3"})
+        EXPECT_EQ(heard(line), 1) << line;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(screens / "shots"), {}), 11);
 }
 
 struct TreatmentScript {
@@ -150,15 +181,11 @@ void PrintTo(const TreatmentScript& script, std::ostream* out) { *out << script.
 
 class TreatmentScriptRunTest : public PellwickRunTest, public ::testing::WithParamInterface<TreatmentScript> {};
 
-// Each script leaves its screenshots in the build tree's screens-<script>/shots, apart from the
-// front screens' folder so the runs may go at once.
 TEST_P(TreatmentScriptRunTest, PlaysItsScenesAndLeavesItsScreenshots) {
     const TreatmentScript& script = GetParam();
     std::string file = script.name;
     std::replace(file.begin(), file.end(), '_', '-');
-    const std::filesystem::path screens = std::filesystem::path(PELLWICK_SCREENS_DIR).parent_path() / ("screens-" + file);
-    std::filesystem::remove_all(screens);
-    std::filesystem::create_directories(screens);
+    const std::filesystem::path screens = freshScreens(file);
     const Outcome result = runIn(screens, "--script '" PELLWICK_SCRIPTS_DIR "/" + file + ".txt' --trace trace.jsonl");
     ASSERT_EQ(result.status, 0) << result.output;
     std::vector<std::string> classes;
