@@ -153,6 +153,8 @@ void PlayArea4::ActionOnEmoji(engine::MenuItem* sender) {
     // The pulse has done its job once the child found the sheet.
     emojiButton->stopAllActions();
     emojiButton->setScale(layout::meanScale());
+    // Reopened at once after a close, the sheet still gets its own 0.6 s.
+    unschedule(&PlayArea4::EnabledTouch);
     scheduleOnce(&PlayArea4::EnabledTouch, kTouchOffSeconds);
 }
 

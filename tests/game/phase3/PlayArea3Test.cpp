@@ -165,13 +165,14 @@ TEST_F(PlayArea3Test, PoppedBackFromACloseUpBothLasersAreHomeAndTouchWorks) {
     EXPECT_FALSE(scene.zoomKnob->isVisible());
     EXPECT_TRUE(scene.isTouchEnabled());
 
+    // One touch docks the right laser and goes on to slide the knob.
     const int clicksBefore = clicks();
-    dock(*scene.laserRight, {445, 450});
+    game.touchDown(game.canvasCentreOf(*scene.laserRight));
+    game.touchMove({445, 450});
     ASSERT_EQ(scene.laserRightState, PlayArea3::kDocked);
     EXPECT_NEAR(knobX(scene), kKnobStartX, 1e-3f);
-    game.touchDown(game.canvasCentreOf(*scene.zoomKnob));
     for (int move = 0; move < 8; ++move) moveOverKnob(scene);
-    EXPECT_EQ(clicks(), clicksBefore + 2) << "the laser's click and the knob's, though the last touch never ended";
+    EXPECT_EQ(clicks(), clicksBefore + 2) << "the laser's click and the knob's, though the last touch never ended here";
     game.advanceSeconds(0.6);
     EXPECT_EQ(game.screenName(), "OpenJoyStickView");
 }

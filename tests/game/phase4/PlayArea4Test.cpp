@@ -92,6 +92,21 @@ TEST_F(PlayArea4Test, OpeningTheSheetGrowsItStopsTheButtonsPulseAndHoldsPicksFor
     EXPECT_EQ(scene.emojiButton->numberOfRunningActions(), 0u) << "the pulse does not come back";
 }
 
+TEST_F(PlayArea4Test, ASheetReopenedRightAfterAClosingStillHoldsPicksForSixTenths) {
+    PlayArea4& scene = open();
+    game.tapNode(*scene.emojiButton);
+    game.advanceSeconds(0.3);
+    game.tapNode(*scene.emojiCloseButton);
+    game.advanceSeconds(0.2);
+    game.tapNode(*scene.emojiButton);
+    game.advanceSeconds(0.5);
+    tapEmoji(scene, 10);
+    EXPECT_EQ(game.userDefaults().getInt(keys::Emoji), 0);
+    game.advanceSeconds(0.1);
+    tapEmoji(scene, 10);
+    EXPECT_EQ(game.userDefaults().getInt(keys::Emoji), 10);
+}
+
 TEST_F(PlayArea4Test, ThePickedEmojiHopsInWalksToTheLeftEdgeTurnsAndHopsBack) {
     PlayArea4& scene = open();
     openSheet(scene);
