@@ -43,9 +43,9 @@ constexpr float kCloseUpDelay = 0.5f;
 constexpr int kTakenZ = 10;
 constexpr int kHomeZ = 1;
 
-// A point in canvas units, to a thousandth: finer than any finger, and coarse enough that a touch
+// A touch in canvas units, to a thousandth: finer than any finger, and coarse enough that a touch
 // on the edge of a window stays on it through the conversions from canvas to window and back.
-engine::Point toCanvas(engine::Point points) {
+engine::Point touchOnCanvas(engine::Point points) {
     const auto thousandths = [](float units) { return std::round(units * 1000) / 1000; };
     return {thousandths(points.x / layout::plainScaleX()), thousandths(points.y / layout::plainScaleY())};
 }
@@ -109,6 +109,8 @@ void PlayArea3::HideZoomPanel() {
 
 void PlayArea3::placeKnob(float canvasX) { zoomKnob->setPosition(layout::toPoints(canvasX, kKnobY)); }
 
+float PlayArea3::knobCanvasX() const { return zoomKnob->position().x / layout::plainScaleX(); }
+
 void PlayArea3::startRingPulse() {
     const float mean = layout::meanScale();
     dockingRing->stopAllActions();
@@ -149,7 +151,7 @@ void PlayArea3::onTouchMoved(const engine::Touch&) {
 
 void PlayArea3::dragLaser(engine::Sprite& laser, int& state, const LaserRow& row) {
     laser.setPosition(lastTouch);
-    if (!row.dockWindow.contains(toCanvas(lastTouch))) return;
+    if (!row.dockWindow.contains(touchOnCanvas(lastTouch))) return;
     state = kDocked;
     laser.setPosition(layout::toPoints(row.dockAt));
     dockingRing->stopAllActions();
@@ -158,14 +160,14 @@ void PlayArea3::dragLaser(engine::Sprite& laser, int& state, const LaserRow& row
 }
 
 void PlayArea3::slideKnob(int& state, const LaserRow& row) {
-    const float knobX = toCanvas(zoomKnob->position()).x;
+    const float knobX = knobCanvasX();
     if (!zoomKnob->boundingBox().containsPoint(lastTouch) || knobX >= kKnobStopX) return;
     if (!knobClickPlayed) {
         VekSound::playEffect("other button.mp3");
         knobClickPlayed = true;
     }
     placeKnob(knobX + kKnobStep);
-    if (toCanvas(zoomKnob->position()).x <= kKnobThroughX) return;
+    if (knobCanvasX() <= kKnobThroughX) return;
     state = kZoomCompleted;
     engine::log("Done Open Zoom View");
     setTouchEnabled(false);

@@ -61,4 +61,5 @@ private:
     void startRingPulse();
     void stopRing();
     void placeKnob(float canvasX);
+    float knobCanvasX() const;
 };
