@@ -36,9 +36,11 @@ constexpr float kCloseUpFadeSeconds = 0.5f;
 
 } // namespace
 
-void toHome() { director().replaceScene(HelloWorld::scene()); }
+// Both are reached from a close-up too (its back key, menu button or language overlay): the
+// phase three it covered goes with it, as nothing could ever return to it.
+void toHome() { director().replaceSceneStack(HelloWorld::scene()); }
 
-void toCharacterSelection() { director().replaceScene(CharacterSelection::scene()); }
+void toCharacterSelection() { director().replaceSceneStack(CharacterSelection::scene()); }
 
 void startTreatment() { director().replaceScene(Playarea1::scene()); }
 

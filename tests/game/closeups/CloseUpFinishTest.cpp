@@ -1,6 +1,7 @@
 #include "CloseUpFixture.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -134,6 +135,37 @@ TEST_F(CloseUpFinishTest, TenFinishedCloseUpsLeaveOnlyTheFreshPhaseThreeAndNoMor
         EXPECT_EQ(liveNodes(), phaseThreeNodes) << "round " << round;
     }
     for (const auto& scene : gone) EXPECT_TRUE(scene.expired());
+}
+
+TEST_F(CloseUpFinishTest, EveryOtherWayOutButTheBackButtonLeavesTheNewScreenAloneOnTheStack) {
+    struct Exit {
+        const char* name;
+        bool joystick;
+        std::function<void()> leave;
+        const char* lands;
+    };
+    const std::vector<Exit> exits{
+        {"the joystick's back key", true, [&] { game.pressBack(); }, "CharacterSelection"},
+        {"the joystick's menu button", true, [&] { game.tap({650, 954}); }, "CharacterSelection"},
+        {"the open view's back key", false, [&] { game.pressBack(); }, "CharacterSelection"},
+        {"a language picked over the open view", false,
+         [&] {
+             game.tapNode(*game.screen<OpenJoyStickView>()->languageButton);
+             game.advanceSeconds(0.5);
+             game.tap({580, 740});
+         },
+         "HelloWorld"},
+    };
+    for (const Exit& exit : exits) {
+        if (exit.joystick)
+            open<JoyStickView>();
+        else
+            open<OpenJoyStickView>();
+        exit.leave();
+        game.advanceSeconds(0.5);
+        EXPECT_EQ(game.screenName(), exit.lands) << exit.name;
+        EXPECT_EQ(game.director().sceneStack().size(), 1u) << exit.name;
+    }
 }
 
 } // namespace
