@@ -63,8 +63,6 @@ void CloseUpScene::ActionOnPanel(engine::MenuItem* sender) {
     if (shelf.pick(tag)) onToolPicked(tag);
 }
 
-void CloseUpScene::SetHint(int n) { hint.show(n); }
-
 void CloseUpScene::HideHint() { hint.hide(); }
 
 void CloseUpScene::EnabledTool() {

@@ -45,7 +45,7 @@ public:
     void ActionOnPanel(engine::MenuItem* sender);
     // The tool sounds: 1 suction, 3 laser, 5 germ killer, 6 zoomer, looping; 4 ointment once.
     void SoundSFX(int kind);
-    void SetHint(int n);
+    // The hint bubble slides in as the shelf hands a tool out; this sends it away again.
     void HideHint();
     void EnabledTool();
     void DisabledTool();
