@@ -1,9 +1,11 @@
 #include "Props.h"
 
 #include <cmath>
+#include <utility>
 
 #include "../core/Canvas.h"
 #include "../core/Paint.h"
+#include "../core/Text.h"
 #include "Tools.h"
 
 namespace assetgen {
@@ -106,39 +108,65 @@ void drawBib(cairo_t* cr, Size box) {
 }
 
 void drawClockFace(cairo_t* cr, Point c, double r) {
-    // Bells and legs make it an alarm clock.
+    // An alarm clock: bells, legs, a red rim, big 12 3 6 9 and minute dots, and a cap at the
+    // centre where the game turns the hands.
     for (double dir : {-1.0, 1.0}) {
-        ellipsePath(cr, {c.x + dir * r * 0.62, c.y - r * 0.95}, r * 0.32, r * 0.22);
-        paintShape(cr, Colour::hex(0xffd23f), 6);
         cairo_move_to(cr, c.x + dir * r * 0.55, c.y + r * 0.8);
         cairo_line_to(cr, c.x + dir * r * 0.8, c.y + r * 1.12);
         strokeLine(cr, Colour::hex(0xc0392b), 14);
+        ellipsePath(cr, {c.x + dir * r * 0.62, c.y - r * 0.95}, r * 0.32, r * 0.22);
+        paintShape(cr, Colour::hex(0xffd23f), 6);
     }
+    cairo_move_to(cr, c.x, c.y - r * 1.0);
+    cairo_line_to(cr, c.x, c.y - r * 1.14);
+    strokeLine(cr, Colour::hex(0x8a98a6), 10);
+    ellipsePath(cr, {c.x, c.y - r * 1.16}, 10, 8);
+    paintShape(cr, Colour::hex(0xffd23f), 4);
     ellipsePath(cr, c, r, r);
     paintShape(cr, Colour::hex(0xff5a5a), 7);
     ellipsePath(cr, c, r * 0.84, r * 0.84);
-    paintSoft(cr, Colour::hex(0xfffbf0));
-    for (int i = 0; i < 12; ++i) {
-        const double a = i * M_PI / 6;
-        cairo_move_to(cr, c.x + std::cos(a) * r * 0.7, c.y + std::sin(a) * r * 0.7);
-        cairo_line_to(cr, c.x + std::cos(a) * r * (i % 3 == 0 ? 0.56 : 0.63), c.y + std::sin(a) * r * (i % 3 == 0 ? 0.56 : 0.63));
-        strokeLine(cr, Colour::hex(0x5a3a3a), i % 3 == 0 ? 8 : 4);
+    paintShape(cr, Colour::hex(0xfffbf0), 4);
+    for (int i = 0; i < 60; ++i) {
+        if (i % 5 == 0) continue;
+        const double a = i * M_PI / 30;
+        ellipsePath(cr, {c.x + std::cos(a) * r * 0.74, c.y + std::sin(a) * r * 0.74}, 2.2, 2.2);
+        setColour(cr, Colour::hex(0x9a8a8a));
+        cairo_fill(cr);
     }
+    const char* numbers[] = {"12", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"};
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * M_PI / 6 - M_PI / 2;
+        TextStyle style;
+        style.pixelSize = i % 3 == 0 ? r * 0.26 : r * 0.16;
+        style.fill = i % 3 == 0 ? Colour::hex(0x3a2a4a) : Colour::hex(0x7a6a7a);
+        style.outlineWidth = 0;
+        const double at = i % 3 == 0 ? 0.6 : 0.63;
+        drawText(cr, numbers[i], style, {c.x + std::cos(a) * r * at, c.y + std::sin(a) * r * at});
+    }
+    ellipsePath(cr, c, 14, 14);
+    paintShape(cr, Colour::hex(0xff5a5a), 4);
 }
 
 void drawClockHand(cairo_t* cr, Size box, bool pointsUp) {
-    const double w = box.width, h = box.height;
-    if (pointsUp) {
-        cairo_move_to(cr, w / 2, h - 6);
-        cairo_line_to(cr, w / 2, 8);
-    } else {
-        cairo_move_to(cr, 8, h / 2);
-        cairo_line_to(cr, w - 8, h / 2);
+    // A tapered hand with a round tail; the fixed one stands up from the bottom of its image,
+    // the turning one reaches right from the left end of its image, where the game pivots it.
+    SavedState s(cr);
+    // Drawn standing up; the turning hand's image lies on its side.
+    double w = box.width, h = box.height;
+    if (!pointsUp) {
+        cairo_translate(cr, w, 0);
+        cairo_rotate(cr, M_PI / 2);
+        std::swap(w, h);
     }
-    strokeLine(cr, Colour::hex(0x3a2a4a), std::min(w, h) * 0.45);
-    ellipsePath(cr, pointsUp ? Point{w / 2, h - 8} : Point{8, h / 2}, 7, 7);
-    setColour(cr, Colour::hex(0xff5a5a));
-    cairo_fill(cr);
+    const double half = w / 2;
+    cairo_move_to(cr, half - w * 0.3, h - half);
+    cairo_line_to(cr, half - w * 0.14, w * 0.7);
+    cairo_line_to(cr, half, 2);
+    cairo_line_to(cr, half + w * 0.14, w * 0.7);
+    cairo_line_to(cr, half + w * 0.3, h - half);
+    cairo_arc(cr, half, h - half, w * 0.3, 0, M_PI);
+    cairo_close_path(cr);
+    paintShape(cr, pointsUp ? Colour::hex(0x3a2a4a) : Colour::hex(0x3fa8ff), 3.5);
 }
 
 void drawLaserMachine(cairo_t* cr, Size box, bool mirrored) {

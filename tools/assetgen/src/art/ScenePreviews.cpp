@@ -31,6 +31,7 @@ struct Placement {
     double ax = 0.5, ay = 0.5;  // anchor, y from the bottom as in the game
     double sx = 1, sy = 1;
     double opacity = 1;
+    double turn = 0;  // clockwise, in whole turns, about the anchor
 };
 
 class Screen {
@@ -47,6 +48,7 @@ public:
         cairo_t* cr = canvas_.cr();
         SavedState s(cr);
         cairo_translate(cr, x, 1024 - y);
+        cairo_rotate(cr, p.turn * 2 * M_PI);
         cairo_scale(cr, p.sx, p.sy);
         cairo_translate(cr, -p.ax * w, -(1 - p.ay) * h);
         cairo_set_source_surface(cr, image.get(), 0, 0);
@@ -244,8 +246,7 @@ Canvas phaseOneAtWork(const std::filesystem::path& images, const PatientLook& lo
     return s.crop(150, 760, 480, 520);
 }
 
-Canvas phaseTwo(const std::filesystem::path& images, const PatientLook& look) {
-    Screen s(images);
+void phaseTwoScene(Screen& s, const PatientLook& look) {
     s.place("Phase1_bg-ipad.png", 384, 512);
     patient(s, look);
     treatmentFrame(s);
@@ -261,12 +262,80 @@ Canvas phaseTwo(const std::filesystem::path& images, const PatientLook& look) {
     s.place("glass02.png", 351, 457);
     const double buttons[][2] = {{116, 187}, {233, 168}, {377, 140}, {534, 187}, {670, 195}};
     for (int i = 0; i < 5; ++i) s.place("Self_Button_" + std::to_string(i + 6) + ".png", buttons[i][0], buttons[i][1]);
+}
+
+void drill(Screen& s, double fx, double fy) {
+    s.place("btn06-dent-dust-remover.png", fx, fy, {0.9, 0.9});
+    s.place("btn06-dent-dust-remover-ani01.png", fx + 10, fy + 146);
+}
+
+Canvas phaseTwo(const std::filesystem::path& images, const PatientLook& look) {
+    Screen s(images);
+    phaseTwoScene(s, look);
     // The drill held with its tip on the first chocolate.
-    const Point finger{300, 450};
-    s.place("btn06-dent-dust-remover.png", finger.x, finger.y, {0.9, 0.9});
-    s.place("btn06-dent-dust-remover-ani01.png", finger.x + 10, finger.y + 146);
+    drill(s, 278, 415);
     s.placeMean("Setting_previous.png", 650, 854);
     s.place("Setting_menu.png", 650, 954, {0.5, 0.5, 1, 0.8});
+    return s.take();
+}
+
+// Phase two's tools at finger positions that treat their troubles, with the rules' rectangles.
+enum class PhaseTwoTool { Drill, Bandaid, Ice, Tweezers, Whitener };
+
+Canvas phaseTwoAtWork(const std::filesystem::path& images, const PatientLook& look, PhaseTwoTool tool, double fx,
+                      double fy) {
+    Screen s(images);
+    phaseTwoScene(s, look);
+    const double yByX = kW / kH;
+    switch (tool) {
+        case PhaseTwoTool::Drill: {
+            drill(s, fx, fy);
+            const Box head = s.box("btn06-dent-dust-remover-ani01.png", fx + 10, fy + 146);
+            s.rule(head.maxX - 30, head.maxY - 30 * yByX, 30, 30);
+            break;
+        }
+        case PhaseTwoTool::Bandaid:
+            s.place("Bandaid_Used_5.png", fx, fy);
+            s.rule(428, 410, 30, 30);
+            break;
+        case PhaseTwoTool::Ice: {
+            s.place("btn08-ice.png", fx, fy);
+            const Box ice = s.box("btn08-ice.png", fx, fy);
+            s.rule(ice.midX(), ice.midY(), 50, 50);
+            break;
+        }
+        case PhaseTwoTool::Tweezers: {
+            s.place("plucker01.png", fx, fy);
+            const Box t = s.box("plucker01.png", fx, fy);
+            s.place("glass002-plucker.png", fx - 40, fy + (t.maxY - t.minY) / 2, {0.5, 0.5, 1, 1, 1, 0.5});
+            s.rule(510, 410, 20, 20);
+            s.rule(325, 330, 35, 34);
+            s.rule(290, 370, 30, 20);
+            break;
+        }
+        case PhaseTwoTool::Whitener: {
+            const Placement mean{0.5, 0.5, kMeanX, kMeanY};
+            s.place("teeth-whitner-round-ani.png", fx, fy + 126, mean);
+            s.place("teeth-whitner.png", fx, fy);
+            const Box teeth = s.box("OpenMouth_part04-bad-teeth.png", 378, 533);
+            s.rule(teeth.minX + 50, teeth.midY() + 70 * yByX, 300, 30);
+            s.rule(fx, fy + 126, 30, 30);
+            break;
+        }
+    }
+    s.finger(fx, fy);
+    return s.crop(150, 760, 480, 520);
+}
+
+// The healing clock over the scene, its hand a quarter of the way round.
+Canvas healingClock(const std::filesystem::path& images, const PatientLook& look) {
+    Screen s(images);
+    phaseTwoScene(s, look);
+    s.place("Bandaid_Used_12.png", 437, 433);
+    s.place("bandaid-bg-back.png", 384, 512);
+    s.placeMean("clock-part03.png", 384, 512);
+    s.place("clock-part02.png", 375, 464, {0.5, 0, kMeanX, kMeanY});
+    s.place("clock-part01.png", 375, 456, {0, 0.5, kMeanX, kMeanY, 1, 0.25});
     return s.take();
 }
 
@@ -444,6 +513,14 @@ void buildScenePreviews(AssetWriter& out, const std::filesystem::path& outDir) {
     out.sheetOnly("phase one at work", "suction on the water", phaseOneAtWork(images, first, 5, 514, 459, {brushed, 0, 0.16}));
     out.sheetOnly("phase one at work", "suction on the mucus", phaseOneAtWork(images, first, 5, 516, 545, {brushed, 0, 0}));
     out.sheetOnly("screens", "phase two", phaseTwo(images, patientLooks()[3]));
+    out.sheetOnly("screens", "healing clock", healingClock(images, patientLooks()[3]));
+    const PatientLook& fourth = patientLooks()[3];
+    out.sheetOnly("phase two at work", "drill on chocolate 1", phaseTwoAtWork(images, fourth, PhaseTwoTool::Drill, 339, 415));
+    out.sheetOnly("phase two at work", "drill on chocolate 2", phaseTwoAtWork(images, fourth, PhaseTwoTool::Drill, 432, 397));
+    out.sheetOnly("phase two at work", "band-aid on the scar", phaseTwoAtWork(images, fourth, PhaseTwoTool::Bandaid, 443, 425));
+    out.sheetOnly("phase two at work", "ice on the swelling", phaseTwoAtWork(images, fourth, PhaseTwoTool::Ice, 320, 484));
+    out.sheetOnly("phase two at work", "tweezers at piece 6", phaseTwoAtWork(images, fourth, PhaseTwoTool::Tweezers, 342, 347));
+    out.sheetOnly("phase two at work", "whitener on the teeth", phaseTwoAtWork(images, fourth, PhaseTwoTool::Whitener, 424, 469));
     out.sheetOnly("screens", "chooser", chooser(images));
     out.sheetOnly("screens", "home", home(images));
     out.sheetOnly("screens", "splash", splash(images));

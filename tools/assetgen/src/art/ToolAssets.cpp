@@ -87,16 +87,22 @@ void buildHandTools(AssetWriter& out) {
     tool(out, "Phase1_Used_Tool_3.png", ToolKind::GermSpray);
     tool(out, "Phase1_Used_Tool_4.png", ToolKind::Toothbrush);
     tool(out, "Phase1_Used_Tool_5.png", ToolKind::SuctionBent);
-    part(out, "btn06-dent-dust-remover.png", {150, 200}, drawDrillGrip);
-    // The head hangs 146 units above the finger and the grip reaches up to meet it.
-    part(out, "btn06-dent-dust-remover-ani01.png", {120, 250}, [](cairo_t* cr, Size s) { drawDrillHead(cr, s, 1); });
-    part(out, "btn06-dent-dust-remover-ani02.png", {120, 250}, [](cairo_t* cr, Size s) { drawDrillHead(cr, s, 2); });
+    // The head is centred 146 above the finger, its burr tip in its upper right corner, 206
+    // above the finger; the grip is 900 tall so that at anchor (0.9, 0.9) its top, 90 above
+    // the finger, carries the neck up under the head.
+    part(out, "btn06-dent-dust-remover.png", {150, 900}, drawDrillGrip);
+    part(out, "btn06-dent-dust-remover-ani01.png", {110, 120}, [](cairo_t* cr, Size s) { drawDrillHead(cr, s, 1); });
+    part(out, "btn06-dent-dust-remover-ani02.png", {110, 120}, [](cairo_t* cr, Size s) { drawDrillHead(cr, s, 2); });
     tool(out, "btn08-ice.png", ToolKind::IcePack);
     part(out, "plucker01.png", naturalToolSize(ToolKind::Tweezers), [](cairo_t* cr, Size s) { drawTweezers(cr, s, true); });
     part(out, "plucker02.png", naturalToolSize(ToolKind::Tweezers), [](cairo_t* cr, Size s) { drawTweezers(cr, s, false); });
-    part(out, "glass002-plucker.png", {48, 58},
-         [](cairo_t* cr, Size s) { drawGlassShard(cr, {s.width / 2.0, s.height / 2.0}, s.width, s.height, 1); });
-    part(out, "teeth-whitner.png", {100, 230}, [](cairo_t* cr, Size s) { drawTool(cr, ToolKind::Whitener, s); });
+    // The held piece is placed 40 left of the finger and turned half round, while the tips are
+    // 5 left of it: the shard is drawn 35 left of the middle, which the half turn brings to the
+    // tips.
+    part(out, "glass002-plucker.png", {120, 60},
+         [](cairo_t* cr, Size s) { drawGlassShard(cr, {s.width / 2.0 - 35, s.height / 2.0}, 46, 56, 1); });
+    // The ring turns 126 above the finger, at the whitener's lamp, 34 below the image's top.
+    paddedTool(out, "teeth-whitner.png", ToolKind::Whitener, {100, 320}, {0, 0});
     part(out, "teeth-whitner-round-ani.png", {120, 120}, drawWhitenerRing);
     part(out, "Hand_Plate.png", {240, 120}, drawHandPlate);
     tool(out, "Self_Used_btn-11.png", ToolKind::SuctionStraight);

@@ -47,12 +47,15 @@ void buildPhaseOne(AssetWriter& out) {
 
 void buildPhaseTwo(AssetWriter& out) {
     for (int i = 1; i <= 4; ++i) {
-        sprite(out, "troubles", "candy0" + std::to_string(i) + ".png", {40, 40},
-               [i](cairo_t* cr, Point c, Size s) { drawChocolate(cr, c, s.width / 2.0 - 3, i); });
+        // Reaching down from the gum line over the teeth: the positions are at the gum, so the
+        // chocolate is drawn in the image's lower part.
+        sprite(out, "troubles", "candy0" + std::to_string(i) + ".png", {62, 90},
+               [i](cairo_t* cr, Point c, Size) { drawChocolate(cr, {c.x, c.y + 15}, 27, i); });
     }
     sprite(out, "troubles", "Bandaid Injury.png", {84, 46}, [](cairo_t* cr, Point c, Size s) { drawScar(cr, c, s.width, s.height); });
     sprite(out, "troubles", "swelling.png", {96, 84}, [](cairo_t* cr, Point c, Size s) { drawSwelling(cr, c, s.width, s.height); });
-    sprite(out, "troubles", "glass01.png", {54, 64}, [](cairo_t* cr, Point c, Size s) { drawGlassShard(cr, c, s.width, s.height, 0); });
+    // Piece 4's pick-up zone puts the tweezers' tips at its upper right: it is a long shard.
+    sprite(out, "troubles", "glass01.png", {64, 84}, [](cairo_t* cr, Point c, Size s) { drawGlassShard(cr, c, s.width, s.height, 0); });
     sprite(out, "troubles", "glass02.png", {46, 56}, [](cairo_t* cr, Point c, Size s) { drawGlassShard(cr, c, s.width, s.height, 1); });
 }
 
