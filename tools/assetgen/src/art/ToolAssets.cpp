@@ -109,8 +109,11 @@ void buildHandTools(AssetWriter& out) {
     part(out, "Self_Used_part01.png", {90, 220}, drawSyringeBarrel);
     part(out, "Self_Used_part02.png", {70, 190}, drawSyringePlunger);
     part(out, "Self_Used_part03.png", {40, 120}, drawMedicine);
-    tool(out, "Self_Used_btn-13.png", ToolKind::LaserPen);
-    part(out, "Self_Used_btn-13-ani.png", {44, 220}, drawLaserBeam);
+    // The beam stands on ty + 105 in both close-ups (ty + 170 less half its 130 height in one,
+    // ty + 105 in the other); the pen hangs at anchor (0.5, 0.9), so an image 1050 tall puts the
+    // pen's emitter, drawn at its top, under the beam.
+    paddedTool(out, "Self_Used_btn-13.png", ToolKind::LaserPen, {100, 1050}, {0, 0});
+    part(out, "Self_Used_btn-13-ani.png", {44, 130}, drawLaserBeam);
     tool(out, "Self_Used_btn-14.png", ToolKind::OintmentTube);
     tool(out, "Phase02-Used_4_1.png", ToolKind::OintmentTube);
     part(out, "Self_Used_btn-14-partical.png", {84, 64},
@@ -119,7 +122,7 @@ void buildHandTools(AssetWriter& out) {
 }
 
 // What each hint card shows: the tool, and the trouble it is for.
-enum class Trouble { Foam, Sore, Germ, BadTooth, Mucus, Chocolate, Scar, Swelling, Glass, YellowTooth, Abscess, Decay };
+enum class Trouble { Foam, Sore, Germ, BadTooth, Mucus, Chocolate, Scar, Swelling, Glass, YellowTooth, Abscess, Decay, Scrape };
 
 struct Hint {
     ToolKind tool;
@@ -133,7 +136,7 @@ const Hint kHints[15] = {
     {ToolKind::Bandaid, Trouble::Scar},        {ToolKind::IcePack, Trouble::Swelling},
     {ToolKind::Tweezers, Trouble::Glass},      {ToolKind::Whitener, Trouble::YellowTooth},
     {ToolKind::SuctionStraight, Trouble::Mucus}, {ToolKind::Syringe, Trouble::Abscess},
-    {ToolKind::LaserPen, Trouble::Decay},      {ToolKind::OintmentTube, Trouble::Sore},
+    {ToolKind::LaserPen, Trouble::Decay},      {ToolKind::OintmentTube, Trouble::Scrape},
     {ToolKind::GermZapper, Trouble::Germ},
 };
 
@@ -158,6 +161,7 @@ void drawTrouble(cairo_t* cr, Trouble t, Point c) {
         case Trouble::Glass: drawGlassShard(cr, c, 54, 64, 0); break;
         case Trouble::YellowTooth: drawTooth(cr, c, 70, 80, Colour::hex(0xe6cf7e), false); break;
         case Trouble::Abscess: drawAbscess(cr, c, 36, 1); break;
+        case Trouble::Scrape: drawScrape(cr, c, 76, 60, 1); break;
         case Trouble::Decay:
             drawTooth(cr, c, 70, 80, Colour::hex(0xffffff), false);
             drawDecay(cr, {c.x, c.y - 10}, 16, 1);

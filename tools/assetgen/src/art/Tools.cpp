@@ -281,12 +281,17 @@ void ointmentTube(cairo_t* cr, double w, double h) {
 }
 
 void germZapper(cairo_t* cr, double w, double h) {
-    handle(cr, w * 0.36, h * 0.36, w * 0.28, h * 0.62, Colour::hex(0x7ad35a));
-    cairo_move_to(cr, w * 0.5, h * 0.38);
-    cairo_line_to(cr, w * 0.5, h * 0.16);
-    strokeLine(cr, Colour::hex(0x5a6f80), 10);
-    starPath(cr, {w * 0.5, h * 0.12}, w * 0.3, w * 0.13, 5);
+    // A narrow wand with a zapping star on top: one close-up tests the star's left half, the
+    // other its right half and above.
+    SavedState s(cr);
+    onGrid(cr, w, h, {60, 260});
+    handle(cr, 14, 96, 32, 160, Colour::hex(0x7ad35a));
+    cairo_move_to(cr, 30, 100);
+    cairo_line_to(cr, 30, 46);
+    tube(cr, Colour::hex(0x8a98a6), 7);
+    starPath(cr, {30, 30}, 28, 12, 5);
     paintShape(cr, Colour::hex(0xffd23f), 4);
+    glint(cr, {22, 22}, 6, 3);
 }
 
 }  // namespace
@@ -295,6 +300,7 @@ Size naturalToolSize(ToolKind kind) {
     switch (kind) {
         case ToolKind::WaterSpray: return {150, 330};
         case ToolKind::Whitener: return {100, 260};
+        case ToolKind::GermZapper: return {60, 260};
         case ToolKind::TongueCleaner: return {120, 220};
         case ToolKind::Toothbrush: return {260, 90};
         case ToolKind::IcePack: return {140, 140};

@@ -24,8 +24,15 @@ CentredDrawing sore(int variant) {
 CentredDrawing mucus(int variant) {
     return [variant](cairo_t* cr, Point c, Size s) { drawMucus(cr, c, s.width, s.height, variant); };
 }
+// The laser treats holes in teeth: a whole tooth with its hole reads as that wherever it lies.
 CentredDrawing decay(int variant) {
-    return [variant](cairo_t* cr, Point c, Size s) { drawDecay(cr, c, s.width / 2.0 - 3, variant); };
+    return [variant](cairo_t* cr, Point c, Size s) {
+        drawTooth(cr, {c.x, c.y + 2}, s.width * 0.8, s.height * 0.86, Colour::hex(0xf2e6c4), false);
+        drawDecay(cr, {c.x + (variant % 2 ? 6 : -6), c.y - s.height * 0.1}, s.width * 0.17, variant);
+    };
+}
+CentredDrawing scrape(int variant) {
+    return [variant](cairo_t* cr, Point c, Size s) { drawScrape(cr, c, s.width, s.height, variant); };
 }
 CentredDrawing abscess(int variant) {
     return [variant](cairo_t* cr, Point c, Size s) { drawAbscess(cr, c, s.width / 2.0 - 3, variant); };
@@ -71,14 +78,14 @@ void buildCloseUpTargets(AssetWriter& out) {
     sprite(out, "close-up targets", "JoyStick_CLose_2_inj02.png", {96, 96}, abscess(2));
     sprite(out, "close-up targets", "JoyStick_CLose_3_inj01.png", {84, 84}, decay(1));
     sprite(out, "close-up targets", "JoyStick_CLose_3_inj02.png", {84, 84}, decay(2));
-    sprite(out, "close-up targets", "JoyStick_CLose_4_inj01.png", {96, 80}, sore(4));
+    sprite(out, "close-up targets", "JoyStick_CLose_4_inj01.png", {96, 80}, scrape(4));
     sprite(out, "close-up targets", "Phase02_inj_01.png", {110, 84}, mucus(3));
     sprite(out, "close-up targets", "Phase02_inj_02.png", {100, 78}, mucus(4));
     sprite(out, "close-up targets", "Phase02_inj_03.png", {96, 96}, abscess(3));
     sprite(out, "close-up targets", "Phase02_inj_04.png", {96, 96}, abscess(4));
     sprite(out, "close-up targets", "Phase02_inj_05.png", {84, 84}, decay(3));
     sprite(out, "close-up targets", "Phase02_inj_06.png", {84, 84}, decay(4));
-    sprite(out, "close-up targets", "Phase02_inj_07.png", {96, 80}, sore(5));
+    sprite(out, "close-up targets", "Phase02_inj_07.png", {96, 80}, scrape(5));
 }
 
 void buildBlasts(AssetWriter& out) {

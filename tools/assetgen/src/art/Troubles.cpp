@@ -210,12 +210,42 @@ void drawDecay(cairo_t* cr, Point c, double r, int variant) {
 }
 
 void drawAbscess(cairo_t* cr, Point c, double r, int variant) {
-    blobPath(cr, c, r, r * 0.88, 5, 0.1, variant + 41);
-    paintShape(cr, Colour::hex(0xff5f6f), 4);
-    ellipsePath(cr, {c.x, c.y - r * 0.08}, r * 0.4, r * 0.34);
-    paintShape(cr, Colour::hex(0xffe07a), 3);
-    glint(cr, {c.x - r * 0.15, c.y - r * 0.22}, r * 0.14, r * 0.07, 0.9);
+    // A swollen, throbbing bump: the injection's target. Pain marks make it read as sore inside.
+    const Point b{c.x, c.y + r * 0.12};
+    ellipsePath(cr, b, r * 0.86, r * 0.7);
+    cairo_pattern_t* p = cairo_pattern_create_radial(b.x - r * 0.25, b.y - r * 0.3, r * 0.1, b.x, b.y, r * 0.86);
+    cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.55, 0.6);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.8, 0.12, 0.3);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    setColour(cr, Colour::hex(0x6a0a20));
+    cairo_set_line_width(cr, 3.5);
+    cairo_stroke(cr);
+    ellipsePath(cr, {b.x + (variant % 2 ? 4 : -4), b.y - r * 0.08}, r * 0.26, r * 0.2);
+    paintShape(cr, Colour::hex(0xfff0a0), 2.5);
+    glint(cr, {b.x - r * 0.4, b.y - r * 0.3}, r * 0.14, r * 0.07, 0.9);
+    for (int i = -1; i <= 1; ++i) {
+        const double a = -M_PI / 2 + i * 0.55;
+        cairo_move_to(cr, b.x + std::cos(a) * r * 0.8, b.y + std::sin(a) * r * 0.72);
+        cairo_line_to(cr, b.x + std::cos(a) * r * 1.02, b.y + std::sin(a) * r * 0.98);
+        strokeLine(cr, Colour::hex(0xe8364f), 4);
+    }
 }
+
+void drawScrape(cairo_t* cr, Point c, double w, double h, int variant) {
+    // A grazed, scratched patch: the ointment's target, flat where the abscess bulges.
+    blobPath(cr, c, w / 2 - 4, h / 2 - 4, 6, 0.14, variant + 51);
+    paintShape(cr, Colour::hex(0xff9a9a), 3);
+    for (int i = 0; i < 4; ++i) {
+        const double x = c.x - w * 0.3 + i * w * 0.2;
+        cairo_move_to(cr, x - w * 0.06, c.y - h * 0.24 + (i % 2) * h * 0.06);
+        cairo_line_to(cr, x + w * 0.08, c.y + h * 0.22 - (i % 2) * h * 0.06);
+        strokeLine(cr, Colour::hex(0xd0203a), 4);
+    }
+    glint(cr, {c.x - w * 0.22, c.y - h * 0.22}, w * 0.08, h * 0.05, 0.7);
+}
+
 
 void drawCreamBlob(cairo_t* cr, Point c, double w, double h) {
     cairo_move_to(cr, c.x - w * 0.45, c.y + h * 0.35);
