@@ -175,9 +175,10 @@ void drill(cairo_t* cr, double w, double h) {
     paintShape(cr, kSteel, 4);
     roundedRectPath(cr, w * 0.36, h * 0.05, w * 0.4, h * 0.1, 10);
     paintShape(cr, Colour::hex(0xb3c4d4), 4);
-    cairo_move_to(cr, w * 0.7, h * 0.05);
-    cairo_line_to(cr, w * 0.86, 4);
-    strokeLine(cr, Colour::hex(0x7d8c99), 8);
+    // The golden burr of the drill in the hand.
+    cairo_move_to(cr, w * 0.7, h * 0.07);
+    cairo_line_to(cr, w * 0.88, 4);
+    tube(cr, Colour::hex(0xffd23f), 7);
 }
 
 void icePack(cairo_t* cr, double w, double h) {
