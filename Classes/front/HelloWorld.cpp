@@ -208,7 +208,7 @@ void HelloWorld::openPanel() {
         item->setScale(layout::plainScaleX(), 0.8f * layout::plainScaleY());
         const float step = item->boundingBox().size.width + 15;
         item->runAction(engine::EaseAction::create(
-            engine::EaseAction::Curve::BackOut, engine::MoveTo::create(1.0f, {gear.x + slot * step, gear.y})));
+            engine::EaseAction::Curve::BackOut, engine::MoveTo::create(1.0f, {gear.x + static_cast<float>(slot) * step, gear.y})));
         ++slot;
     }
 }

@@ -119,7 +119,7 @@ void buildPatients(AssetWriter& out) {
     // The three teeth pictures replace each other on one sprite, so they share one size.
     const Size teethSize = renderCentredOn(stack, [](cairo_t* cr) { drawTeeth(cr, TeethState::White); }).size();
     for (const auto& [name, state] : teeth) {
-        out.image("mouth", name, renderCentredOn(stack, [state](cairo_t* cr) { drawTeeth(cr, state); }, teethSize));
+        out.image("mouth", name, renderCentredOn(stack, [look = state](cairo_t* cr) { drawTeeth(cr, look); }, teethSize));
     }
     out.image("mouth", "OpenMouth_part03.png", renderCentredOn(fromDesign(385, 535), drawGums));
     out.image("mouth", "OpenMouth_part01.png", renderCentredOn(fromDesign(393, 454), drawTongue));
