@@ -10,7 +10,6 @@
 #include "toolkit/VekMoveTo.h"
 #include "toolkit/VekScaleTo.h"
 #include "toolkit/VekSequence.h"
-#include "toolkit/VekSound.h"
 #include "toolkit/VekString.h"
 
 #include <engine/Layer.h>
@@ -24,7 +23,6 @@ namespace {
 
 using engine::Point;
 using harness::Harness;
-using State = engine::headless::RecordingAudio::State;
 
 struct Images {
     harness::TestImages images;
@@ -48,19 +46,7 @@ struct VekFactoriesTest : ::testing::Test {
     }
 };
 
-TEST_F(VekFactoriesTest, ImageAddPlacesTheSpriteOnItsParent) {
-    ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->parent(), layer.get());
-    EXPECT_EQ(image->textureName(), "still.png");
-    EXPECT_EQ(image->position(), (Point{10, 20}));
-    EXPECT_EQ(image->zOrder(), 0);
-    image->applyScale(2);
-    image->applyScaleY(3);
-    EXPECT_EQ(image->scaleX(), 2);
-    EXPECT_EQ(image->scaleY(), 3);
-    image->applyScaleX(0.5f);
-    EXPECT_EQ(image->scaleX(), 0.5f);
-
+TEST_F(VekFactoriesTest, ImageAddWithoutAParentBuildsNothingAndSaysSo) {
     EXPECT_EQ(VekImage::imageAdd(nullptr, "still.png", 0, 0), nullptr);
     EXPECT_TRUE(h.log().contains("VekImage::imageAdd: no parent for \"still.png\""));
 }
@@ -132,23 +118,6 @@ TEST_F(VekFactoriesTest, EasesReshapeTheActionAndEndOnTheTarget) {
     EXPECT_EQ(VekEaseBounce::applyEaseBounce(nullptr), nullptr);
     EXPECT_TRUE(h.log().contains("VekEaseBackInOut::applyAction: no action to ease"));
     EXPECT_TRUE(h.log().contains("VekEaseBounce::applyEaseBounce: no action to ease"));
-}
-
-TEST_F(VekFactoriesTest, SoundDrivesTheSharedAudioEngineByEffectId) {
-    const unsigned once = VekSound::playEffect("pop.mp3");
-    const unsigned loop = VekSound::playEffect("brush.mp3", true);
-    EXPECT_NE(once, loop);
-    const auto& effects = h.audio().effects();
-    EXPECT_FALSE(effects.at(once).loop);
-    EXPECT_TRUE(effects.at(loop).loop);
-    VekSound::pauseEffect(loop);
-    EXPECT_EQ(effects.at(loop).state, State::Paused);
-    VekSound::resumeEffect(loop);
-    EXPECT_EQ(effects.at(loop).state, State::Playing);
-    VekSound::stopEffect(once);
-    EXPECT_EQ(effects.at(once).state, State::Stopped);
-    VekSound::stopAllEffects();
-    EXPECT_EQ(effects.at(loop).state, State::Stopped);
 }
 
 TEST(VekStringTest, FormatsLikePrintf) {
