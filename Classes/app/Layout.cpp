@@ -1,10 +1,10 @@
 #include "app/Layout.h"
 
-#include <engine/Director.h>
+#include <engine/Engine.h>
 
 namespace layout {
 
-engine::Size win() { return engine::Director::kDesignSize; }
+engine::Size win() { return engine::Engine::current().director().winSize(); }
 float plainScaleX() { return win().width / kCanvas.width; }
 float plainScaleY() { return win().height / kCanvas.height; }
 float meanScale() { return (plainScaleX() + plainScaleY()) / 2; }

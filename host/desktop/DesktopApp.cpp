@@ -121,6 +121,7 @@ bool DesktopApp::start() {
     if (options_.headless) setenv("SDL_AUDIODRIVER", "dummy", 1);
     video_ = engine::sdl::SdlVideo::open({.width = static_cast<int>(options_.window.width),
                                           .height = static_cast<int>(options_.window.height),
+                                          .title = engine::PlatformSettings{}.windowTitle,
                                           .headless = options_.headless,
                                           .vsync = !options_.headless});
     if (!video_) {
