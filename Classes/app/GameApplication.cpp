@@ -3,10 +3,15 @@
 #include "app/DeviceLanguage.h"
 #include "app/Globals.h"
 #include "app/Keys.h"
+#include "app/Layout.h"
 #include "front/SplashActivity.h"
 #include "host/demoClass.h"
 
 #include <engine/Engine.h>
+
+engine::PlatformSettings GameApplication::platformSettings() {
+    return {.designSize = layout::win(), .windowTitle = "Pellwick"};
+}
 
 bool GameApplication::didFinishLaunching() {
     auto& engine = engine::Engine::current();

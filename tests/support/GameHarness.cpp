@@ -9,7 +9,10 @@ namespace harness {
 
 GameHarness::GameHarness(Size windowPixels, std::unique_ptr<engine::headless::MemoryUserDefaults> store,
                          const PlatformAdjustment& adjust)
-    : Harness(windowPixels, defaultAssets(), std::move(store), adjust) {
+    : Harness(windowPixels, defaultAssets(), std::move(store), [&adjust](engine::Platform& platform) {
+          platform.settings = GameApplication::platformSettings();
+          if (adjust) adjust(platform);
+      }) {
     resetGameGlobals();
     Host::install(&host_);
 }
