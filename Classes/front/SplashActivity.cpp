@@ -3,6 +3,7 @@
 #include "app/Layout.h"
 #include "front/HelloWorld.h"
 #include "host/demoClass.h"
+#include "toolkit/VekSound.h"
 
 #include <engine/Engine.h>
 #include <engine/Log.h>
@@ -41,10 +42,9 @@ void SplashActivity::touchesMoved(const engine::TouchSet& touches) { rememberLoc
 void SplashActivity::touchesEnded(const engine::TouchSet& touches) {
     rememberLocalTouch(touches);
     if (playImage->boundingBox().containsPoint(lastTouch)) {
-        auto& engine = engine::Engine::current();
-        engine.audio().playBackgroundMusic("BGM.mp3", true);
-        engine.audio().setBackgroundMusicVolume(0.2f);
-        engine.director().replaceScene(HelloWorld::scene());
+        VekSound::playBackgroundMusic("BGM.mp3", true);
+        VekSound::setBackgroundMusicVolume(0.2f);
+        engine::Engine::current().director().replaceScene(HelloWorld::scene());
         engine::log("method called");
     }
     engine::log("%f %f", lastTouch.x, lastTouch.y);

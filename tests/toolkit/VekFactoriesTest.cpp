@@ -10,6 +10,7 @@
 #include "toolkit/VekMoveTo.h"
 #include "toolkit/VekScaleTo.h"
 #include "toolkit/VekSequence.h"
+#include "toolkit/VekSound.h"
 #include "toolkit/VekString.h"
 
 #include <engine/Layer.h>
@@ -118,6 +119,26 @@ TEST_F(VekFactoriesTest, EasesReshapeTheActionAndEndOnTheTarget) {
     EXPECT_EQ(VekEaseBounce::applyEaseBounce(nullptr), nullptr);
     EXPECT_TRUE(h.log().contains("VekEaseBackInOut::applyAction: no action to ease"));
     EXPECT_TRUE(h.log().contains("VekEaseBounce::applyEaseBounce: no action to ease"));
+}
+
+TEST_F(VekFactoriesTest, APressSquashesFromTheRestScaleAndEndsThere) {
+    // Pressed again mid-squash: it starts from where it is and still ends at rest.
+    image->setScale(3, 3);
+    image->runAction(VekScaleTo::applyPress(0.1f, 0.2f, {0.5f, 1}, {4, 3}));
+    h.advanceFrames(6);
+    EXPECT_NEAR(image->scaleX(), 2, 1e-4);
+    EXPECT_NEAR(image->scaleY(), 3, 1e-4);
+    h.advanceFrames(12);
+    EXPECT_EQ(image->scaleX(), 4);
+    EXPECT_EQ(image->scaleY(), 3);
+    EXPECT_EQ(image->numberOfRunningActions(), 0u);
+}
+
+TEST(VekSoundTest, TheButtonClickIsASoundOfTheCatalog) {
+    Harness h;
+    const unsigned click = VekSound::playButtonClick();
+    EXPECT_EQ(h.audio().playedEffects(), (std::vector<std::string>{"other button.mp3"}));
+    EXPECT_EQ(h.audio().effectState(click), engine::EffectState::Playing);
 }
 
 TEST(VekStringTest, FormatsLikePrintf) {
