@@ -17,3 +17,13 @@ unsigned VekSound::playButtonClick() { return playEffect("other button.mp3"); }
 
 void VekSound::playBackgroundMusic(const std::string& name, bool loop) { audio().playBackgroundMusic(name, loop); }
 void VekSound::setBackgroundMusicVolume(float volume) { audio().setBackgroundMusicVolume(volume); }
+
+void VekSound::pauseAll() {
+    audio().pauseBackgroundMusic();
+    audio().pauseAllEffects();
+}
+
+void VekSound::resumeAll() {
+    audio().resumeBackgroundMusic();
+    audio().resumeAllEffects();
+}

@@ -19,4 +19,7 @@ public:
 
     static void playBackgroundMusic(const std::string& name, bool loop);
     static void setBackgroundMusicVolume(float volume);
+    // The music and every effect, as the app leaves the foreground and comes back.
+    static void pauseAll();
+    static void resumeAll();
 };
