@@ -10,9 +10,7 @@ namespace engine {
 
 namespace {
 Engine* currentEngine = nullptr;
-}
 
-namespace {
 // Nothing can run without one of these, so a missing one stops the program in every build.
 Platform checked(Platform platform) {
     const std::pair<bool, const char*> services[] = {

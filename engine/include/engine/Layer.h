@@ -27,10 +27,10 @@ private:
     bool keypadEnabled_ = false;
 };
 
-// The root of what the director shows.
 class Scene;
 using ScenePtr = std::shared_ptr<Scene>;
 
+// The root of what the director shows.
 class Scene : public Node {
 public:
     Scene();
