@@ -22,7 +22,7 @@ bool SplashActivity::build() {
 
     // Both coordinates by the window width: the play image sits lower than (398, 236) would.
     auto playSprite = engine::Sprite::create("play_portrait.png");
-    playSprite->setPosition(398 * winSize.width / 768, 236 * winSize.width / 1024);
+    playSprite->setPosition(398 * winSize.width / layout::kCanvas.width, 236 * winSize.width / layout::kCanvas.height);
     playSprite->setScale(splashScaleX, splashScaleY);
 
     logo = logoSprite.get();
