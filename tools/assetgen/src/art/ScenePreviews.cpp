@@ -9,13 +9,16 @@
 #include "../core/Paint.h"
 #include "PatientLook.h"
 
+#include <layout/Mouth.h>
+
 namespace assetgen {
 namespace {
 
 // The game's window is 320 x 480 points on the 768 x 1024 canvas: "mean scale" sprites come out
 // 1.0625 wide and 0.944 high in canvas units.
-constexpr double kMeanX = (320.0 / 768 + 480.0 / 1024) / 2 / (320.0 / 768);
-constexpr double kMeanY = (320.0 / 768 + 480.0 / 1024) / 2 / (480.0 / 1024);
+constexpr double kMean = (double{layout::kPointsPerCanvasX} + layout::kPointsPerCanvasY) / 2;
+constexpr double kMeanX = kMean / layout::kPointsPerCanvasX;
+constexpr double kMeanY = kMean / layout::kPointsPerCanvasY;
 
 struct SurfaceDeleter {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
@@ -149,12 +152,13 @@ void patient(Screen& s, const PatientLook& look) {
 
 // The open mouth from the teeth up; the cavity under them is the caller's, since the scenes put
 // things between the two.
-void openMouth(Screen& s, int number, const std::string& teeth, double tongueY = 454) {
-    s.place(teeth, 378, 533);
-    s.place("OpenMouth_part03.png", 385, 535);
-    s.place("OpenMouth_part02-char0" + std::to_string(number) + ".png", 386, 536);
+void openMouth(Screen& s, int number, const std::string& teeth, double tongueY = layout::mouth::kUpperLip.y) {
+    using namespace layout::mouth;
+    s.place(teeth, kInside.x, kInside.y);
+    s.place("OpenMouth_part03.png", kGums.x, kGums.y);
+    s.place("OpenMouth_part02-char0" + std::to_string(number) + ".png", kLips.x, kLips.y);
     const double h = s.place("OpenMouth_part01.png", 10000, 0);
-    s.place("OpenMouth_part01.png", 393, tongueY + h / 2, {0.5, 1});
+    s.place("OpenMouth_part01.png", kUpperLip.x, tongueY + h / 2, {0.5, 1});
 }
 
 void treatmentFrame(Screen& s) {
@@ -181,7 +185,7 @@ void phaseOneScene(Screen& s, const PatientLook& look, const PhaseOneState& stat
     s.place("Phase1_bg-ipad.png", 384, 512);
     patient(s, look);
     treatmentFrame(s);
-    s.place("OpenMouth_part05.png", 378, 533);
+    s.place("OpenMouth_part05.png", layout::mouth::kInside.x, layout::mouth::kInside.y);
     s.place("Phase1_btn_05.png", 396, 564);
     openMouth(s, look.number, state.teeth);
     if (state.waterScale > 0) s.place("Phase1_water-ani04.png", 399, 473, {0.5, 0.5, state.waterScale / kW, state.waterScale / kH});
@@ -250,8 +254,8 @@ void phaseTwoScene(Screen& s, const PatientLook& look) {
     s.place("Phase1_bg-ipad.png", 384, 512);
     patient(s, look);
     treatmentFrame(s);
-    s.place("OpenMouth_part05.png", 378, 533);
-    s.place("OpenMouth_part04-white-teeth.png", 378, 533);
+    s.place("OpenMouth_part05.png", layout::mouth::kInside.x, layout::mouth::kInside.y);
+    s.place("OpenMouth_part04-white-teeth.png", layout::mouth::kInside.x, layout::mouth::kInside.y);
     openMouth(s, look.number, "OpenMouth_part04-brush-teeth.png");
     const double candies[][2] = {{328, 610}, {389, 610}, {482, 592}, {452, 615}};
     for (int i = 0; i < 4; ++i) s.place("candy0" + std::to_string(i + 1) + ".png", candies[i][0], candies[i][1]);
