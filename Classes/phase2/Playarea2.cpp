@@ -58,8 +58,7 @@ bool Playarea2::build() {
     AllVariableInitialization();
     iceSoundOn = 0;
     holdingGlass = 0;
-    vocalStep = kLineStinky;
-    scheduleOnce(&Playarea2::PlayVocal, 0.3f);
+    scheduleOnce(&Playarea2::OpeningLine, 0.3f);
 
     addPlainSprite("Phase1_bg-ipad.png", {384, 512});
     addPlainSprite("Phase1_chair.png", {392.050659f, 141.561844f})->setVisible(false);
@@ -184,6 +183,9 @@ void Playarea2::ActionOnButton(engine::MenuItem* sender) {
 }
 
 void Playarea2::PlayVocal(float) { voice.say(vocalStep); }
+
+// The opening complaint itself, even when a tool's line came first.
+void Playarea2::OpeningLine(float) { say(kLineStinky); }
 
 void Playarea2::say(int line) {
     vocalStep = line;

@@ -36,6 +36,8 @@ public:
     void ActionOnButton(engine::MenuItem* sender);
     // Says line vocalStep; a new line cuts off the last.
     void PlayVocal(float dt = 0);
+    // Scheduled once, 0.3 s after the scene starts.
+    void OpeningLine(float dt = 0);
     void ActionOnHint(int n);
     void HideHint();
     void StageCompleteParticle();

@@ -16,13 +16,14 @@ class Phase2Fixture : public PatientFixture {
 public:
     using Audio = engine::headless::RecordingAudio;
 
-    // Enters phase two with the "PlayArea2_%d_Injury" keys of these numbers true, the others false.
+    // Enters phase two with the "PlayArea2_%d_Injury" keys of these numbers true, the others false,
+    // and waits out the opening line.
     Playarea2& enter(std::initializer_list<int> treated = {}, bool brushed = false, int patient = 1) {
         for (int n = 0; n < 12; ++n) game.userDefaults().setBool(keys::playArea2Injury(n), false);
         for (int n : treated) game.userDefaults().setBool(keys::playArea2Injury(n), true);
         game.userDefaults().setBool(keys::IsDoneBrush, brushed);
         Playarea2& entered = startTreatment<Playarea2>(patient);
-        game.advanceFrames(1);
+        game.advanceSeconds(0.35);
         scene = &entered;
         return entered;
     }

@@ -41,12 +41,14 @@ TEST_F(Playarea2SceneTest, TheTeethTakeThePictureOfBrushingAndWhiteningTogether)
     }
 }
 
-TEST_F(Playarea2SceneTest, ThePatientComplainsThreeTenthsOfASecondAfterEntering) {
-    enter();
-    game.advanceFrames(16);
+TEST_F(Playarea2SceneTest, ThePatientComplainsThreeTenthsOfASecondAfterEnteringWhatEverCameFirst) {
+    scene = &startTreatment<Playarea2>(1);
+    game.advanceFrames(2);
+    pick(Playarea2::kIceTag);
+    game.advanceFrames(14);
     EXPECT_EQ(timesPlayed("Oops ! Still my mouth is stinky.mp3"), 0);
     game.advanceFrames(2);
-    EXPECT_EQ(linesSaid(), std::vector<std::string>{"Oops ! Still my mouth is stinky.mp3"});
+    EXPECT_EQ(linesSaid(), (std::vector<std::string>{"ahh sore on my  tongue !!.mp3", "Oops ! Still my mouth is stinky.mp3"}));
 }
 
 // The selection table: what each tool starts, and that its line is kept back once its work is done.
@@ -73,7 +75,6 @@ TEST_F(Playarea2SceneTest, PickingAToolStartsItsSoundFaceAndHintAndItsLineOnlyWh
         for (bool done : {false, true}) {
             SCOPED_TRACE(std::to_string(c.tag) + (done ? " done" : " to do"));
             Playarea2& scene = enter(done ? c.doneKeys : std::initializer_list<int>{});
-            game.advanceSeconds(0.4); // past the opening line
             const unsigned before = game.audio().effects().rbegin()->first;
             pick(c.tag);
             // Every effect started by the pick, with whether it loops.
@@ -142,7 +143,6 @@ TEST_F(Playarea2SceneTest, ReleasingAToolPutsItBackAndBringsTheTopButtonsBack) {
 
 TEST_F(Playarea2SceneTest, ASecondLineCutsOffTheFirstAtOnce) {
     Playarea2& scene = enter();
-    game.advanceSeconds(0.4);
     const unsigned first = scene.voice.soundId;
     ASSERT_EQ(game.audio().effects().at(first).name, "Oops ! Still my mouth is stinky.mp3");
     pick(Playarea2::kDrillTag);
