@@ -103,18 +103,18 @@ void Playarea2::DesignInjury() {
                                   kCandyAt[i]);
     bandaidScar = addPlainSprite("Bandaid Injury.png", {431, 434});
     swelling = addPlainSprite("swelling.png", {345, 509});
-    glass(glassPiece, 4) = addPlainSprite("glass01.png", {486, 494});
-    glass(glassPiece, 5) = addPlainSprite("glass02.png", {307, 490});
-    glass(glassPiece, 6) = addPlainSprite("glass02.png", {351, 457});
+    glassOnTongue(4) = addPlainSprite("glass01.png", {486, 494});
+    glassOnTongue(5) = addPlainSprite("glass02.png", {307, 490});
+    glassOnTongue(6) = addPlainSprite("glass02.png", {351, 457});
     moveClearedAway("PlayArea2_%d_Injury", {{0, candy[0]},
                                             {1, candy[1]},
                                             {2, candy[2]},
                                             {3, candy[3]},
                                             {8, bandaidScar},
                                             {7, swelling},
-                                            {4, glass(glassPiece, 4)},
-                                            {5, glass(glassPiece, 5)},
-                                            {6, glass(glassPiece, 6)},
+                                            {4, glassOnTongue(4)},
+                                            {5, glassOnTongue(5)},
+                                            {6, glassOnTongue(6)},
                                             {9, mouth.teethOverlay}});
 }
 

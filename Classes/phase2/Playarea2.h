@@ -52,10 +52,10 @@ public:
 
     // Whether the tool of this tag is being dragged.
     bool toolActive(int tag) const { return tools.isActive(tag); }
-    engine::Sprite*& glass(std::array<engine::Sprite*, kGlassPieces>& sprites, int piece) {
-        return sprites[static_cast<std::size_t>(piece - kFirstGlass)];
-    }
-    int& glassStateOf(int piece) { return glassState[static_cast<std::size_t>(piece - kFirstGlass)]; }
+    // Glass piece 4, 5 or 6: on the tongue, in the tweezers, and its state.
+    engine::Sprite*& glassOnTongue(int piece) { return glassPiece[glassIndex(piece)]; }
+    engine::Sprite*& glassHeld(int piece) { return heldGlass[glassIndex(piece)]; }
+    int& glassStateOf(int piece) { return glassState[glassIndex(piece)]; }
 
     ToolShelf tools;
     engine::Sprite* shelf = nullptr;
@@ -73,12 +73,12 @@ public:
     engine::Sprite* tweezers = nullptr;
     engine::Sprite* whitener = nullptr;
     engine::Sprite* whitenerRing = nullptr;
-    // The scene's own: the band-aid on the scar, the tray, the pieces in the tweezers (by piece).
+    // The scene's own: the band-aid on the scar, the tray, the pieces in the tweezers.
     engine::Sprite* appliedBandaid = nullptr;
     engine::Sprite* handPlate = nullptr;
     std::array<engine::Sprite*, kGlassPieces> heldGlass{};
 
-    // The troubles; glass pieces by piece number (see glass()).
+    // The troubles.
     std::array<engine::Sprite*, 4> candy{};
     engine::Sprite* bandaidScar = nullptr;
     engine::Sprite* swelling = nullptr;
@@ -110,6 +110,7 @@ protected:
     void onTouchEnded(const engine::Touch& touch) override;
 
 private:
+    static std::size_t glassIndex(int piece) { return static_cast<std::size_t>(piece - kFirstGlass); }
     void DesignInjury();
     void DesignPanelItem();
     void DesignHint();

@@ -2,7 +2,6 @@
 // onto the scar, the healing clock a second later, then the used band-aid peeled onto the plate.
 #include "phase2/Playarea2.h"
 
-#include "app/Keys.h"
 #include "phase2/Phase2Rows.h"
 #include "toolkit/VekMoveTo.h"
 #include "toolkit/VekSequence.h"

@@ -34,7 +34,9 @@ constexpr int kCandiesDoneAtMost = 14;
 // Ice moves longer than this (points) wake the sound.
 constexpr float kIceFastMove = 15;
 
-void moveBy(engine::Node& node, float seconds, engine::Point to) { node.runAction(VekMoveTo::applyMove(seconds, to.x, to.y)); }
+void moveTo(engine::Node& node, float seconds, engine::Point to) {
+    node.runAction(VekMoveTo::applyMove(seconds, to.x, to.y));
+}
 
 } // namespace
 
@@ -129,16 +131,16 @@ void Playarea2::moveTweezers() {
     const engine::Point finger = toCanvas(lastTouch);
     for (const GlassRecord& record : glassRecords()) {
         int& state = glassStateOf(record.piece);
-        engine::Sprite& held = *glass(heldGlass, record.piece);
+        engine::Sprite& held = *glassHeld(record.piece);
         if (inside(finger, record.pickMin, record.pickMax) && state == 0 && !treated(record.piece) && holdingGlass == 0) {
             holdingGlass = 1;
             state = 1;
             tweezers->setTexture("plucker01.png");
-            glass(glassPiece, record.piece)->setPosition(1000000, 10000000);
+            glassOnTongue(record.piece)->setPosition(1000000, 10000000);
             held.setPosition(tweezers->position() + engine::Point{0, tweezers->boundingBox().size.height / 2});
             (this->*record.wink)(0);
             handPlate->stopAllActions();
-            moveBy(*handPlate, 0.3f, layout::toPoints(183, 363));
+            moveTo(*handPlate, 0.3f, layout::toPoints(183, 363));
             continue;
         }
         if (state != 1) continue;
@@ -148,7 +150,7 @@ void Playarea2::moveTweezers() {
         if (record.lineWhileHeld) say(record.lineWhileHeld);
         if (record.keyedWhileHeld) markTreated(record.piece);
         if (!inside(finger, kPlateZoneMin, kPlateZoneMax)) continue;
-        moveBy(held, 0.2f, layout::toPoints(record.plateSpot));
+        moveTo(held, 0.2f, layout::toPoints(record.plateSpot));
         state = 2;
         tweezers->setTexture("plucker02.png");
         holdingGlass = 0;
@@ -164,17 +166,17 @@ void Playarea2::moveTweezers() {
 void Playarea2::releaseTweezers() {
     const float offLeft = layout::toPoints(-1500, 0).x;
     handPlate->stopAllActions();
-    moveBy(*handPlate, 0.3f, {offLeft, handPlate->position().y});
+    moveTo(*handPlate, 0.3f, {offLeft, handPlate->position().y});
     for (const GlassRecord& record : glassRecords()) {
         int& state = glassStateOf(record.piece);
-        engine::Sprite& held = *glass(heldGlass, record.piece);
+        engine::Sprite& held = *glassHeld(record.piece);
         if (state == 2) {
             // What lies on the plate leaves with it.
             held.stopAllActions();
-            moveBy(held, 0.3f, {offLeft, held.position().y});
+            moveTo(held, 0.3f, {offLeft, held.position().y});
         } else if (state == 1) {
             // Let go in mid-air, it falls off the screen and counts as taken.
-            moveBy(held, 1.0f, {held.position().x, layout::toPoints(0, -200).y});
+            moveTo(held, 1.0f, {held.position().x, layout::toPoints(0, -200).y});
             state = 2;
             markTreated(record.piece);
             holdingGlass = 0;

@@ -3,6 +3,7 @@
 #include "../patient/PatientFixture.h"
 
 #include "app/Keys.h"
+#include "phase2/Phase2Rows.h"
 #include "phase2/Playarea2.h"
 
 #include <engine/headless/RecordingAudio.h>
@@ -50,17 +51,11 @@ public:
     }
     // The lines started since the scene was entered, in order (ids grow with time).
     std::vector<std::string> linesSaid() {
-        const auto lines = phase2LineNames();
+        const auto lines = phase2Lines();
         std::vector<std::string> said;
         for (const std::string& name : game.audio().playedEffects())
             if (std::find(lines.begin(), lines.end(), name) != lines.end()) said.push_back(name);
         return said;
-    }
-    static std::vector<std::string> phase2LineNames() {
-        return {"Oops ! Still my mouth is stinky.mp3", "remove chocolates from the teeth.mp3", "Band-aid for scar .mp3",
-                "Choose a cool band-aid.mp3", "it'll take time to heal.mp3", "ahh sore on my  tongue !!.mp3",
-                "its so cold ! .mp3", "please remove glass pieces.mp3", "Oooooh ! It hurts.mp3", "Eeeeeh !!!.mp3",
-                "Whiten up my teeth please.mp3"};
     }
 
     Playarea2* scene = nullptr;

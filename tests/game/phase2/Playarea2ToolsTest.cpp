@@ -116,7 +116,7 @@ TEST_F(Playarea2ToolsTest, TheTweezersPluckAPieceAndLayItOnThePlate) {
     EXPECT_EQ(scene.glassStateOf(6), 1);
     EXPECT_EQ(scene.holdingGlass, 1);
     EXPECT_EQ(scene.tweezers->textureName(), "plucker01.png");
-    EXPECT_GT(scene.glass(scene.glassPiece, 6)->position().x, 100000);
+    EXPECT_GT(scene.glassOnTongue(6)->position().x, 100000);
     game.advanceSeconds(0.3);
     EXPECT_EQ(frameOf(*scene.rig.eyelidL), 1) << "the left eye winks";
     EXPECT_EQ(frameOf(*scene.rig.eyelidR), 15);
@@ -126,7 +126,7 @@ TEST_F(Playarea2ToolsTest, TheTweezersPluckAPieceAndLayItOnThePlate) {
     game.touchMove(spot::kGlass5);
     EXPECT_EQ(scene.glassStateOf(5), 0);
     const float halfTweezers = scene.tweezers->boundingBox().size.height / 2;
-    EXPECT_TRUE(near(scene.glass(scene.heldGlass, 6)->position(), scene.lastTouch + Point{units(-40, 0).x, halfTweezers}));
+    EXPECT_TRUE(near(scene.glassHeld(6)->position(), scene.lastTouch + Point{units(-40, 0).x, halfTweezers}));
 
     game.touchMove(spot::kPlate);
     EXPECT_EQ(scene.glassStateOf(6), 2);
@@ -134,7 +134,7 @@ TEST_F(Playarea2ToolsTest, TheTweezersPluckAPieceAndLayItOnThePlate) {
     EXPECT_TRUE(key(6));
     EXPECT_EQ(scene.tweezers->textureName(), "plucker02.png");
     game.advanceSeconds(0.2);
-    EXPECT_TRUE(near(scene.glass(scene.heldGlass, 6)->position(), units(270, 370)));
+    EXPECT_TRUE(near(scene.glassHeld(6)->position(), units(270, 370)));
 
     // Piece 5 cries out on the plate.
     game.touchMove(spot::kGlass5);
@@ -146,8 +146,8 @@ TEST_F(Playarea2ToolsTest, TheTweezersPluckAPieceAndLayItOnThePlate) {
     game.touchUp(spot::kPlate);
     game.advanceSeconds(0.3);
     EXPECT_LT(scene.handPlate->position().x, -500);
-    EXPECT_LT(scene.glass(scene.heldGlass, 6)->position().x, -500);
-    EXPECT_LT(scene.glass(scene.heldGlass, 5)->position().x, -500);
+    EXPECT_LT(scene.glassHeld(6)->position().x, -500);
+    EXPECT_LT(scene.glassHeld(5)->position().x, -500);
 }
 
 TEST_F(Playarea2ToolsTest, HoldingPieceFourRestartsItsSquealOnEveryMoveAndKeysItBeforeThePlate) {
@@ -170,7 +170,7 @@ TEST_F(Playarea2ToolsTest, HoldingPieceFourRestartsItsSquealOnEveryMoveAndKeysIt
     EXPECT_TRUE(key(4));
     EXPECT_EQ(scene.glassStateOf(4), 1);
     const float halfTweezers = scene.tweezers->boundingBox().size.height / 2;
-    EXPECT_TRUE(near(scene.glass(scene.heldGlass, 4)->position(), scene.lastTouch + Point{units(-40, 0).x, halfTweezers + units(0, 20).y}));
+    EXPECT_TRUE(near(scene.glassHeld(4)->position(), scene.lastTouch + Point{units(-40, 0).x, halfTweezers + units(0, 20).y}));
     game.touchMove(spot::kPlate);
     EXPECT_EQ(timesPlayed("Eeeeeh !!!.mp3"), 4) << "once more on the way onto the plate";
     EXPECT_EQ(scene.glassStateOf(4), 2);
@@ -184,9 +184,9 @@ TEST_F(Playarea2ToolsTest, LiftingTheTweezersDropsTheHeldPieceAndCountsItAsRemov
     EXPECT_TRUE(key(5));
     EXPECT_EQ(scene.glassStateOf(5), 2);
     EXPECT_EQ(scene.holdingGlass, 0);
-    const float x = scene.glass(scene.heldGlass, 5)->position().x;
+    const float x = scene.glassHeld(5)->position().x;
     game.advanceSeconds(1.0);
-    EXPECT_TRUE(near(scene.glass(scene.heldGlass, 5)->position(), {x, units(0, -200).y}));
+    EXPECT_TRUE(near(scene.glassHeld(5)->position(), {x, units(0, -200).y}));
 }
 
 TEST_F(Playarea2ToolsTest, TheGlassBurstWaitsForAMoveAfterTheLastPieceIsDropped) {
