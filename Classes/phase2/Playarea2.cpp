@@ -198,9 +198,11 @@ void Playarea2::HideHint() { hint.hide(); }
 
 void Playarea2::StageCompleteParticle() { completionBurst.playAt(layout::toPoints(384, 512)); }
 
+// The menu button too: it lies under the picker's panel, where a touch must not leave the scene.
 void Playarea2::setButtonsEnabled(bool enabled) {
     tools.setItemsEnabled(enabled);
     forwardButton->setEnabled(enabled);
+    menuButton->setEnabled(enabled);
 }
 
 void Playarea2::markTreated(int key) { store().setBool(keys::playArea2Injury(key), true); }

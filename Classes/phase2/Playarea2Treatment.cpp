@@ -70,10 +70,9 @@ void Playarea2::moveDrill() {
     for (std::size_t i = 0; i < candy.size(); ++i) {
         engine::Sprite& piece = *candy[i];
         if (!piece.boundingBox().intersectsRect(tip)) continue;
-        if (piece.opacity() > kFadedBelow)
-            piece.setOpacity(piece.opacity() - kFadeStep);
-        else if (piece.opacity() < kFadedBelow)
-            markTreated(static_cast<int>(i));
+        if (piece.opacity() > kFadedBelow) piece.setOpacity(piece.opacity() - kFadeStep);
+        // Kept from the move that makes it faint on, since that move may already burst the stage.
+        if (piece.opacity() < kFadedBelow) markTreated(static_cast<int>(i));
     }
     const bool allFaint =
         std::all_of(candy.begin(), candy.end(), [](const engine::Sprite* c) { return c->opacity() <= kCandiesDoneAtMost; });

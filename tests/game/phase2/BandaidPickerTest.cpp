@@ -20,12 +20,12 @@ public:
     // The canvas centre of design n in the open picker.
     Point designAt(int n) { return game.canvasCentreOf(*scene->picker.design(n)); }
     bool buttonsEnabled() {
-        bool all = scene->forwardButton->isEnabled();
+        bool all = scene->forwardButton->isEnabled() && scene->menuButton->isEnabled();
         for (int tag : kShelf) all = all && scene->tools.item(tag)->isEnabled();
         return all;
     }
     bool buttonsDisabled() {
-        bool none = !scene->forwardButton->isEnabled();
+        bool none = !scene->forwardButton->isEnabled() && !scene->menuButton->isEnabled();
         for (int tag : kShelf) none = none && !scene->tools.item(tag)->isEnabled();
         return none;
     }
@@ -56,6 +56,9 @@ TEST_F(PickerTest, TheBandaidLaidOnTheScarOpensThePickerFromTheMiddle) {
     game.touchUp(spot::kScar);
     EXPECT_TRUE(buttonsDisabled());
     EXPECT_EQ(scene.sceneLocked, 1);
+    // The menu button lies under the panel, next to the close item: a touch there stays here.
+    game.tapNode(*scene.menuButton);
+    EXPECT_EQ(game.screenName(), "Playarea2");
 }
 
 TEST_F(PickerTest, FifteenDesignsStandOnAFiveByThreeGridOfWholePointSteps) {

@@ -10,17 +10,18 @@ using State = Phase2Fixture::Audio::State;
 
 constexpr const char* kBurst = "SoundParticle.m4a";
 
-TEST_F(Playarea2ToolsTest, TheDrillFadesAChocolateTo5In25MovesAndWritesItsKeyOnlyBelow10) {
+TEST_F(Playarea2ToolsTest, TheDrillFadesAChocolateTo5In25MovesAndKeysItOnceBelow10) {
     Playarea2& scene = enter();
     pick(Playarea2::kDrillTag);
     wiggle(spot::kDrillOnCandy0, spot::kDrillOnCandy0 + Point{2, 2}, 24);
     EXPECT_EQ(scene.candy[0]->opacity(), 15);
     EXPECT_EQ(scene.candy[1]->opacity(), 255) << "the tip touches the first chocolate only";
+    EXPECT_FALSE(key(0));
     game.touchMove(spot::kDrillOnCandy0);
     EXPECT_EQ(scene.candy[0]->opacity(), 5);
-    EXPECT_FALSE(key(0));
-    game.touchMove(spot::kDrillOnCandy0 + Point{2, 2});
     EXPECT_TRUE(key(0));
+    game.touchMove(spot::kDrillOnCandy0 + Point{2, 2});
+    EXPECT_EQ(scene.candy[0]->opacity(), 5);
     // Faintly there for the rest of the visit.
     EXPECT_EQ(scene.candy[0]->opacity(), 5);
     EXPECT_TRUE(near(scene.candy[0]->position(), units(328, 610)));
@@ -31,6 +32,7 @@ TEST_F(Playarea2ToolsTest, TheDrillFadesAChocolateTo5In25MovesAndWritesItsKeyOnl
     EXPECT_EQ(scene.drillSpin->numberOfRunningActions(), 1u);
 }
 
+// The finger may lift at the very move that bursts the stage: every chocolate is keyed by then.
 TEST_F(Playarea2ToolsTest, TheChocolateStageBurstsOnceWhenAllFourAreFaintInOneVisit) {
     struct Case {
         const char* name;
@@ -42,10 +44,12 @@ TEST_F(Playarea2ToolsTest, TheChocolateStageBurstsOnceWhenAllFourAreFaintInOneVi
         Playarea2& scene = enter(c.clearedBefore);
         const int before = timesPlayed(kBurst);
         pick(Playarea2::kDrillTag);
-        // Sweeps along the row of chocolates, tip first.
-        for (int sweep = 0; sweep < 4; ++sweep)
-            for (int step = 0; step <= 24; ++step)
-                game.touchMove({(sweep % 2 ? 472.0f - 10.0f * static_cast<float>(step) : 232.0f + 10.0f * static_cast<float>(step)), 354});
+        // Sweeps along the row of chocolates, tip first, until the burst or four sweeps.
+        for (int move = 0; move < 100 && timesPlayed(kBurst) == before; ++move) {
+            const int step = move % 25;
+            const int x = 232 + 10 * ((move / 25) % 2 ? 24 - step : step);
+            game.touchMove({static_cast<float>(x), 354});
+        }
         game.touchUp(spot::kClear);
         EXPECT_EQ(timesPlayed(kBurst) - before, c.bursts);
         EXPECT_EQ(scene.candiesDone, c.bursts == 1);
