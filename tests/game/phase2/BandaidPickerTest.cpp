@@ -149,6 +149,32 @@ TEST_F(PickerTest, AChoiceHoldsTheButtonsThroughTheSecondBeforeTheClockAndTheClo
     EXPECT_EQ(timesPlayed("SoundParticle.m4a"), 1);
 }
 
+// The close item can still be caught while the picker shrinks after a choice; the clock then
+// shows over enabled buttons, and only the lock keeps the forward button from leaving.
+TEST_F(PickerTest, TheForwardButtonIsIgnoredWhileTheClockHoldsTheSceneEvenWhenEnabled) {
+    Playarea2& scene = enter();
+    layOnScar();
+    game.touchUp(spot::kScar);
+    game.advanceSeconds(0.5);
+    game.tap(designAt(5));
+    game.advanceFrames(3);
+    game.tapNode(*scene.picker.closeItem);
+    EXPECT_TRUE(buttonsEnabled());
+    game.advanceSeconds(1.0);
+    ASSERT_EQ(scene.sceneLocked, 1);
+    ASSERT_TRUE(scene.forwardButton->isEnabled());
+    game.tapNode(*scene.forwardButton);
+    game.advanceSeconds(0.5);
+    EXPECT_EQ(game.screenName(), "Playarea2");
+    EXPECT_EQ(scene.nextTarget, 0);
+    game.advanceSeconds(5);
+    EXPECT_EQ(scene.sceneLocked, 0);
+    EXPECT_TRUE(buttonsEnabled());
+    game.tapNode(*scene.forwardButton);
+    game.advanceSeconds(0.4);
+    EXPECT_EQ(game.screenName(), "PlayArea3") << "leaving does not wait for the other troubles";
+}
+
 TEST_F(PickerTest, TheClockHandTurnsOnceInFiveSeconds) {
     Playarea2& scene = enter();
     layOnScar();
