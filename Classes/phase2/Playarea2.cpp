@@ -77,6 +77,7 @@ bool Playarea2::build() {
     DesignInjury();
     picker.build(*this, kOverlayZ, [this](engine::MenuItem* sender) { ActionOnBandaid(sender); });
     addForwardButton();
+    // Phase two's own press, which the picker and the clock can refuse.
     forwardButton->setCallback([this](engine::MenuItem* sender) { ActionOnButton(sender); });
     DesignPanelItem();
     DesignHint();
