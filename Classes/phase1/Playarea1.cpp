@@ -1,24 +1,392 @@
 #include "phase1/Playarea1.h"
 
 #include "app/Globals.h"
+#include "app/Keys.h"
+#include "app/Layout.h"
+#include "toolkit/VekFrameAnimation.h"
+#include "toolkit/VekSequence.h"
+#include "toolkit/VekSound.h"
+#include "toolkit/VekString.h"
+#include "treatment/ClearedItems.h"
+
+#include <engine/Engine.h>
+#include <engine/InstantActions.h>
+#include <engine/IntervalActions.h>
+
+#include <algorithm>
+#include <cmath>
+
+using engine::Point;
+using engine::Rect;
+
+namespace {
+
+constexpr int kShelfZ = 0;
+constexpr int kBurstZ = 1000;
+// The spray jet leaves the nozzle this far (canvas units) from the finger.
+constexpr Point kSprayOffset{15, 143};
+// Above this height (canvas units) a finger moves no tool.
+constexpr float kHighestFinger = 834;
+
+constexpr std::array<Point, 3> kSores{{{354, 461}, {466, 449}, {407, 507}}};
+constexpr std::array<Point, 3> kGerms{{{302, 491}, {393, 425}, {466, 513}}};
+constexpr std::array<Point, 11> kBubbles{{{520, 566}, {480, 593}, {504, 579}, {463, 597}, {440, 610}, {409, 610},
+                                          {383, 614}, {354, 615}, {325, 608}, {305, 597}, {279, 585}}};
+
+// The progress keys: germs 0..2, sores 3..5, the mucus blob 6.
+constexpr int kFirstSoreKey = 3;
+constexpr int kMucusKey = 6;
+
+ToolRow toolRow(int tool, Point shelfAt, Point home, ToolSound sound, Point anchor = {0.5f, 0.5f}) {
+    return ToolRow{.tag = 100 + tool,
+                   .shelfImage = VekString::stringWithFormat("Phase1_Self_Item_%d.png", tool).fetchstring(),
+                   .shelfAt = shelfAt,
+                   .sound = sound,
+                   .hintCard = tool,
+                   .inHand = {{.image = VekString::stringWithFormat("Phase1_Used_Tool_%d.png", tool).fetchstring(),
+                               .home = home,
+                               .anchor = anchor}}};
+}
+
+std::vector<ToolRow> shelfRows() {
+    return {
+        toolRow(1, {105, 187}, {107, 107}, {.file = "shower.mov"}, {0.5f, 0.9f}),
+        toolRow(2, {220, 188}, {199, 171}, {.file = "tongue cleaner.mp3", .startsPaused = true}),
+        toolRow(3, {377, 183}, {368, 198}, {}),
+        toolRow(4, {528, 187}, {523, 150}, {.file = "teeth brush.mp3", .startsPaused = true}),
+        toolRow(5, {665, 195}, {662, 143}, {.file = "mucus sucksion tool.mp3"}, {0.5f, 0.9f}),
+    };
+}
+
+float w() { return layout::plainScaleX(); }
+float h() { return layout::plainScaleY(); }
+
+engine::UserDefaults& store() { return engine::Engine::current().userDefaults(); }
+
+} // namespace
 
 Playarea1::Playarea1()
     : SceneBase(TreatmentRow{.face = kPlayarea1Face, .moveLog = "POSX*%.0f,POSY*%.0f"},
-                SceneRow{.className = "Playarea1", .analyticsScreen = "Pellwick_Playarea1", .overlay = &lng4}, 1) {}
+                SceneRow{.className = "Playarea1", .analyticsScreen = "Pellwick_Playarea1", .overlay = &lng4}, 1),
+      tools(ShelfSettings{.menuZ = kShelfZ, .inHandZ = kShelfZ + 1}, shelfRows()),
+      voice({"I think something's worng with my tongue.mp3", "Water spray please .mp3", "ohhh, its soothing.mp3"}) {}
+
+void Playarea1::AllVariableInitialization() {
+    for (int tag = kSpray; tag <= kSuction; ++tag) tools.setActive(tag, false);
+    foamComplete = rinseDone = thanksPlayed = soresDone = germsDone = brushDone = suctionDone = false;
+    toolSoundPlaying = 0;
+    germKillCooldown = 0;
+    face.expressionBusy = 0;
+}
 
 bool Playarea1::build() {
     enableInput(true);
+    AllVariableInitialization();
+    vocalStep = 1;
+    scheduleOnce(&Playarea1::PlayVocal, 0.3f);
     addPlainSprite("Phase1_bg-ipad.png", {384, 512});
     addPlainSprite("Phase1_chair.png", {392.050659f, 141.561844f})->setVisible(false);
     addPatient();
+    neckHolder = addPlainSprite("neck-holder.png", {385, 278});
+    shelf = addPlainSprite("Phase1_self.png", {383.081482f, 110.601097f});
+    shelf->setScaleY(layout::plainScaleY() * 1.2f);
+    addMouth();
+    for (int frame = 1; frame <= 15; ++frame) germBlast.setObject(VekString::stringWithFormat("Phase1_Germ_Blast_%d.png", frame));
+    addBubbles();
+    addForwardButton();
+    restoreProgress();
+    DesignHint();
+    DesignPanelItem();
+    DesignUsedTool();
+    startBlinking();
+    addPhaseShell();
+    addMenuButton();
+    // While a card shows, the forward button fades out and the menu button steps out of reach.
+    hint.clears(*forwardMenu, HintClears::FadeAndDisable);
+    hint.clears(*menuButtonMenu, HintClears::Park, kMenuButtonAt);
+    return true;
+}
+
+void Playarea1::addMouth() {
     mouth.addMouthPart5(*this);
+    mucusBlob = addPlainSprite("Phase1_btn_05.png", {396, 564});
     mouth.addTeethOverlay(*this, OpenMouth::teethFromProgress());
     mouth.addMouthPart3And2(*this);
     mouth.addMouthLayer(*this);
     mouth.addMouthPart1(*mouth.mouthLayer);
-    addForwardButton();
+    auto addToMouth = [this](const std::string& image, Point at) {
+        auto sprite = engine::Sprite::create(image);
+        sprite->setScale(layout::plainScaleX(), layout::plainScaleY());
+        sprite->setPosition(layout::toPoints(at));
+        engine::Sprite* placed = sprite.get();
+        mouth.mouthLayer->addChild(std::move(sprite));
+        return placed;
+    };
+    mouthWater = addToMouth("Phase1_water-ani04.png", {399, 473});
+    mouthWater->setScaleX(0);
+    for (std::size_t i = 0; i < sores.size(); ++i)
+        sores[i] = addToMouth(VekString::stringWithFormat("Phase1_inj0%d.png", static_cast<int>(i + 1)).fetchstring(), kSores[i]);
+    for (std::size_t i = 0; i < germs.size(); ++i)
+        germs[i] = addToMouth(VekString::stringWithFormat("Phase1_germ0%d.png", static_cast<int>(i + 1)).fetchstring(), kGerms[i]);
+}
+
+void Playarea1::addBubbles() {
+    for (engine::Sprite*& bubble : bubbles) {
+        bubble = addPlainSprite("Phase1_bubble.png", {0, 0});
+        bubble->setOpacity(0);
+    }
+    for (std::size_t i = 0; i < bubbles.size(); ++i) bubbles[i]->setPosition(layout::toPoints(kBubbles[i]));
+}
+
+void Playarea1::restoreProgress() {
+    moveClearedAway("PlayArea1_%d_Injury", {{0, germs[0]}, {1, germs[1]}, {2, germs[2]}, {3, sores[0]}, {4, sores[1]},
+                                           {5, sores[2]}, {kMucusKey, mucusBlob}});
+}
+
+void Playarea1::DesignHint() { hint.build(*this, HintSettings{}); }
+
+void Playarea1::DesignPanelItem() {
+    tools.build(*this, [this](engine::MenuItem* sender) { ActionOnPanel(sender); }, &hint);
+}
+
+void Playarea1::DesignUsedTool() {
+    auto spray = engine::ParticleSystem::create("WaterParticle.plist");
+    spray->setScale(layout::plainScaleX(), layout::plainScaleY());
+    spray->stopSystem();
+    waterSpray = spray.get();
+    addChild(std::move(spray), tools.inHand(kSpray)->zOrder() - 1);
+    completionBurst.build(*this, "particle_texture.plist", {384, 512}, kBurstZ);
+}
+
+void Playarea1::PlayVocal(float) { voice.say(vocalStep); }
+
+void Playarea1::EnabledMove(float) { germKillCooldown = 0; }
+
+void Playarea1::ActionOnPanel(engine::MenuItem* sender) {
+    const int tag = sender->tag();
+    if (!tools.pick(tag)) return;
+    if (tag == kSpray) {
+        waterSpray->setPosition(layout::toPoints(tools.row(kSpray)->inHand[0].home + kSprayOffset));
+        waterSpray->resetSystem();
+        // The spray's face comes before its line; the other tools speak first.
+        faceOnPick(tag);
+        lineOnPick(tag);
+        return;
+    }
+    lineOnPick(tag);
+    faceOnPick(tag);
+}
+
+void Playarea1::lineOnPick(int tag) {
+    auto anyLeft = [](int first, int last) {
+        for (int key = first; key <= last; ++key)
+            if (!store().getBool(keys::playArea1Injury(key))) return true;
+        return false;
+    };
+    switch (tag) {
+    case kSpray:
+        if (rinseDone) return;
+        vocalStep = 2;
+        PlayVocal();
+        return;
+    case kTongueCleaner:
+        if (soresDone || !anyLeft(kFirstSoreKey, kFirstSoreKey + 2)) return;
+        vocalStep = 3;
+        PlayVocal();
+        return;
+    case kGermKiller:
+        if (!germsDone && anyLeft(0, 2)) voice.sayFile("germs'll  Damage my teeth.mp3");
+        return;
+    case kToothbrush:
+        if (!brushDone && !store().getBool(keys::IsDoneBrush)) voice.sayFile("Brushing time.mp3");
+        return;
+    default: return;
+    }
+}
+
+void Playarea1::faceOnPick(int tag) {
+    if (tag == kGermKiller || face.expressionBusy != 0) return;
+    if (tag == kTongueCleaner) {
+        ConfusedExpression();
+        schedule(&Playarea1::ConfusedExpression, 5.0f);
+        return;
+    }
+    // The blink timer's own key: the touch that picked the tool then holds it, as any touch does.
+    EyeBlinkingExpression();
     startBlinking();
-    addPhaseShell();
-    addMenuButton();
-    return true;
+}
+
+void Playarea1::onTouchMoved(const engine::Touch& touch) {
+    const int tag = tools.activeTool();
+    if (!tag || lastTouch.y >= kHighestFinger * h()) return;
+    tools.inHand(tag)->setPosition(lastTouch);
+    switch (tag) {
+    case kSpray: spray(); break;
+    case kTongueCleaner: cleanTongue(touch); break;
+    case kGermKiller: killGerms(); break;
+    case kToothbrush: brush(touch); break;
+    case kSuction: suck(); break;
+    default: break;
+    }
+}
+
+void Playarea1::spray() {
+    waterSpray->setPosition(lastTouch + Point{kSprayOffset.x * w(), kSprayOffset.y * h()});
+    const bool atTheMouth =
+        lastTouch.x > 215 * w() && lastTouch.x < 420 * w() && lastTouch.y > 250 * h() && lastTouch.y < 350 * h();
+    if (atTheMouth) {
+        if (mouthWater->scale() < layout::meanScale())
+            mouthWater->setScale(mouthWater->scale() + 0.02f);
+        else if (!rinseDone && allBubblesAtMost(99) && foamComplete && !thanksPlayed) {
+            thankForTheRinse();
+            rinseDone = true;
+        }
+    }
+    const Rect nozzle = tools.inHand(kSpray)->boundingBox();
+    const Rect jet(nozzle.midX(), nozzle.maxY(), 50 * w(), 20 * h());
+    for (engine::Sprite* bubble : bubbles)
+        if (bubble->boundingBox().intersectsRect(jet) && bubble->opacity() > 5) bubble->setOpacity(bubble->opacity() - 10);
+}
+
+void Playarea1::toggleToolSound(bool resume) {
+    toolSoundPlaying = resume ? 1 : 0;
+    if (resume)
+        tools.resumeToolSound();
+    else
+        tools.pauseToolSound();
+}
+
+void Playarea1::cleanTongue(const engine::Touch& touch) {
+    if (toolSoundPlaying == 1)
+        toggleToolSound(false);
+    else
+        toggleToolSound(lastTouch.distanceTo(touch.previousLocation()) > 10);
+    const Rect cleaner = tools.inHand(kTongueCleaner)->boundingBox();
+    for (engine::Sprite* sore : sores) {
+        // The band reaches from the sore's centre to the right by its right edge's x, and 50
+        // units down from its top.
+        const Rect box = sore->boundingBox();
+        if (cleaner.intersectsRect(Rect(box.midX(), box.maxY(), box.maxX(), -50 * h())) && sore->opacity() > 5) {
+            sore->setOpacity(sore->opacity() - 10);
+            break;
+        }
+    }
+    const bool faded = std::all_of(sores.begin(), sores.end(), [](const engine::Sprite* s) { return s->opacity() <= 9; });
+    if (!faded || soresDone) return;
+    soresDone = true;
+    completionBurst.play();
+    for (int key = kFirstSoreKey; key < kFirstSoreKey + 3; ++key) store().setBool(keys::playArea1Injury(key), true);
+}
+
+void Playarea1::killGerms() {
+    const Rect killer = tools.inHand(kGermKiller)->boundingBox();
+    const Rect nozzle(killer.minX(), killer.maxY(), 30 * w(), -30 * h());
+    for (std::size_t i = 0; i < germs.size(); ++i) {
+        engine::Sprite& germ = *germs[i];
+        if (!germ.boundingBox().intersectsRect(nozzle) || germKillCooldown != 0) continue;
+        germ.runAction(VekFrameAnimation::applyFrame(0.01f, germBlast));
+        germKillCooldown = 1;
+        scheduleOnce(&Playarea1::EnabledMove, 0.2f);
+        germ.runAction(VekSequence::applySequence(engine::DelayTime::create(0.2f),
+                                                  engine::CallFunc::create([](engine::Node* n) { n->setPosition(OUTXY); })));
+        VekSound::stopEffect(tools.toolSoundId);
+        tools.toolSoundId = VekSound::playEffect("germ killer.m4a");
+        store().setBool(keys::playArea1Injury(static_cast<int>(i)), true);
+    }
+    const bool allGone = std::all_of(germs.begin(), germs.end(), [](const engine::Sprite* g) { return g->position().x == OUTXY.x; });
+    if (!allGone || germsDone || store().getBool(keys::IsGermDone)) return;
+    germsDone = true;
+    completionBurst.play();
+    voice.sayFile("thanks for helping doctor !!.mp3");
+    store().setBool(keys::IsGermDone, true);
+    if (face.expressionBusy == 0) {
+        HappyExpression();
+        schedule(&Playarea1::HappyExpression, 5.0f);
+    }
+}
+
+void Playarea1::brush(const engine::Touch& touch) {
+    const Rect head = tools.inHand(kToothbrush)->boundingBox();
+    const Rect bristles(head.minX(), head.midY(), 30 * w(), 30 * h());
+    for (engine::Sprite* bubble : bubbles)
+        if (bubble->boundingBox().intersectsRect(bristles) && bubble->opacity() <= 239)
+            bubble->setOpacity(bubble->opacity() + 10);
+    const bool fast = lastTouch.distanceTo(touch.previousLocation()) > 10;
+    for (engine::Sprite* bubble : bubbles) {
+        if (toolSoundPlaying == 1) {
+            toggleToolSound(false);
+        } else if (fast && bubble->boundingBox().intersectsRect(bristles)) {
+            toggleToolSound(true);
+            return;
+        } else {
+            toggleToolSound(false);
+        }
+    }
+}
+
+void Playarea1::suck() {
+    const Rect tip = tools.inHand(kSuction)->boundingBox();
+    // Both reach left of the tip by their width; their top offset is in the x factor.
+    const float top = tip.maxY() - 30 * w();
+    if (mouthWater->boundingBox().intersectsRect(Rect(tip.minX(), top, -30 * w(), 30 * h())))
+        mouthWater->setScale(mouthWater->scale() < 0.3f * layout::meanScale() ? 0 : mouthWater->scale() - 0.1f);
+    if (mucusBlob->boundingBox().intersectsRect(Rect(tip.minX(), top, -40 * w(), 40 * h()))) {
+        if (mucusBlob->scale() < 0.5f * layout::meanScale()) {
+            mucusBlob->setScale(0);
+            mucusBlob->setPosition(OUTXY);
+            store().setBool(keys::playArea1Injury(kMucusKey), true);
+        } else {
+            mucusBlob->setScale(mucusBlob->scale() - 0.1f);
+        }
+    }
+    if (mouthWater->scale() == 0 && mucusBlob->scale() == 0 && !suctionDone) {
+        suctionDone = true;
+        completionBurst.play();
+    }
+}
+
+void Playarea1::onTouchEnded(const engine::Touch&) {
+    if (const int tag = tools.activeTool()) releaseTool(tag);
+}
+
+void Playarea1::releaseTool(int tag) {
+    if (tag == kTongueCleaner)
+        unschedule(&Playarea1::ConfusedExpression);
+    else if (tag == kGermKiller)
+        unschedule(&Playarea1::HappyExpression);
+    else
+        stopBlinking();
+    tools.release();
+    if (tag == kSpray) {
+        waterSpray->setPosition(layout::toPoints(tools.row(kSpray)->inHand[0].home));
+        waterSpray->stopSystem();
+        if (allBubblesAtMost(99) && foamComplete && !thanksPlayed) thankForTheRinse();
+    }
+    if (tag != kToothbrush) return;
+    // The teeth count as brushed as soon as the first bubble is foamed; the foam is complete
+    // only when all eleven are.
+    for (engine::Sprite* bubble : bubbles) {
+        if (bubble->opacity() <= 100) {
+            foamComplete = false;
+            return;
+        }
+        foamComplete = true;
+        mouth.teethOverlay->setTexture(store().getBool(keys::playArea2Injury(9)) ? "OpenMouth_part04-white-teeth.png"
+                                                                                 : "OpenMouth_part04-brush-teeth.png");
+        store().setBool(keys::IsDoneBrush, true);
+        if (!brushDone) {
+            brushDone = true;
+            completionBurst.play();
+        }
+    }
+}
+
+bool Playarea1::allBubblesAtMost(int opacity) const {
+    return std::all_of(bubbles.begin(), bubbles.end(), [opacity](const engine::Sprite* b) { return b->opacity() <= opacity; });
+}
+
+void Playarea1::thankForTheRinse() {
+    voice.sayFile("Thanks ! .mp3");
+    thanksPlayed = true;
+    completionBurst.play();
 }

@@ -11,6 +11,8 @@ void ToolShelf::build(engine::Node& scene, PickCallback onPick, HintCard* hint) 
     hint_ = hint;
     auto menu = VekBeganMenu::create();
     menu->setPosition(0, 0);
+    menu_ = menu.get();
+    scene.addChild(std::move(menu), settings_.menuZ);
     tools_.clear();
     for (const ToolRow& row : rows_) {
         Tool tool{&row};
@@ -19,8 +21,11 @@ void ToolShelf::build(engine::Node& scene, PickCallback onPick, HintCard* hint) 
         applyItemScale(*item, row.itemScale);
         item->setPosition(layout::toPoints(row.shelfAt));
         tool.item = item.get();
-        menu->addChild(std::move(item));
-        for (const InHandSprite& spec : row.inHand) {
+        menu_->addChild(std::move(item));
+        tools_.push_back(std::move(tool));
+    }
+    for (Tool& tool : tools_) {
+        for (const InHandSprite& spec : tool.row->inHand) {
             auto sprite = engine::Sprite::create(spec.image);
             applyItemScale(*sprite, spec.scale);
             sprite->setAnchorPoint(spec.anchor);
@@ -30,10 +35,7 @@ void ToolShelf::build(engine::Node& scene, PickCallback onPick, HintCard* hint) 
             tool.sprites.push_back(sprite.get());
             scene.addChild(std::move(sprite), settings_.inHandZ);
         }
-        tools_.push_back(std::move(tool));
     }
-    menu_ = menu.get();
-    scene.addChild(std::move(menu), settings_.menuZ);
 }
 
 ToolShelf::Tool* ToolShelf::find(int tag) {

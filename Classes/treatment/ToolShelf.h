@@ -8,6 +8,7 @@
 #include <engine/Sprite.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class VekBeganMenu;
@@ -23,7 +24,7 @@ struct ToolSound {
 // A sprite that stands for the tool while it is out: it waits clear at its home and shows
 // there when the tool is picked.
 struct InHandSprite {
-    const char* image;
+    std::string image;
     engine::Point home; // canvas
     engine::Point anchor{0.5f, 0.5f};
     ItemScale scale = ItemScale::Plain;
@@ -40,7 +41,7 @@ enum class PickedItem {
 // One tool of a shelf.
 struct ToolRow {
     int tag;
-    const char* shelfImage;
+    std::string shelfImage;
     engine::Point shelfAt; // canvas
     ItemScale itemScale = ItemScale::Plain;
     ToolSound sound;

@@ -188,6 +188,10 @@ TEST(AssetFiles, ImagesSwappedOnOneSpriteShareASize) {
     groups.push_back(numbered("Hint_Tool_", 1, 15, ".png"));
     groups.push_back(numbered("Big_Emoji_", 1, 12, ".png"));
     groups.push_back(numbered("Bandaid_Used_", 1, 15, ".png"));
+    // Each phase-one germ plays the blast frames on itself.
+    auto germAndBlast = numbered("Phase1_Germ_Blast_", 1, 15, ".png");
+    for (const char* germ : {"Phase1_germ01.png", "Phase1_germ02.png", "Phase1_germ03.png"}) germAndBlast.push_back(germ);
+    groups.push_back(germAndBlast);
     for (int patient = 1; patient <= 4; ++patient) {
         for (const char* side : {"L", "R"}) {
             const std::string prefix = "char" + std::to_string(patient) + "_";
@@ -204,6 +208,35 @@ TEST(AssetFiles, ImagesSwappedOnOneSpriteShareASize) {
             EXPECT_TRUE(size.width == first.width && size.height == first.height)
                 << name << " differs in size from " << group.front();
         }
+    }
+}
+
+// Phase one's hit rules test image boxes against fixed rectangles; these are the places where
+// the art alone decides whether a child can finish. Units are canvas units (a plain-scale sprite
+// is as big there as its image); the window is 320 x 480 points.
+TEST(AssetFiles, PhaseOneBoxesLetEveryTroubleBeTreated) {
+    const double w = 320.0 / 768, h = 480.0 / 1024, mean = (w + h) / 2;
+    // The spray hangs from the finger at anchor (0.5, 0.9) and its jet starts 143 above the
+    // finger: the image's top edge, where the nozzle is drawn, must be there.
+    const double sprayTop = 0.1 * imageSize("Phase1_Used_Tool_1.png").height;
+    EXPECT_GE(sprayTop, 143);
+    EXPECT_LE(sprayTop, 153);
+
+    // The suction band (30 wide for the water, 40 for the mucus, reaching left of the tool's
+    // left edge) meets a box only if the box spans it; on the last step before each vanishes the
+    // box must still leave the finger room to hit it.
+    double water = 0;
+    while (water < mean) water += 0.02;
+    while (water >= 0.3 * mean) water -= 0.1;
+    double mucus = w;
+    while (mucus - 0.1 >= 0.5 * mean) mucus -= 0.1;
+    struct Case {
+        const char* name;
+        double lastScale, band;
+    };
+    for (const Case& c : {Case{"Phase1_water-ani04.png", water, 30}, Case{"Phase1_btn_05.png", mucus, 40}}) {
+        const double lastWidth = imageSize(c.name).width * c.lastScale / w;
+        EXPECT_GE(lastWidth - c.band, 30) << c.name << " at scale " << c.lastScale;
     }
 }
 

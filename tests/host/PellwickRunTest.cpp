@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -108,11 +110,17 @@ TEST_F(PellwickRunTest, ALaunchTapOnThePlayImageOpensTheHomeScreenWithMusic) {
     EXPECT_TRUE(std::filesystem::exists(folder / "data" / "userdefaults.json"));
 }
 
-// Leaves its screenshots in the build tree's screens/shots for people to look at.
-TEST_F(PellwickRunTest, TheFrontScreensScriptGoesFromLaunchThroughTheLanguageOverlayToPhaseOne) {
-    const std::filesystem::path screens = PELLWICK_SCREENS_DIR;
+// The scripts leave their screenshots in the build tree's screens/NAME/shots for people to look at.
+// Each script writes into its own folder there, so scripts may run side by side.
+std::filesystem::path freshScreens(const std::string& script) {
+    const std::filesystem::path screens = std::filesystem::path(PELLWICK_SCREENS_DIR) / script;
     std::filesystem::remove_all(screens);
     std::filesystem::create_directories(screens);
+    return screens;
+}
+
+TEST_F(PellwickRunTest, TheFrontScreensScriptGoesFromLaunchThroughTheLanguageOverlayToPhaseOne) {
+    const std::filesystem::path screens = freshScreens("front-screens");
     const Outcome result = runIn(screens, "--script '" PELLWICK_SCRIPTS_DIR "/front-screens.txt' --trace trace.jsonl");
     ASSERT_EQ(result.status, 0) << result.output;
     std::vector<std::string> classes;
@@ -126,11 +134,83 @@ TEST_F(PellwickRunTest, TheFrontScreensScriptGoesFromLaunchThroughTheLanguageOve
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(screens / "shots"), {}), 10);
 }
 
-// Leaves its screenshots in the build tree's screens-phase-two/shots: every stage of phase two.
+TEST_F(PellwickRunTest, ThePhaseOneScriptTreatsEveryTroubleAndHearsEveryLine) {
+    const std::filesystem::path screens = freshScreens("phase-one");
+    const Outcome result = runIn(screens, "--script '" PELLWICK_SCRIPTS_DIR "/phase-one.txt' --trace trace.jsonl");
+    ASSERT_EQ(result.status, 0) << result.output;
+    std::map<std::string, nlohmann::json> stored;
+    std::vector<std::string> played;
+    std::ifstream in(screens / "trace.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        const auto event = nlohmann::json::parse(line);
+        if (event["event"] == "userdefault") stored[event["key"]] = event["value"];
+        if (event["event"] == "sound" && event.contains("name")) played.push_back(event["name"]);
+    }
+    for (int item = 0; item <= 6; ++item) EXPECT_EQ(stored["PlayArea1_" + std::to_string(item) + "_Injury"], true) << item;
+    EXPECT_EQ(stored["isDoneBrush"], true);
+    EXPECT_EQ(stored["isGermDone"], true);
+    auto heard = [&](const std::string& name) { return std::count(played.begin(), played.end(), name); };
+    EXPECT_EQ(heard("SoundParticle.m4a"), 5) << "one burst for each of the five tasks";
+    for (const char* line : {"I think something's worng with my tongue.mp3", "Brushing time.mp3", "Water spray please .mp3",
+                             "Thanks ! .mp3", "ohhh, its soothing.mp3", "germs'll  Damage my teeth.mp3",
+                             "thanks for helping doctor !!.mp3"})
+        EXPECT_EQ(heard(line), 1) << line;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(screens / "shots"), {}), 11);
+}
+
+struct TreatmentScript {
+    const char* name;
+    // The last two scene changes of the run.
+    std::vector<std::string> lastScenes;
+    // A trace event that only the scene's own rules make.
+    std::function<bool(const nlohmann::json&)> proof;
+    long shots;
+};
+
+const TreatmentScript kTreatmentScripts[] = {
+    {"phase_three",
+     {"PlayArea3", "JoyStickView"},
+     [](const nlohmann::json& e) { return e["event"] == "log" && e["line"] == "Done Open Zoom View"; },
+     6},
+    {"phase_four",
+     {"PlayArea3", "PlayArea4"},
+     [](const nlohmann::json& e) { return e["event"] == "userdefault" && e["key"] == "Emoji" && e["value"] == 12; },
+     8},
+};
+
+void PrintTo(const TreatmentScript& script, std::ostream* out) { *out << script.name; }
+
+class TreatmentScriptRunTest : public PellwickRunTest, public ::testing::WithParamInterface<TreatmentScript> {};
+
+TEST_P(TreatmentScriptRunTest, PlaysItsScenesAndLeavesItsScreenshots) {
+    const TreatmentScript& script = GetParam();
+    std::string file = script.name;
+    std::replace(file.begin(), file.end(), '_', '-');
+    const std::filesystem::path screens = freshScreens(file);
+    const Outcome result = runIn(screens, "--script '" PELLWICK_SCRIPTS_DIR "/" + file + ".txt' --trace trace.jsonl");
+    ASSERT_EQ(result.status, 0) << result.output;
+    std::vector<std::string> classes;
+    bool proved = false;
+    std::ifstream in(screens / "trace.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        const auto event = nlohmann::json::parse(line);
+        if (event["event"] == "scene") classes.push_back(event["class"]);
+        proved = proved || script.proof(event);
+    }
+    ASSERT_GE(classes.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(classes.end() - 2, classes.end()), script.lastScenes);
+    EXPECT_TRUE(proved);
+    const auto shots = std::count_if(std::filesystem::directory_iterator(screens / "shots"), {},
+                                     [](const auto& entry) { return entry.path().extension() == ".png"; });
+    EXPECT_EQ(shots, script.shots);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, TreatmentScriptRunTest, ::testing::ValuesIn(kTreatmentScripts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A screenshot of every stage of phase two, the open picker and the clock among them.
 TEST_F(PellwickRunTest, ThePhaseTwoScriptTreatsEveryTroubleAndLeavesAScreenshotOfEachStage) {
-    const std::filesystem::path screens = PELLWICK_PHASE_TWO_SCREENS_DIR;
-    std::filesystem::remove_all(screens);
-    std::filesystem::create_directories(screens);
+    const std::filesystem::path screens = freshScreens("phase-two");
     const Outcome result = runIn(screens, "--script '" PELLWICK_SCRIPTS_DIR "/phase-two.txt' --trace trace.jsonl");
     ASSERT_EQ(result.status, 0) << result.output;
     std::vector<std::string> classes;

@@ -1,10 +1,12 @@
 #include "ScenePreviews.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 
 #include "../core/Canvas.h"
+#include "../core/Paint.h"
 #include "PatientLook.h"
 
 namespace assetgen {
@@ -17,6 +19,12 @@ constexpr double kMeanY = (320.0 / 768 + 480.0 / 1024) / 2 / (480.0 / 1024);
 
 struct SurfaceDeleter {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+
+struct Box {
+    double minX, minY, maxX, maxY;
+    double midX() const { return (minX + maxX) / 2; }
+    double midY() const { return (minY + maxY) / 2; }
 };
 
 struct Placement {
@@ -46,6 +54,56 @@ public:
         return h * p.sy;
     }
     double placeMean(const std::string& name, double x, double y) { return place(name, x, y, {0.5, 0.5, kMeanX, kMeanY}); }
+
+    // The engine's bounding box of an image placed by the game's rules, in canvas units, y up.
+    Box box(const std::string& name, double x, double y, Placement p = {}) const {
+        std::unique_ptr<cairo_surface_t, SurfaceDeleter> image(
+            cairo_image_surface_create_from_png((images_ / name).c_str()));
+        const double w = cairo_image_surface_get_width(image.get()) * p.sx;
+        const double h = cairo_image_surface_get_height(image.get()) * p.sy;
+        return {x - p.ax * w, y - p.ay * h, x + (1 - p.ax) * w, y + (1 - p.ay) * h};
+    }
+
+    // A white image painted in one colour, as the particle systems draw their textures.
+    void tinted(const std::string& name, double x, double y, double size, const Colour& c) {
+        std::unique_ptr<cairo_surface_t, SurfaceDeleter> image(
+            cairo_image_surface_create_from_png((images_ / name).c_str()));
+        cairo_t* cr = canvas_.cr();
+        SavedState s(cr);
+        cairo_translate(cr, x - size / 2, 1024 - y - size / 2);
+        cairo_scale(cr, size / cairo_image_surface_get_width(image.get()), size / cairo_image_surface_get_height(image.get()));
+        setColour(cr, c);
+        cairo_mask_surface(cr, image.get(), 0, 0);
+    }
+
+    // Review marks: the finger, and a rectangle of a hit rule drawn as written (a negative
+    // width or height reaches left or down from its origin).
+    void finger(double x, double y) {
+        cairo_t* cr = canvas_.cr();
+        ellipsePath(cr, {x, 1024 - y}, 22, 22);
+        setColour(cr, Colour::hex(0xffffff, 0.35));
+        cairo_fill_preserve(cr);
+        setColour(cr, Colour::hex(0x202020, 0.8));
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+        ellipsePath(cr, {x, 1024 - y}, 3, 3);
+        cairo_fill(cr);
+    }
+    void rule(double x, double y, double w, double h) {
+        cairo_t* cr = canvas_.cr();
+        cairo_rectangle(cr, std::min(x, x + w), 1024 - std::max(y, y + h), std::abs(w), std::abs(h));
+        setColour(cr, Colour::hex(0xff00c8, 0.9));
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+    }
+
+    // A part of the screen, x from the left and y from the bottom of its top edge.
+    Canvas crop(double x, double top, int width, int height) const {
+        Canvas part(width, height);
+        cairo_set_source_surface(part.cr(), canvas_.surface(), -x, -(1024 - top));
+        cairo_paint(part.cr());
+        return part;
+    }
 
     // Paints a full-screen layer scaled about the screen centre and then moved, as the game's
     // layers do.
@@ -87,8 +145,9 @@ void patient(Screen& s, const PatientLook& look) {
     at("hair.png", r.hair);
 }
 
+// The open mouth from the teeth up; the cavity under them is the caller's, since the scenes put
+// things between the two.
 void openMouth(Screen& s, int number, const std::string& teeth, double tongueY = 454) {
-    s.place("OpenMouth_part05.png", 378, 533);
     s.place(teeth, 378, 533);
     s.place("OpenMouth_part03.png", 385, 535);
     s.place("OpenMouth_part02-char0" + std::to_string(number) + ".png", 386, 536);
@@ -101,31 +160,88 @@ void treatmentFrame(Screen& s) {
     s.place("Phase1_self.png", 383.081482, 110.601097, {0.5, 0.5, 1, 1.2});
 }
 
-Canvas phaseOne(const std::filesystem::path& images, const PatientLook& look) {
-    Screen s(images);
+struct PhaseOneState {
+    std::string teeth = "OpenMouth_part04-bad-teeth.png";
+    double foam = 0.8;        // bubble opacity, 0..1
+    double waterScale = 0;    // the mouth water's scale in the game (0.46 when full)
+};
+
+const double kBubbles[][2] = {{520, 566}, {480, 593}, {504, 579}, {463, 597}, {440, 610}, {409, 610},
+                              {383, 614}, {354, 615}, {325, 608}, {305, 597}, {279, 585}};
+const double kSores[][2] = {{354, 461}, {466, 449}, {407, 507}};
+const double kGerms[][2] = {{302, 491}, {393, 425}, {466, 513}};
+
+// The game's window: what one canvas unit is in points, across and up.
+constexpr double kW = 320.0 / 768;
+constexpr double kH = 480.0 / 1024;
+
+void phaseOneScene(Screen& s, const PatientLook& look, const PhaseOneState& state) {
     s.place("Phase1_bg-ipad.png", 384, 512);
     patient(s, look);
     treatmentFrame(s);
     s.place("OpenMouth_part05.png", 378, 533);
     s.place("Phase1_btn_05.png", 396, 564);
-    openMouth(s, look.number, "OpenMouth_part04-bad-teeth.png");
-    const double sores[][2] = {{354, 461}, {466, 449}, {407, 507}};
-    const double germs[][2] = {{302, 491}, {393, 425}, {466, 513}};
+    openMouth(s, look.number, state.teeth);
+    if (state.waterScale > 0) s.place("Phase1_water-ani04.png", 399, 473, {0.5, 0.5, state.waterScale / kW, state.waterScale / kH});
     for (int i = 0; i < 3; ++i) {
-        s.place("Phase1_inj0" + std::to_string(i + 1) + ".png", sores[i][0], sores[i][1]);
-        s.place("Phase1_germ0" + std::to_string(i + 1) + ".png", germs[i][0], germs[i][1]);
+        s.place("Phase1_inj0" + std::to_string(i + 1) + ".png", kSores[i][0], kSores[i][1]);
+        s.place("Phase1_germ0" + std::to_string(i + 1) + ".png", kGerms[i][0], kGerms[i][1]);
     }
-    const double bubbles[][2] = {{520, 566}, {480, 593}, {504, 579}, {463, 597}, {440, 610}, {409, 610},
-                                 {383, 614}, {354, 615}, {325, 608}, {305, 597}, {279, 585}};
-    for (const auto& b : bubbles) s.place("Phase1_bubble.png", b[0], b[1], {0.5, 0.5, 1, 1, 0.8});
+    for (const auto& b : kBubbles) s.place("Phase1_bubble.png", b[0], b[1], {0.5, 0.5, 1, 1, state.foam});
     const double items[][2] = {{105, 187}, {220, 188}, {377, 183}, {528, 187}, {665, 195}};
     for (int i = 0; i < 5; ++i) s.place("Phase1_Self_Item_" + std::to_string(i + 1) + ".png", items[i][0], items[i][1]);
+}
+
+Canvas phaseOne(const std::filesystem::path& images, const PatientLook& look) {
+    Screen s(images);
+    phaseOneScene(s, look, {});
     s.placeMean("Setting_previous.png", 650, 854);
     s.place("Setting_menu.png", 650, 954, {0.5, 0.5, 1, 0.8});
-    // A tool in the hand over the mouth, with its hint card.
+    // A tool in the hand below the mouth, with its hint card.
     s.place("Phase1_Used_Tool_1.png", 300, 300, {0.5, 0.9});
     s.place("Hint_Tool_1.png", 637, 830);
     return s.take();
+}
+
+// The jet as the particle file makes it: drops leaving the nozzle, rising about 80 units and
+// widening as they go.
+void sprayJet(Screen& s, double x, double y) {
+    for (int i = 0; i < 14; ++i) {
+        const double t = i / 13.0;
+        const double spread = (i % 3 - 1) * 9 * t;
+        s.tinted("particle_drop.png", x + spread, y + 80 * t - 10 * t * t, 14 + 12 * t,
+                 Colour::hex(0x4cb8ff, 1 - 0.6 * t));
+    }
+}
+
+// One tool at a finger position that treats a trouble, the rule's rectangle drawn over it.
+Canvas phaseOneAtWork(const std::filesystem::path& images, const PatientLook& look, int tool, double fx, double fy,
+                      const PhaseOneState& state) {
+    Screen s(images);
+    phaseOneScene(s, look, state);
+    const std::string name = "Phase1_Used_Tool_" + std::to_string(tool) + ".png";
+    const Placement anchor = tool == 1 || tool == 5 ? Placement{0.5, 0.9} : Placement{};
+    const Box b = s.box(name, fx, fy, anchor);
+    if (tool == 1) sprayJet(s, fx + 15, fy + 143);
+    s.place(name, fx, fy, anchor);
+    const double yByX = kW / kH;  // a height written with the x factor
+    switch (tool) {
+        case 1: s.rule(b.midX(), b.maxY, 50, 20); break;
+        case 2:
+            for (int i = 0; i < 3; ++i) {
+                const Box sore = s.box("Phase1_inj0" + std::to_string(i + 1) + ".png", kSores[i][0], kSores[i][1]);
+                s.rule(sore.midX(), sore.maxY, sore.maxX, -50);
+            }
+            break;
+        case 3: s.rule(b.minX, b.maxY, 30, -30); break;
+        case 4: s.rule(b.minX, b.midY(), 30, 30); break;
+        case 5:
+            s.rule(b.minX, b.maxY - 30 * yByX, -30, 30);
+            s.rule(b.minX, b.maxY - 30 * yByX, -40, 40);
+            break;
+    }
+    s.finger(fx, fy);
+    return s.crop(150, 760, 480, 520);
 }
 
 Canvas phaseTwo(const std::filesystem::path& images, const PatientLook& look) {
@@ -202,6 +318,7 @@ Canvas phaseThree(const std::filesystem::path& images, const PatientLook& look) 
     Screen s(images);
     s.place("Phase1_bg-ipad.png", 384, 512);
     patient(s, look);
+    s.place("OpenMouth_part05.png", 378, 533);
     openMouth(s, look.number, "OpenMouth_part04-white-teeth.png");
     s.placeMean("Setting_previous.png", 650, 854);
     s.placeMean("round-indicator.png", 397.99408, 470.071747);
@@ -262,6 +379,7 @@ Canvas emojiSheet(const std::filesystem::path& images, const PatientLook& look) 
     Screen s(images);
     s.place("Phase1_bg-ipad.png", 384, 512);
     patient(s, look);
+    s.place("OpenMouth_part05.png", 378, 533);
     openMouth(s, look.number, "OpenMouth_part04-white-teeth.png");
     s.place("Big_Emoji_7.png", 623.561829, 200);
     s.place("PlayArea4_bg-back.png", 384, 512);
@@ -316,6 +434,15 @@ void buildScenePreviews(AssetWriter& out, const std::filesystem::path& outDir) {
     for (const PatientLook& look : patientLooks()) {
         out.sheetOnly("screens", "phase one, patient " + std::to_string(look.number), phaseOne(images, look));
     }
+    const PatientLook& first = patientLooks()[0];
+    const std::string brushed = "OpenMouth_part04-brush-teeth.png";
+    out.sheetOnly("phase one at work", "spray fills the mouth", phaseOneAtWork(images, first, 1, 330, 300, {brushed, 0.8, 0.3}));
+    out.sheetOnly("phase one at work", "spray rinses bubble 5", phaseOneAtWork(images, first, 1, 384, 454, {brushed, 0.8, 0.46}));
+    out.sheetOnly("phase one at work", "cleaner on sore 3", phaseOneAtWork(images, first, 2, 407, 440, {brushed, 0, 0}));
+    out.sheetOnly("phase one at work", "germ killer on germ 2", phaseOneAtWork(images, first, 3, 443, 320, {brushed, 0, 0}));
+    out.sheetOnly("phase one at work", "brush on bubble 6", phaseOneAtWork(images, first, 4, 498, 600, {}));
+    out.sheetOnly("phase one at work", "suction on the water", phaseOneAtWork(images, first, 5, 514, 459, {brushed, 0, 0.16}));
+    out.sheetOnly("phase one at work", "suction on the mucus", phaseOneAtWork(images, first, 5, 516, 545, {brushed, 0, 0}));
     out.sheetOnly("screens", "phase two", phaseTwo(images, patientLooks()[3]));
     out.sheetOnly("screens", "chooser", chooser(images));
     out.sheetOnly("screens", "home", home(images));

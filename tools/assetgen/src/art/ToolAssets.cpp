@@ -67,9 +67,23 @@ void part(AssetWriter& out, const std::string& name, Size size, const std::funct
     out.image("tools", name, renderLocal(size, [&](cairo_t* cr) { draw(cr, size); }));
 }
 
+// A tool drawn at its natural size inside a larger, otherwise empty image, so that the image's
+// box (which the hit rules use) and anchor put the working end where the game expects it.
+void paddedTool(AssetWriter& out, const std::string& name, ToolKind kind, Size image, Point at) {
+    const Size size = naturalToolSize(kind);
+    out.image("tools", name, renderLocal(image, [&](cairo_t* cr) {
+        cairo_translate(cr, at.x, at.y);
+        drawTool(cr, kind, size);
+    }));
+}
+
 void buildHandTools(AssetWriter& out) {
-    tool(out, "Phase1_Used_Tool_1.png", ToolKind::WaterSpray);
-    tool(out, "Phase1_Used_Tool_2.png", ToolKind::TongueCleaner);
+    // The spray hangs from the finger at anchor (0.5, 0.9) while its jet is born 143 units above
+    // the finger: only an image 1460 tall puts the top, and the nozzle drawn there, at the jet.
+    paddedTool(out, "Phase1_Used_Tool_1.png", ToolKind::WaterSpray, {150, 1460}, {0, 0});
+    // Clear room above the scraper's loop lifts the box's top, which must reach a sore's top edge
+    // while the loop lies on the sore.
+    paddedTool(out, "Phase1_Used_Tool_2.png", ToolKind::TongueCleaner, {120, 250}, {0, 30});
     tool(out, "Phase1_Used_Tool_3.png", ToolKind::GermSpray);
     tool(out, "Phase1_Used_Tool_4.png", ToolKind::Toothbrush);
     tool(out, "Phase1_Used_Tool_5.png", ToolKind::SuctionBent);

@@ -23,31 +23,68 @@ void handle(cairo_t* cr, double x, double y, double w, double h, const Colour& c
     }
 }
 
+// The phase-one tools are drawn on a fixed grid of their natural size (scaled to the box), since
+// their working ends must sit where the game's hit rules look: see ToolAssets.cpp.
+void onGrid(cairo_t* cr, double w, double h, Size grid) { cairo_scale(cr, w / grid.width, h / grid.height); }
+
+void tube(cairo_t* cr, const Colour& c, double width) {
+    cairo_path_t* path = cairo_copy_path(cr);
+    strokeLine(cr, c.darker(0.55), width + 7);
+    cairo_append_path(cr, path);
+    strokeLine(cr, c, width);
+    cairo_path_destroy(path);
+}
+
 void waterSpray(cairo_t* cr, double w, double h) {
-    // Tank below, pump head above with the nozzle pointing straight up.
-    roundedRectPath(cr, w * 0.14, h * 0.45, w * 0.72, h * 0.53, w * 0.2);
-    paintShape(cr, Colour::hex(0x7fd3ff, 0.95), 5);
-    roundedRectPath(cr, w * 0.2, h * 0.64, w * 0.6, h * 0.3, w * 0.14);
-    setColour(cr, Colour::hex(0x2f9be8, 0.7));
+    // A spray bottle with a long neck: the nozzle opening is at (90, 2).
+    SavedState s(cr);
+    onGrid(cr, w, h, {150, 330});
+    cairo_move_to(cr, 90, 14);
+    cairo_line_to(cr, 90, 72);
+    tube(cr, kSteel, 12);
+    roundedRectPath(cr, 80, 1, 20, 20, 7);
+    paintShape(cr, Colour::hex(0xffd23f), 4);
+    ellipsePath(cr, {90, 4}, 5, 2.5);
+    setColour(cr, Colour::hex(0x2f6fa8));
     cairo_fill(cr);
-    glint(cr, {w * 0.32, h * 0.55}, w * 0.07, h * 0.06);
-    roundedRectPath(cr, w * 0.26, h * 0.3, w * 0.48, h * 0.17, 10);
+    cairo_move_to(cr, 110, 96);
+    cairo_curve_to(cr, 126, 108, 132, 126, 128, 150);
+    tube(cr, Colour::hex(0xffb347), 13);
+    roundedRectPath(cr, 36, 64, 84, 46, 16);
     paintShape(cr, Colour::hex(0xff8a3d), 5);
-    roundedRectPath(cr, w * 0.4, h * 0.02, w * 0.2, h * 0.3, 8);
-    paintShape(cr, Colour::hex(0xffb347), 5);
-    ellipsePath(cr, {w * 0.5, h * 0.04}, w * 0.12, h * 0.025);
-    paintShape(cr, Colour::hex(0x3a8fd8), 4);
+    glint(cr, {56, 76}, 12, 5);
+    roundedRectPath(cr, 50, 106, 56, 18, 6);
+    paintShape(cr, kSteel, 4);
+    roundedRectPath(cr, 20, 120, 110, 206, 38);
+    paintShape(cr, Colour::hex(0x9fe0ff), 5);
+    roundedRectPath(cr, 28, 196, 94, 122, 30);
+    setColour(cr, Colour::hex(0x2f9be8, 0.75));
+    cairo_fill(cr);
+    glint(cr, {44, 150}, 9, 20, 0.8);
+    roundedRectPath(cr, 44, 214, 62, 54, 14);
+    paintShape(cr, Colour::hex(0xffffff), 3.5);
+    cairo_move_to(cr, 75, 222);
+    cairo_curve_to(cr, 84, 236, 88, 242, 88, 249);
+    cairo_curve_to(cr, 88, 256, 82, 261, 75, 261);
+    cairo_curve_to(cr, 68, 261, 62, 256, 62, 249);
+    cairo_curve_to(cr, 62, 242, 66, 236, 75, 222);
+    cairo_close_path(cr);
+    paintShape(cr, Colour::hex(0x3fb5ff), 3);
 }
 
 void tongueCleaner(cairo_t* cr, double w, double h) {
-    handle(cr, w * 0.36, h * 0.34, w * 0.28, h * 0.64, Colour::hex(0x56d3a4));
-    roundedRectPath(cr, w * 0.44, h * 0.2, w * 0.12, h * 0.18, 6);
+    // A loop scraper: the loop is the top 56 units, full width.
+    SavedState s(cr);
+    onGrid(cr, w, h, {120, 220});
+    roundedRectPath(cr, 53, 44, 14, 44, 6);
     paintShape(cr, kSteel, 4);
-    ellipsePath(cr, {w * 0.5, h * 0.13}, w * 0.42, h * 0.11);
-    ellipsePath(cr, {w * 0.5, h * 0.13}, w * 0.28, h * 0.065);
+    handle(cr, 40, 80, 40, 138, Colour::hex(0x56d3a4));
+    ellipsePath(cr, {60, 28}, 57, 26);
+    ellipsePath(cr, {60, 28}, 38, 12);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    paintShape(cr, kSteel, 4);
+    paintShape(cr, Colour::hex(0x8fe8c4), 4.5);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    glint(cr, {30, 14}, 10, 4);
 }
 
 void germSpray(cairo_t* cr, double w, double h) {
@@ -74,43 +111,57 @@ void germSpray(cairo_t* cr, double w, double h) {
 }
 
 void toothbrush(cairo_t* cr, double w, double h) {
-    roundedRectPath(cr, w * 0.22, h * 0.52, w * 0.76, h * 0.3, h * 0.15);
+    // Lies flat, head on the left: the bristles fill x 4..62, y 8..46 with paste on top.
+    SavedState s(cr);
+    onGrid(cr, w, h, {260, 90});
+    roundedRectPath(cr, 54, 48, 202, 28, 14);
     paintShape(cr, Colour::hex(0x3fb5ff), 5);
-    roundedRectPath(cr, w * 0.5, h * 0.58, w * 0.42, h * 0.18, h * 0.09);
+    roundedRectPath(cr, 120, 55, 120, 12, 6);
     setColour(cr, Colour::hex(0xffffff, 0.6));
     cairo_fill(cr);
-    roundedRectPath(cr, w * 0.02, h * 0.56, w * 0.3, h * 0.24, 10);
+    roundedRectPath(cr, 0, 42, 70, 26, 11);
     paintShape(cr, Colour::hex(0x3fb5ff), 5);
-    // Bristles standing up from the head.
     for (int i = 0; i < 6; ++i) {
-        const double x = w * 0.04 + i * w * 0.043;
-        roundedRectPath(cr, x, h * 0.06, w * 0.034, h * 0.52, 6);
-        paintShape(cr, i % 2 ? Colour::hex(0xffffff) : Colour::hex(0x9fe6ff), 3);
+        roundedRectPath(cr, 5 + i * 9.6, 14, 8, 32, 3);
+        paintShape(cr, i % 2 ? Colour::hex(0xffffff) : Colour::hex(0x9fe6ff), 2.5);
     }
+    cairo_move_to(cr, 4, 18);
+    for (int i = 0; i < 5; ++i) cairo_curve_to(cr, 8 + i * 11, 4, 13 + i * 11, 4, 15 + i * 11, 14);
+    cairo_line_to(cr, 62, 20);
+    cairo_line_to(cr, 4, 20);
+    cairo_close_path(cr);
+    paintShape(cr, Colour::hex(0xf4fbff), 3);
+    cairo_move_to(cr, 10, 13);
+    cairo_curve_to(cr, 24, 8, 40, 16, 56, 10);
+    strokeLine(cr, Colour::hex(0x5fc8ff), 3.5);
 }
 
-void suction(cairo_t* cr, double w, double h, bool bent) {
+void suctionBent(cairo_t* cr, double w, double h) {
+    // A hooked suction wand: the mouth of the yellow tip is the left edge at y 4..28, the grip
+    // hangs on the right.
+    SavedState s(cr);
+    onGrid(cr, w, h, {200, 260});
+    cairo_move_to(cr, 164, 224);
+    cairo_curve_to(cr, 164, 250, 140, 256, 112, 258);
+    strokeLine(cr, Colour::hex(0x8fa6b8), 10);
+    cairo_move_to(cr, 24, 16);
+    cairo_line_to(cr, 128, 16);
+    cairo_curve_to(cr, 152, 16, 164, 30, 164, 60);
+    tube(cr, kWhitePlastic, 16);
+    handle(cr, 142, 56, 44, 170, Colour::hex(0x4fc4cf));
+    roundedRectPath(cr, 2, 4, 32, 24, 10);
+    paintShape(cr, Colour::hex(0xffd23f), 4);
+    ellipsePath(cr, {5, 16}, 3, 8);
+    setColour(cr, Colour::hex(0x3a2a10));
+    cairo_fill(cr);
+}
+
+void suctionStraight(cairo_t* cr, double w, double h) {
     handle(cr, w * 0.34, h * 0.42, w * 0.32, h * 0.56, Colour::hex(0x4fc4cf));
-    if (bent) {
-        cairo_move_to(cr, w * 0.5, h * 0.44);
-        cairo_line_to(cr, w * 0.5, h * 0.24);
-        cairo_curve_to(cr, w * 0.5, h * 0.1, w * 0.3, h * 0.04, w * 0.08, h * 0.04);
-    } else {
-        cairo_move_to(cr, w * 0.5, h * 0.44);
-        cairo_line_to(cr, w * 0.5, h * 0.04);
-    }
-    strokeLine(cr, Colour::hex(0x5a6f80), 20);
-    if (bent) {
-        cairo_move_to(cr, w * 0.5, h * 0.44);
-        cairo_line_to(cr, w * 0.5, h * 0.24);
-        cairo_curve_to(cr, w * 0.5, h * 0.1, w * 0.3, h * 0.04, w * 0.08, h * 0.04);
-    } else {
-        cairo_move_to(cr, w * 0.5, h * 0.44);
-        cairo_line_to(cr, w * 0.5, h * 0.04);
-    }
-    strokeLine(cr, kWhitePlastic, 12);
-    const Point tip = bent ? Point{w * 0.07, h * 0.04} : Point{w * 0.5, h * 0.03};
-    ellipsePath(cr, tip, 11, 11);
+    cairo_move_to(cr, w * 0.5, h * 0.44);
+    cairo_line_to(cr, w * 0.5, h * 0.04);
+    tube(cr, kWhitePlastic, 12);
+    ellipsePath(cr, {w * 0.5, h * 0.03}, 11, 11);
     paintShape(cr, Colour::hex(0xffd23f), 4);
     // The hose hanging from the bottom.
     cairo_move_to(cr, w * 0.5, h * 0.97);
@@ -234,12 +285,14 @@ void germZapper(cairo_t* cr, double w, double h) {
 
 Size naturalToolSize(ToolKind kind) {
     switch (kind) {
-        case ToolKind::Toothbrush: return {280, 90};
+        case ToolKind::WaterSpray: return {150, 330};
+        case ToolKind::TongueCleaner: return {120, 220};
+        case ToolKind::Toothbrush: return {260, 90};
         case ToolKind::IcePack: return {140, 140};
         case ToolKind::Bandaid: return {150, 60};
         case ToolKind::Tweezers: return {120, 300};
         case ToolKind::GermSpray: return {130, 240};
-        case ToolKind::SuctionBent: return {130, 280};
+        case ToolKind::SuctionBent: return {200, 260};
         default: return {100, 260};
     }
 }
@@ -252,13 +305,13 @@ void drawTool(cairo_t* cr, ToolKind kind, Size box) {
         case ToolKind::TongueCleaner: tongueCleaner(cr, w, h); break;
         case ToolKind::GermSpray: germSpray(cr, w, h); break;
         case ToolKind::Toothbrush: toothbrush(cr, w, h); break;
-        case ToolKind::SuctionBent: suction(cr, w, h, true); break;
+        case ToolKind::SuctionBent: suctionBent(cr, w, h); break;
         case ToolKind::Drill: drill(cr, w, h); break;
         case ToolKind::Bandaid: drawBandaid(cr, 4, {0, 0}, box); break;
         case ToolKind::IcePack: icePack(cr, w, h); break;
         case ToolKind::Tweezers: tweezers(cr, w, h, false); break;
         case ToolKind::Whitener: whitener(cr, w, h); break;
-        case ToolKind::SuctionStraight: suction(cr, w, h, false); break;
+        case ToolKind::SuctionStraight: suctionStraight(cr, w, h); break;
         case ToolKind::Syringe: syringe(cr, w, h); break;
         case ToolKind::LaserPen: laserPen(cr, w, h); break;
         case ToolKind::OintmentTube: ointmentTube(cr, w, h); break;

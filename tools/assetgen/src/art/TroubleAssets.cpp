@@ -34,12 +34,15 @@ CentredDrawing abscess(int variant) {
 void buildPhaseOne(AssetWriter& out) {
     for (int i = 1; i <= 3; ++i) {
         sprite(out, "troubles", "Phase1_germ0" + std::to_string(i) + ".png", {84, 84}, germ(i));
-        sprite(out, "troubles", "Phase1_inj0" + std::to_string(i) + ".png", {68, 58}, sore(i));
+        sprite(out, "troubles", "Phase1_inj0" + std::to_string(i) + ".png", {72, 62}, sore(i));
     }
-    sprite(out, "troubles", "Phase1_btn_05.png", {84, 62}, mucus(0));
+    // The suction tool shrinks the blob and the water in steps of 0.1 scale and its hit band must
+    // fit inside what is left, so both images are wider than what is drawn in them: the last
+    // step's box is then about as wide as the drawing still visible.
+    sprite(out, "troubles", "Phase1_btn_05.png", {210, 76}, [](cairo_t* cr, Point c, Size) { drawMucus(cr, c, 196, 70, 0); });
     sprite(out, "troubles", "Phase1_bubble.png", {72, 60}, [](cairo_t* cr, Point c, Size s) { drawFoam(cr, c, s.width, s.height); });
-    sprite(out, "troubles", "Phase1_water-ani04.png", {240, 130},
-           [](cairo_t* cr, Point c, Size s) { drawWaterPool(cr, c, s.width, s.height); });
+    sprite(out, "troubles", "Phase1_water-ani04.png", {460, 120},
+           [](cairo_t* cr, Point c, Size) { drawWaterPool(cr, c, 212, 112); });
 }
 
 void buildPhaseTwo(AssetWriter& out) {
@@ -78,7 +81,8 @@ void buildCloseUpTargets(AssetWriter& out) {
 void buildBlasts(AssetWriter& out) {
     for (int i = 1; i <= 15; ++i) {
         const double t = (i - 1) / 14.0;
-        sprite(out, "germ blast", "Phase1_Germ_Blast_" + std::to_string(i) + ".png", {100, 100},
+        // As big as the germ it replaces, so the burst is drawn where the germ was.
+        sprite(out, "germ blast", "Phase1_Germ_Blast_" + std::to_string(i) + ".png", {84, 84},
                [t](cairo_t* cr, Point c, Size s) { drawBlast(cr, c, s.width / 2.0 - 2, t, Colour::hex(0x7ad35a)); });
         sprite(out, "germ blast", "Germ_Blast_" + std::to_string(i) + ".png", {120, 120},
                [t](cairo_t* cr, Point c, Size s) { drawBlast(cr, c, s.width / 2.0 - 2, t, Colour::hex(0xb06bff)); });

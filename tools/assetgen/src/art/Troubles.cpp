@@ -86,14 +86,23 @@ void drawSore(cairo_t* cr, Point c, double r, int variant) {
 }
 
 void drawMucus(cairo_t* cr, Point c, double w, double h, int variant) {
-    blobPath(cr, c, w / 2 - 4, h / 2 - 4, 5, 0.18, variant + 11);
-    paintShape(cr, Colour::hex(0xb5e05a, 0.95), 4);
+    // A wide glob with drips hanging from it: in the mouth only its lower edge shows between the
+    // upper teeth and the tongue, and the drips make that edge read as goo.
+    const Colour goo = Colour::hex(0x9ee04a, 0.97);
+    for (int i = 0; i < 4; ++i) {
+        const double x = c.x + (i - 1.5) * w * 0.24;
+        const double len = h * (0.36 + 0.1 * ((i + variant) % 3));
+        roundedRectPath(cr, x - w * 0.045, c.y - h * 0.1, w * 0.09, len, w * 0.045);
+        paintShape(cr, goo, 3.5);
+    }
+    blobPath(cr, {c.x, c.y - h * 0.14}, w / 2 - 4, h * 0.32, 5, 0.18, variant + 11);
+    paintShape(cr, goo, 4);
     for (int i = 0; i < 3; ++i) {
-        ellipsePath(cr, {c.x + (i - 1) * w * 0.22, c.y + (i % 2) * h * 0.12}, w * 0.07, h * 0.08);
-        setColour(cr, Colour::hex(0xe6ff9a, 0.8));
+        ellipsePath(cr, {c.x + (i - 1) * w * 0.24, c.y - h * 0.12 + (i % 2) * h * 0.08}, w * 0.06, h * 0.08);
+        setColour(cr, Colour::hex(0xe6ff9a, 0.85));
         cairo_fill(cr);
     }
-    glint(cr, {c.x - w * 0.2, c.y - h * 0.2}, w * 0.1, h * 0.06, 0.7);
+    glint(cr, {c.x - w * 0.28, c.y - h * 0.24}, w * 0.08, h * 0.05, 0.8);
 }
 
 void drawFoam(cairo_t* cr, Point c, double w, double h) {
@@ -196,12 +205,19 @@ void drawCreamBlob(cairo_t* cr, Point c, double w, double h) {
 }
 
 void drawBlast(cairo_t* cr, Point c, double r, double t, const Colour& splash) {
-    const double fade = 1 - t * t;
-    // Splash drops flying out, in the germ's colour.
+    // The germ shows the last frame until it is taken away, so even that one is a bold splat:
+    // nothing fades below two thirds. A flash pops up at once and settles while the splash drops
+    // fly out from under it.
+    const double fade = 1 - 0.35 * t;
+    const double pop = t < 0.4 ? 0.62 + 0.33 * t / 0.4 : 0.95 - 0.4 * (t - 0.4) / 0.6;
+    ellipsePath(cr, c, r * (0.4 + 0.55 * std::sqrt(t)), r * (0.4 + 0.55 * std::sqrt(t)));
+    setColour(cr, Colour::hex(0xffffff, 0.8 * fade));
+    cairo_set_line_width(cr, r * 0.07);
+    cairo_stroke(cr);
     for (int i = 0; i < 12; ++i) {
         const double a = 2 * M_PI * i / 12 + 0.3;
-        const double d = r * (0.2 + 0.72 * std::sqrt(t)) * (i % 2 ? 0.8 : 1.0);
-        const double s = r * (i % 2 ? 0.14 : 0.2) * (1 - t * 0.6);
+        const double d = r * (0.3 + 0.52 * std::sqrt(t)) * (i % 2 ? 0.82 : 1.0);
+        const double s = r * (i % 2 ? 0.12 : 0.17) * (1 - t * 0.25);
         ellipsePath(cr, {c.x + std::cos(a) * d, c.y + std::sin(a) * d}, s, s);
         setColour(cr, splash.withAlpha(fade));
         cairo_fill_preserve(cr);
@@ -209,19 +225,15 @@ void drawBlast(cairo_t* cr, Point c, double r, double t, const Colour& splash) {
         cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
     }
-    if (t < 0.75) {
-        const double k = t / 0.75;
-        starPath(cr, c, r * (0.4 + 0.5 * k), r * (0.2 + 0.25 * k), 8, t);
-        setColour(cr, Colour::hex(0xfff38a, 1 - k));
-        cairo_fill(cr);
-        starPath(cr, c, r * (0.2 + 0.3 * k), r * (0.1 + 0.12 * k), 8, t + 0.2);
-        setColour(cr, Colour::hex(0xffffff, 1 - k));
-        cairo_fill(cr);
-    }
-    ellipsePath(cr, c, r * 0.9 * std::sqrt(t), r * 0.9 * std::sqrt(t));
-    setColour(cr, Colour::hex(0xffffff, 0.7 * fade));
-    cairo_set_line_width(cr, r * 0.08);
+    starPath(cr, c, r * pop, r * pop * 0.52, 8, 0.2 + t * 0.5);
+    setColour(cr, Colour::hex(0xfff38a, fade));
+    cairo_fill_preserve(cr);
+    setColour(cr, Colour::hex(0xf0a020, fade));
+    cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
+    starPath(cr, c, r * pop * 0.5, r * pop * 0.28, 8, 0.4 + t * 0.5);
+    setColour(cr, Colour::hex(0xffffff, fade));
+    cairo_fill(cr);
 }
 
 void drawTooth(cairo_t* cr, Point c, double w, double h, const Colour& enamel, bool face) {
