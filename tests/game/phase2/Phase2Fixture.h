@@ -64,7 +64,7 @@ public:
 // Finger spots on the canvas that the rules of phase two meet with today's art.
 namespace spot {
 // The drill's tip over the first chocolate only.
-inline constexpr engine::Point kDrillOnCandy0{273, 354};
+inline constexpr engine::Point kDrillOnCandy0{260, 410};
 // The scar's zone.
 inline constexpr engine::Point kScar{443, 425};
 // Over the swelling: two spots 50 units apart, a fast move from one to the other.

@@ -22,9 +22,9 @@ TEST_F(Playarea2PlaythroughTest, EveryTroubleIsTreatedWithEveryLineAndBurstAndSt
     for (int sweep = 0; sweep < 4; ++sweep)
         for (int step = 0; step <= 24; ++step) {
             const float x = 232.0f + 10.0f * static_cast<float>(sweep % 2 ? 24 - step : step);
-            game.touchMove({x, 354});
+            game.touchMove({x, 410});
         }
-    game.touchUp({232, 354});
+    game.touchUp({232, 410});
     for (int n = 0; n < 4; ++n) EXPECT_TRUE(key(n)) << n;
     EXPECT_EQ(bursts(), 1);
 

@@ -48,7 +48,7 @@ TEST_F(Playarea2ToolsTest, TheChocolateStageBurstsOnceWhenAllFourAreFaintInOneVi
         for (int move = 0; move < 100 && timesPlayed(kBurst) == before; ++move) {
             const int step = move % 25;
             const int x = 232 + 10 * ((move / 25) % 2 ? 24 - step : step);
-            game.touchMove({static_cast<float>(x), 354});
+            game.touchMove({static_cast<float>(x), 410});
         }
         game.touchUp(spot::kClear);
         EXPECT_EQ(timesPlayed(kBurst) - before, c.bursts);
