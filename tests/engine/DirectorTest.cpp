@@ -121,20 +121,28 @@ TEST_F(DirectorTest, ReplacingTheStackReleasesTheCoveredScenesAndHandsOverFromTh
     EXPECT_EQ(director.runningScene(), fresh.get());
     EXPECT_EQ(director.sceneStack().size(), 1u);
     EXPECT_EQ(trace, (std::vector<std::string>{"covered enter", "covered exit", "top enter", "top exit", "fresh enter"}));
-
-    director.popScene();
-    h.advanceFrames(1);
-    EXPECT_EQ(director.runningScene(), fresh.get()) << "there is nothing below to pop to";
 }
 
-TEST_F(DirectorTest, PopWithOneSceneLogsAndDoesNothing) {
-    auto only = scene("only");
-    director.runWithScene(only);
+TEST(DirectorDeathTest, APopAskedAfterAStackReplaceHasNothingToReturnTo) {
+    harness::Harness h;
+    h.run(engine::Scene::create());
+    h.director().pushScene(engine::Scene::create());
+    auto fresh = engine::Scene::create();
+    h.director().replaceSceneStack(fresh);
+    EXPECT_DEBUG_DEATH(h.director().popScene(), "popScene: called with no scene below the running one to return to");
+    h.advanceFrames(1);
+    EXPECT_EQ(h.runningScene(), fresh.get());
+    EXPECT_EQ(h.director().sceneStack().size(), 1u);
+}
+
+TEST_F(DirectorTest, APopAskedBeforeThePushItUndoesTakesEffectInOrder) {
+    auto below = scene("below");
+    director.runWithScene(below);
+    director.pushScene(scene("top"));
     director.popScene();
     h.advanceFrames(1);
-    EXPECT_EQ(director.runningScene(), only.get());
-    EXPECT_TRUE(only->isRunning());
-    EXPECT_EQ(h.log().lines(), (std::vector<std::string>{"popScene: no scene below the running one"}));
+    EXPECT_EQ(director.runningScene(), below.get());
+    EXPECT_EQ(trace, (std::vector<std::string>{"below enter", "below exit", "top enter", "top exit", "below enter"}));
 }
 
 TEST_F(DirectorTest, StoppedAnimationFreezesFramesUntilStartedAgain) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -234,6 +235,35 @@ TEST_P(TreatmentScriptRunTest, PlaysItsScenesAndLeavesItsScreenshots) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, TreatmentScriptRunTest, ::testing::ValuesIn(kTreatmentScripts),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A screenshot of every stage of phase two, the open picker and the clock among them.
+TEST_F(PellwickRunTest, ThePhaseTwoScriptTreatsEveryTroubleAndLeavesAScreenshotOfEachStage) {
+    const std::filesystem::path screens = freshScreens("phase-two");
+    const Outcome result = runIn(screens, "--script '" PELLWICK_SCRIPTS_DIR "/phase-two.txt' --trace trace.jsonl");
+    ASSERT_EQ(result.status, 0) << result.output;
+    std::vector<std::string> classes;
+    std::set<std::string> treated;
+    std::vector<std::string> sounds;
+    std::ifstream in(screens / "trace.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        const auto event = nlohmann::json::parse(line);
+        if (event["event"] == "scene") classes.push_back(event["class"]);
+        if (event["event"] == "userdefault" && event["value"] == true) treated.insert(event["key"]);
+        if (event["event"] == "sound" && event["op"] == "play") sounds.push_back(event["name"]);
+    }
+    EXPECT_EQ(classes, (std::vector<std::string>{"SplashActivity", "HelloWorld", "CharacterSelection", "Playarea1",
+                                                 "Playarea2", "PlayArea3"}));
+    for (int n = 0; n <= 9; ++n) EXPECT_TRUE(treated.count("PlayArea2_" + std::to_string(n) + "_Injury")) << n;
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "SoundParticle.m4a"), 5) << "a burst for each stage";
+    for (const char* line : {"Oops ! Still my mouth is stinky.mp3", "remove chocolates from the teeth.mp3",
+                             "Band-aid for scar .mp3", "Choose a cool band-aid.mp3", "it'll take time to heal.mp3",
+                             "ahh sore on my  tongue !!.mp3", "its so cold ! .mp3", "please remove glass pieces.mp3",
+                             "Oooooh ! It hurts.mp3", "Eeeeeh !!!.mp3", "Whiten up my teeth please.mp3"})
+        EXPECT_NE(std::find(sounds.begin(), sounds.end(), line), sounds.end()) << line;
+    int shots = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(screens / "shots")) shots += entry.path().extension() == ".png";
+    EXPECT_EQ(shots, 15);
+}
 
 TEST_F(PellwickRunTest, ABadScriptLineStopsTheRunNamingTheLine) {
     write("bad.txt", "frames 1\ntap here\n");

@@ -97,7 +97,7 @@ TEST_F(CloseUpFinishTest, TheOpenMouthCloseUpPlaysToItsFinishWithInputAlone) {
     });
     treat(CloseUpScene::kSuction, [&] { wiggle(at(view, 7) + Point{5, -16}, 4); });
     treat(CloseUpScene::kSuction, [&] { wiggle(at(view, 8) + Point{5, -1}, 4); });
-    for (int injury : {9, 10}) treat(CloseUpScene::kLaser, [&] { wiggle(at(view, injury) - Point{18, 230}, 51); });
+    for (int injury : {9, 10}) treat(CloseUpScene::kLaser, [&] { wiggle(openLaserAim(view, at(view, injury)), 51); });
     treat(CloseUpScene::kOintment, [&] { game.touchMove(at(view, 11) - Point{15, 145}); });
     game.advanceSeconds(0.7);
     for (int germ = 0; germ < 5; ++germ) {

@@ -70,6 +70,14 @@ public:
         game.touchUp(knobCentre(view));
     }
 
+    // Where the finger holds the open view's laser so that the beam's tip box (a 30 square at
+    // the middle of the beam, which stands 105 above the finger and pulses to 0.8 of its height)
+    // stays on a target at a canvas point.
+    static harness::Point openLaserAim(const OpenJoyStickView& view, harness::Point target) {
+        const float beam = view.laserBeam->contentSize().height;
+        return {target.x - 18, target.y - 105 - 0.45f * beam - 15};
+    }
+
     void setKey(const char* pattern, int key, bool value = true) {
         game.userDefaults().setBool(VekString::stringWithFormat(pattern, key).fetchstring(), value);
     }

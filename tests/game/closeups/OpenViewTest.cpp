@@ -105,7 +105,7 @@ TEST_F(OpenViewTest, TheSuctionTakesInjurySevenInFourFixedSteps) {
 
 TEST_F(OpenViewTest, TheLaserClearsAnInjuryOnTheFiftyFirstMove) {
     game.touchDown(toolAt(view, CloseUpScene::kLaser));
-    const Point aim = at(9) - Point{18, 230};
+    const Point aim = openLaserAim(view, at(9));
     wiggle(aim, 50);
     EXPECT_EQ(target(9).opacity(), 5);
     wiggle(aim, 1);
