@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/Layout.h"
 #include "toolkit/VekFrameAnimation.h"
+#include "toolkit/VekScaleTo.h"
 #include "toolkit/VekSound.h"
 #include "toolkit/VekString.h"
 #include "treatment/ClearedItems.h"
@@ -172,6 +173,11 @@ void CloseUpScene::EnabledMove(float) {
     clearBurst.play();
 }
 
+void CloseUpScene::pulseLaserBeam(float seconds, float squash) {
+    laserBeam->runAction(engine::RepeatForever::create(VekScaleTo::applyPress(
+        seconds, seconds, {1, squash}, {layout::plainScaleX(), layout::plainScaleY()})));
+}
+
 bool CloseUpScene::scheduleFinishIfCleared() {
     if (!allTargetsCleared()) return false;
     scheduleOnce(&CloseUpScene::StageCompleteParticle, row_.finishDelaySeconds);
@@ -189,7 +195,7 @@ void CloseUpScene::StageCompleteParticle(float) {
 void CloseUpScene::BackNavigation(float) { flow::closeUpFinished(); }
 
 void CloseUpScene::BackAction(engine::MenuItem*) {
-    VekSound::playEffect("other button.mp3");
+    VekSound::playButtonClick();
     flow::leaveCloseUp();
 }
 

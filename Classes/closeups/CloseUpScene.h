@@ -113,6 +113,9 @@ protected:
     void clearTarget(int key, CompletionBurst& burst);
     // Germ `key` bursts apart and leaves; blasts are blocked for a while. False while blocked.
     bool blastGerm(int key);
+    // The laser's beam breathes while the laser is out: down to `squash` of its height and back,
+    // `seconds` each way.
+    void pulseLaserBeam(float seconds, float squash);
     // Schedules the finish when every target is cleared; true then.
     bool scheduleFinishIfCleared();
     // The injection is over: the set clears and the syringe goes back on the shelf.

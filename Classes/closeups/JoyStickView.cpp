@@ -3,12 +3,9 @@
 #include "app/Globals.h"
 #include "app/Layout.h"
 #include "toolkit/VekScaleTo.h"
-#include "toolkit/VekSequence.h"
 #include "toolkit/VekSound.h"
 #include "toolkit/VekString.h"
 
-#include <engine/CompositeActions.h>
-#include <engine/IntervalActions.h>
 #include <engine/Log.h>
 
 #include <algorithm>
@@ -327,10 +324,7 @@ void JoyStickView::onToolPicked(int tag) {
     case kLaser: {
         const Point at = layout::toPoints(374, 316);
         laserBeam->setPosition(at.x, at.y - laserBeam->contentSize().height / 2);
-        const float sx = layout::plainScaleX(), sy = layout::plainScaleY();
-        laserBeam->runAction(engine::RepeatForever::create(
-            VekSequence::applySequence(VekScaleTo::applyScale(kBeamPulseSeconds, sx, sy * kBeamPulseSquash),
-                                       VekScaleTo::applyScale(kBeamPulseSeconds, sx, sy))));
+        pulseLaserBeam(kBeamPulseSeconds, kBeamPulseSquash);
         break;
     }
     case kOintment:
@@ -352,7 +346,7 @@ void JoyStickView::useSuction() {
         if (tips[static_cast<std::size_t>(key - 7)].intersectsRect(injury->boundingBox()) && inReach(*injury, Reach::Near) &&
             injury->scale() > 0) {
             // A new shrink each time: injury 7 goes on shrinking once the tool has left it.
-            injury->runAction(engine::ScaleTo::create(0.3f, 0));
+            injury->runAction(VekScaleTo::applyScale(0.3f, 0, 0));
             continue;
         }
         if (isCleared(key)) continue;

@@ -2,12 +2,8 @@
 
 #include "app/Globals.h"
 #include "app/Layout.h"
-#include "toolkit/VekScaleTo.h"
-#include "toolkit/VekSequence.h"
 #include "toolkit/VekSound.h"
 
-#include <engine/CompositeActions.h>
-#include <engine/Engine.h>
 #include <engine/Log.h>
 
 #include <array>
@@ -189,10 +185,7 @@ void OpenJoyStickView::onToolPicked(int tag) {
     case kLaser: {
         laserGun->stopAllActions();
         laserBeam->stopAllActions();
-        const float sx = layout::plainScaleX(), sy = layout::plainScaleY();
-        laserBeam->runAction(engine::RepeatForever::create(
-            VekSequence::applySequence(VekScaleTo::applyScale(kBeamPulseSeconds, sx, sy * kBeamPulseSquash),
-                                       VekScaleTo::applyScale(kBeamPulseSeconds, sx, sy))));
+        pulseLaserBeam(kBeamPulseSeconds, kBeamPulseSquash);
         break;
     }
     case kOintment: ointmentTube->setZOrder(kTubeZ); break;
