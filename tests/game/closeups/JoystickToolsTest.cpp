@@ -28,6 +28,27 @@ protected:
     }
 };
 
+TEST_F(JoystickToolsTest, TheNearSquareReachesFurtherUpThanDownAndTheFarOneIsCentred) {
+    struct Case {
+        Point offset; // canvas, from the zoomer's centre
+        JoyStickView::Reach reach;
+        bool inReach;
+    };
+    const Case cases[] = {
+        {{0, 110}, JoyStickView::Reach::Near, true},   {{0, 112}, JoyStickView::Reach::Near, false},
+        {{0, -88}, JoyStickView::Reach::Near, true},   {{0, -90}, JoyStickView::Reach::Near, false},
+        {{99, 0}, JoyStickView::Reach::Near, true},    {{101, 0}, JoyStickView::Reach::Near, false},
+        {{0, 149}, JoyStickView::Reach::Far, true},    {{0, -149}, JoyStickView::Reach::Far, true},
+        {{0, -151}, JoyStickView::Reach::Far, false},  {{-151, 0}, JoyStickView::Reach::Far, false},
+    };
+    const Point zoomer = canvas(view.zoomLens->position());
+    auto spot = engine::Node::create();
+    for (const Case& c : cases) {
+        spot->setPosition(layout::toPoints(zoomer + c.offset));
+        EXPECT_EQ(view.inReach(*spot, c.reach), c.inReach) << c.offset.x << ", " << c.offset.y;
+    }
+}
+
 TEST_F(JoystickToolsTest, TakingAToolShowsItsHintAndClearsTheCornerAndLiftingPutsEverythingBack) {
     game.touchDown(toolAt(view, CloseUpScene::kLaser));
     EXPECT_EQ(view.laserGun->opacity(), 255);
