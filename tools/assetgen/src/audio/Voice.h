@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "Wave.h"
@@ -7,13 +8,32 @@
 namespace assetgen {
 
 struct VoiceSettings {
-    std::string variant = "en-us+f4";
-    int pitch = 85;            // espeak-ng's 0..99
-    int wordsPerMinute = 140;
-    double formantShift = 1.12;  // resampling up makes the voice sound smaller and younger
+    std::string language = "en-us";
+    std::filesystem::path variantFile;  // an espeak-ng voice variant: pitch range, formants, breath
+    int pitch = 50;                     // espeak-ng's 0..99, moves the variant's pitch range
+    int wordsPerMinute = 130;
+    int wordGap = 0;             // extra pause between words, in 10 ms
+    double formantShift = 1.0;   // resampling up makes the voice sound smaller and younger
+    double lowCut = 0;           // Hz: rumble under a child's voice
+    double highCut = 0;          // Hz: softens the synthesiser's buzzy top
+    double levelling = 1;        // compression ratio above the threshold: evens loud and soft syllables
 };
 
-// Speaks the text with espeak-ng (run as a child process) and returns it trimmed of silence.
-Wave speak(const std::string& text, const VoiceSettings& voice);
+// Speaks lines with espeak-ng, run as a child process, then shapes them: formant shift, gentle
+// filtering, levelling, silence trimmed. The variant is installed in a private copy of
+// espeak-ng's data folder (links to the system's files), removed again with the speaker.
+class Speaker {
+public:
+    explicit Speaker(VoiceSettings settings);
+    ~Speaker();
+    Speaker(const Speaker&) = delete;
+    Speaker& operator=(const Speaker&) = delete;
+
+    Wave speak(const std::string& text) const;
+
+private:
+    VoiceSettings settings_;
+    std::filesystem::path data_;
+};
 
 }  // namespace assetgen
