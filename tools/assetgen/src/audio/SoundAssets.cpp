@@ -41,6 +41,7 @@ VoiceSettings readVoice(const std::filesystem::path& folder) {
     voice.lowCut = std::stod(value("low cut"));
     voice.highCut = std::stod(value("high cut"));
     voice.levelling = std::stod(value("levelling"));
+    for (const auto& r : readTsv(folder / "pronounce.tsv", 2)) voice.pronunciations.emplace_back(r[0], r[1]);
     return voice;
 }
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -109,6 +110,22 @@ void level(Wave& wave, double ratio) {
     }
 }
 
+bool isLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '\''; }
+
+// The text with each listed whole word replaced by its phonemes, in espeak-ng's [[ ]] notation.
+std::string respelled(std::string text, const std::vector<std::pair<std::string, std::string>>& pronunciations) {
+    for (const auto& [word, phonemes] : pronunciations) {
+        const std::string spoken = "[[" + phonemes + "]]";
+        for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+            const auto end = at + word.size();
+            if ((at > 0 && isLetter(text[at - 1])) || (end < text.size() && isLetter(text[end]))) continue;
+            text.replace(at, word.size(), spoken);
+            at += spoken.size() - 1;
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 Speaker::Speaker(VoiceSettings settings)
@@ -129,7 +146,7 @@ Speaker::~Speaker() {
 }
 
 Wave Speaker::speak(const std::string& text) const {
-    const TextFile input(text);
+    const TextFile input(respelled(text, settings_.pronunciations));
     const std::string command = "espeak-ng --path='" + data_.string() + "' -v " + settings_.language + "+pellwick -p " +
                                 std::to_string(settings_.pitch) + " -s " + std::to_string(settings_.wordsPerMinute) +
                                 " -g " + std::to_string(settings_.wordGap) + " --stdout -f '" + input.path().string() + "'";

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Wave.h"
 
@@ -17,6 +19,9 @@ struct VoiceSettings {
     double lowCut = 0;           // Hz: rumble under a child's voice
     double highCut = 0;          // Hz: softens the synthesiser's buzzy top
     double levelling = 1;        // compression ratio above the threshold: evens loud and soft syllables
+    // Words espeak-ng reads wrongly, with the espeak-ng phonemes to say instead ("Eeeeeh" would
+    // come out as "ee-ee-ay").
+    std::vector<std::pair<std::string, std::string>> pronunciations;
 };
 
 // Speaks lines with espeak-ng, run as a child process, then shapes them: formant shift, gentle
