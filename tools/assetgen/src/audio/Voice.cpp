@@ -128,11 +128,20 @@ std::string respelled(std::string text, const std::vector<std::pair<std::string,
 
 }  // namespace
 
+Speaker::Folder::Folder(fs::path where) : path(std::move(where)) {
+    fs::remove_all(path);
+    fs::create_directories(path);
+}
+
+Speaker::Folder::~Folder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+}
+
 Speaker::Speaker(VoiceSettings settings)
     : settings_(std::move(settings)), data_(fs::temp_directory_path() / ("assetgen-espeak-" + std::to_string(getpid()))) {
     const fs::path system = systemData();
-    fs::remove_all(data_);
-    const fs::path root = data_ / "espeak-ng-data";
+    const fs::path root = data_.path / "espeak-ng-data";
     fs::create_directories(root / "voices" / "!v");
     for (const auto& entry : fs::directory_iterator(system)) {
         if (entry.path().filename() != "voices") fs::create_symlink(entry.path(), root / entry.path().filename());
@@ -140,14 +149,9 @@ Speaker::Speaker(VoiceSettings settings)
     fs::copy_file(settings_.variantFile, root / "voices" / "!v" / "pellwick");
 }
 
-Speaker::~Speaker() {
-    std::error_code ignored;
-    fs::remove_all(data_, ignored);
-}
-
 Wave Speaker::speak(const std::string& text) const {
     const TextFile input(respelled(text, settings_.pronunciations));
-    const std::string command = "espeak-ng --path='" + data_.string() + "' -v " + settings_.language + "+pellwick -p " +
+    const std::string command = "espeak-ng --path='" + data_.path.string() + "' -v " + settings_.language + "+pellwick -p " +
                                 std::to_string(settings_.pitch) + " -s " + std::to_string(settings_.wordsPerMinute) +
                                 " -g " + std::to_string(settings_.wordGap) + " --stdout -f '" + input.path().string() + "'";
     const std::string bytes = run(command);

@@ -30,15 +30,21 @@ struct VoiceSettings {
 class Speaker {
 public:
     explicit Speaker(VoiceSettings settings);
-    ~Speaker();
-    Speaker(const Speaker&) = delete;
-    Speaker& operator=(const Speaker&) = delete;
 
     Wave speak(const std::string& text) const;
 
 private:
+    // A scratch folder, removed with its contents when it goes.
+    struct Folder {
+        std::filesystem::path path;
+        explicit Folder(std::filesystem::path where);
+        ~Folder();
+        Folder(const Folder&) = delete;
+        Folder& operator=(const Folder&) = delete;
+    };
+
     VoiceSettings settings_;
-    std::filesystem::path data_;
+    Folder data_;
 };
 
 }  // namespace assetgen
