@@ -93,7 +93,7 @@ engine::Platform DesktopApp::makePlatform() {
     platform.analytics = std::make_unique<DesktopAnalytics>(trace_);
     platform.log = std::make_unique<DesktopLog>(trace_);
     platform.device = std::make_unique<DesktopDevice>(options_.language.value_or(systemLanguage()), dataFolder_, trace_);
-    platform.renderer = std::make_unique<engine::sdl::SdlRenderer>(video_->renderer());
+    platform.renderer = std::make_unique<engine::sdl::SdlRenderer>(video_->renderer(), !options_.headless);
     platform.assets = catalog;
     platform.settings = GameApplication::platformSettings();
     return platform;

@@ -265,6 +265,50 @@ TEST_F(PellwickRunTest, ThePhaseTwoScriptTreatsEveryTroubleAndLeavesAScreenshotO
     EXPECT_EQ(shots, 15);
 }
 
+// Every key the treatment sets, by the moment the finale is left: each phase's troubles, both
+// close-ups' targets, the brushing, the germs and the emoji.
+std::vector<std::string> treatmentKeys() {
+    std::vector<std::string> keys{"isDoneBrush", "isGermDone"};
+    for (int item = 0; item <= 6; ++item) keys.push_back("PlayArea1_" + std::to_string(item) + "_Injury");
+    for (int item = 0; item <= 9; ++item) keys.push_back("PlayArea2_" + std::to_string(item) + "_Injury");
+    for (int target = 0; target <= 11; ++target) {
+        keys.push_back("Joystick_Injury_" + std::to_string(target) + "_Cleared");
+        keys.push_back("Injury_" + std::to_string(target) + "_Cleared");
+    }
+    return keys;
+}
+
+TEST_F(PellwickRunTest, TheWholeTreatmentScriptPlaysEveryScenePastTheFinaleAndTheChooserStartsAfresh) {
+    const std::filesystem::path screens = freshScreens("whole-treatment");
+    const Outcome result = runIn(screens, "--script '" PELLWICK_SCRIPTS_DIR "/whole-treatment.txt' --trace trace.jsonl");
+    ASSERT_EQ(result.status, 0) << result.output;
+    std::vector<std::string> classes;
+    std::map<std::string, nlohmann::json> beforeReset;
+    std::map<std::string, nlohmann::json> stored;
+    std::ifstream in(screens / "trace.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        const auto event = nlohmann::json::parse(line);
+        if (event["event"] == "scene") classes.push_back(event["class"]);
+        if (event["event"] != "userdefault") continue;
+        // The chooser's reset after the finale starts with this key.
+        if (event["key"] == "Injury_0_Cleared" && event["value"] == false && stored["Emoji"] == 12) beforeReset = stored;
+        stored[event["key"]] = event["value"];
+    }
+    EXPECT_EQ(classes, (std::vector<std::string>{"SplashActivity", "HelloWorld", "CharacterSelection", "Playarea1", "Playarea2",
+                                                 "PlayArea3", "JoyStickView", "TransitionFadeDown", "PlayArea3",
+                                                 "OpenJoyStickView", "TransitionFadeDown", "PlayArea3", "PlayArea4",
+                                                 "CharacterSelection"}));
+    ASSERT_FALSE(beforeReset.empty()) << "the finale stored its emoji and the chooser was entered after it";
+    for (const std::string& key : treatmentKeys()) {
+        EXPECT_EQ(beforeReset[key], true) << key << " before the chooser";
+        EXPECT_EQ(stored[key], false) << key << " after the chooser";
+    }
+    EXPECT_EQ(stored["Emoji"], 0);
+    EXPECT_EQ(std::count_if(std::filesystem::directory_iterator(screens / "shots"), {},
+                            [](const auto& entry) { return entry.path().extension() == ".png"; }),
+              51);
+}
+
 TEST_F(PellwickRunTest, ABadScriptLineStopsTheRunNamingTheLine) {
     write("bad.txt", "frames 1\ntap here\n");
     const Outcome result = run("--script bad.txt");
