@@ -140,7 +140,12 @@ void Director::deliver(InputEvent& event) {
 }
 
 void Director::mainLoop(double dt) {
-    if (!animating_) return;
+    if (animating_) runFrame(dt);
+    // The frame's writes (and those made between frames, by the host) reach the store together.
+    engine_.userDefaults().endFrame();
+}
+
+void Director::runFrame(double dt) {
     ++frames_;
     time_ += dt;
     engine_.scheduler().beginFrame();

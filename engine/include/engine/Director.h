@@ -66,7 +66,8 @@ public:
     void queueTouches(TouchPhase phase, std::vector<TouchInput> touches);
     void queueBackKey();
 
-    // One frame: input, timers, actions, scene change, draw.
+    // One frame: input, timers, actions, scene change, draw; then the frame's writes to the
+    // user defaults are persisted. Stopped (in the background), only the writes.
     void mainLoop(double dt);
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
@@ -94,6 +95,7 @@ private:
         TouchPhase phase;
         std::vector<TouchInput> touches;
     };
+    void runFrame(double dt);
     void applyChange(Change change);
     void deliver(InputEvent& event);
 
