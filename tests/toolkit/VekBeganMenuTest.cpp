@@ -156,9 +156,10 @@ TEST_F(VekBeganMenuTest, IgnoresTouchesItMayNotTakeAndStaysReady) {
         EXPECT_EQ(leftFired, 1);
     }
 
-    // A touch on no item is refused too, and leaves the menu free for the next finger.
+    // A touch on no item is refused too, and leaves the menu free for the next gesture.
     leftFired = 0;
     down(kEmpty, 0);
+    up(kEmpty, 0);
     down(kLeft, 1);
     EXPECT_EQ(leftFired, 1);
 }

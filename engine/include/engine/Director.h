@@ -62,7 +62,8 @@ public:
     // Drops every scene; nothing runs afterwards.
     void end();
 
-    // Input, delivered at the start of the next frame in the order given.
+    // Input, delivered at the start of the next frame in the order given. The first finger
+    // down owns the gesture until it lifts: fingers that come down meanwhile reach nobody.
     void queueTouches(TouchPhase phase, std::vector<TouchInput> touches);
     void queueBackKey();
 
@@ -98,6 +99,7 @@ private:
     void runFrame(double dt);
     void applyChange(Change change);
     void deliver(InputEvent& event);
+    void dispatchOwner(TouchPhase phase);
 
     void notify(SceneChange change);
 
@@ -108,7 +110,8 @@ private:
     std::vector<Change> pending_;
     std::vector<InputEvent> input_;
     std::vector<InputEvent> delivering_;
-    std::vector<std::unique_ptr<Touch>> touches_;
+    // The finger that owns the gesture; others that come down meanwhile reach nobody.
+    std::unique_ptr<Touch> owner_;
     TouchSet touchSet_;
     RenderQueue queue_;
     bool animating_ = true;
