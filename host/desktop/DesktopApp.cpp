@@ -100,17 +100,17 @@ engine::Platform DesktopApp::makePlatform() {
     return platform;
 }
 
-bool DesktopApp::start() {
+int DesktopApp::start() {
     if (options_.script) {
         std::ifstream in(*options_.script);
         if (!in) {
             std::fprintf(stderr, "pellwick: cannot read the script %s\n", options_.script->string().c_str());
-            return false;
+            return 2;
         }
         auto parsed = parseScript(in);
         if (auto* error = std::get_if<std::string>(&parsed)) {
             std::fprintf(stderr, "pellwick: script %s, %s\n", options_.script->string().c_str(), error->c_str());
-            return false;
+            return 2;
         }
         script_ = std::make_unique<ScriptPlayer>(std::move(std::get<Script>(parsed)));
     }
@@ -118,12 +118,12 @@ bool DesktopApp::start() {
     std::filesystem::create_directories(dataFolder_, error);
     if (!std::filesystem::is_directory(dataFolder_)) {
         std::fprintf(stderr, "pellwick: cannot make the data folder %s\n", dataFolder_.string().c_str());
-        return false;
+        return 1;
     }
     auto lock = DataFolderLock::take(dataFolder_);
     if (auto* why = std::get_if<std::string>(&lock)) {
         std::fprintf(stderr, "pellwick: %s\n", why->c_str());
-        return false;
+        return 1;
     }
     lock_ = std::move(std::get<std::unique_ptr<DataFolderLock>>(lock));
     catchQuitSignals();
@@ -135,7 +135,7 @@ bool DesktopApp::start() {
                                           .vsync = !options_.headless});
     if (!video_) {
         std::fprintf(stderr, "pellwick: cannot open a window: %s\n", SDL_GetError());
-        return false;
+        return 1;
     }
     engine_ = std::make_unique<engine::Engine>(makePlatform());
     engine_->director().setFrameSize(video_->drawableSize());
@@ -147,7 +147,7 @@ bool DesktopApp::start() {
         *video_, engine_->director(),
         engine::sdl::LifecycleHandlers{[this] { enterBackground(); }, [this] { app_->willEnterForeground(); }});
     stdin_ = std::make_unique<StandardInputLines>();
-    return app_->didFinishLaunching();
+    return app_->didFinishLaunching() ? 0 : 1;
 }
 
 void DesktopApp::traceScenes() {
@@ -157,7 +157,7 @@ void DesktopApp::traceScenes() {
 }
 
 int DesktopApp::run() {
-    if (!start()) return options_.script ? 2 : 1;
+    if (const int failed = start()) return failed;
     auto last = std::chrono::steady_clock::now();
     while (!quit_ && !quitSignalled()) {
         if (!input_->pumpEvents()) break;

@@ -42,7 +42,8 @@ public:
     double time() const override { return clock_; }
 
 private:
-    bool start();
+    // 0, or the exit status of a start that failed: 2 for a bad script, else 1.
+    int start();
     engine::Platform makePlatform();
     void traceScenes();
     void frame(double dt);
