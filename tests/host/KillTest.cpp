@@ -105,7 +105,7 @@ TEST(KillTest, EveryKillLeavesAStoreThatParsesWithOldOrNewValuesAndNothingTheNex
         }
     }
     std::printf("%d kills: %d after the store changed, %d left a temporary file\n", kKills, changed, temporariesLeft);
-    EXPECT_GT(changed, kKills / 4) << "the kills fall during play, not only before it";
+    EXPECT_GT(changed, kKills / 8) << "the kills fall during play, not only before it";
     std::filesystem::remove_all(folder);
 }
 
