@@ -52,9 +52,9 @@ public:
         }
     }
 
-    void report(long events, unsigned seed) const {
+    void report(long events, unsigned seed) {
         std::printf("soak: %ld events from seed %u, %llu frames, %ld scene changes, %zu screens reached:\n", events, seed,
-                    static_cast<unsigned long long>(game_.directorFrames()), sceneChanges_, reached_.size());
+                    static_cast<unsigned long long>(game_.director().frameCount()), sceneChanges_, reached_.size());
         for (const auto& [name, visits] : reached_) std::printf("  %-20s %ld events\n", name.c_str(), visits);
     }
 
@@ -105,9 +105,7 @@ private:
         game_.touchDown(start, 0);
         game_.touchMove(anywhere(), 0);
         game_.touchDown(anywhere(), 1);
-        for (int i = pick(1, 6); i > 0; --i) {
-            game_.touchMove(anywhere(), pick(0, 1));
-        }
+        for (int i = pick(1, 6); i > 0; --i) game_.touchMove(anywhere(), pick(0, 1));
         if (pick(0, 1)) {
             game_.touchUp(anywhere(), 1);
             game_.touchUp(anywhere(), 0);
@@ -131,8 +129,9 @@ private:
     void backgroundAndBack() {
         game_.enterBackground();
         game_.advanceFrames(pick(1, 20));
-        if (pick(0, 4)) game_.enterForeground();
-        else {
+        if (pick(0, 4)) {
+            game_.enterForeground();
+        } else {
             // Input that arrives while stopped waits; the next frames take it.
             game_.tap(anywhere());
             game_.enterForeground();
@@ -181,12 +180,7 @@ private:
 
     void note() { ++reached_[game_.screenName().empty() ? "(none)" : game_.screenName()]; }
 
-    class Game : public harness::GameHarness {
-    public:
-        std::uint64_t directorFrames() const { return const_cast<Game*>(this)->director().frameCount(); }
-    };
-
-    Game game_;
+    harness::GameHarness game_;
     std::mt19937 random_;
     std::map<std::string, long> reached_;
     long sceneChanges_ = 0;
