@@ -1,5 +1,7 @@
 #include <engine/Director.h>
 
+#include "BackdropBands.h"
+
 #include <engine/Engine.h>
 #include <engine/Log.h>
 #include <engine/Transition.h>
@@ -17,7 +19,10 @@ void Director::setFrameSize(Size pixels) {
 }
 
 Viewport Director::viewport() const {
-    const float scale = std::max(frame_.width / kDesignSize.width, frame_.height / kDesignSize.height);
+    // Windows taller than 9:16 are covered as a 9:16 one would be, so the sides keep what a
+    // 9:16 phone shows; the bands above and below show the backdrop's edges (drawScene).
+    const float coveredHeight = std::min(frame_.height, frame_.width * kTallestAspect);
+    const float scale = std::max(frame_.width / kDesignSize.width, coveredHeight / kDesignSize.height);
     return {frame_, scale,
             {(frame_.width - kDesignSize.width * scale) / 2, (frame_.height - kDesignSize.height * scale) / 2}};
 }
@@ -165,6 +170,7 @@ void Director::mainLoop(double dt) {
 void Director::drawScene() {
     queue_.clear();
     if (Scene* scene = runningScene()) scene->visit(queue_, AffineTransform::identity());
+    fillBackdropBands(queue_, viewport(), kDesignSize);
 }
 
 } // namespace engine
