@@ -14,12 +14,13 @@ constexpr float kSlack = 0.5f;
 
 bool near(float a, float b) { return std::abs(a - b) <= kSlack; }
 
-// Corners bottom-left, bottom-right, top-right, top-left as sprites emit them, axis-aligned.
-bool isUprightCover(const Quad& quad, Size design) {
+// Corners bottom-left, bottom-right, top-right, top-left as sprites emit them, axis-aligned,
+// covering the design area's full height and as much of its width as the window shows.
+bool isUprightCover(const Quad& quad, float left, float right, Size design) {
     const auto& c = quad.corners;
     const bool upright = near(c[0].position.y, c[1].position.y) && near(c[2].position.y, c[3].position.y) &&
                          near(c[0].position.x, c[3].position.x) && near(c[1].position.x, c[2].position.x);
-    return quad.texture && upright && c[0].position.x <= kSlack && c[1].position.x >= design.width - kSlack &&
+    return quad.texture && upright && c[0].position.x <= left + kSlack && c[1].position.x >= right - kSlack &&
            c[0].position.y <= kSlack && c[3].position.y >= design.height - kSlack;
 }
 
@@ -38,8 +39,11 @@ void fillBackdropBands(RenderQueue& queue, const Viewport& viewport, Size design
     // Less than half a pixel is rounding, not a band.
     if (viewport.originPixels.y < 0.5f) return;
     const float band = viewport.originPixels.y / viewport.pixelsPerPoint;
+    const float left = std::max(0.0f, -viewport.originPixels.x / viewport.pixelsPerPoint);
+    const float right = std::min(design.width, (viewport.framePixels.width - viewport.originPixels.x) / viewport.pixelsPerPoint);
     const auto& quads = queue.quads();
-    const auto backdrop = std::find_if(quads.begin(), quads.end(), [&](const Quad& q) { return isUprightCover(q, design); });
+    const auto backdrop =
+        std::find_if(quads.begin(), quads.end(), [&](const Quad& q) { return isUprightCover(q, left, right, design); });
     if (backdrop == quads.end()) return;
     // Sample the middle of the edge rows so filtering never reaches a neighbour in an atlas.
     const float vBottom = backdrop->corners[0].v, vTop = backdrop->corners[3].v;

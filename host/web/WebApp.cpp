@@ -52,7 +52,7 @@ engine::Platform WebApp::makePlatform() {
 
 bool WebApp::start() {
     // The page sizes the canvas; SDL follows its size on the screen at the screen's density.
-    video_ = engine::sdl::SdlVideo::open({.width = 390, .height = 844});
+    video_ = engine::sdl::SdlVideo::open({.width = 390, .height = 844, .sizeInPixels = false});
     if (!video_) return false;
     engine_ = std::make_unique<engine::Engine>(makePlatform());
     host_ = std::make_unique<WebHost>();

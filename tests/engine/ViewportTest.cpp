@@ -84,16 +84,17 @@ struct Frame {
     std::vector<engine::Quad> quads;
 };
 
-Frame drawFrame(Size window, bool backdrop) {
+// The backdrop's width as a share of the design area's; 0: none.
+Frame drawFrame(Size window, float backdrop) {
     harness::TestImages images;
     images.add("backdrop.png", 768, 1024);
     images.add("button.png", 40, 40);
     harness::Harness h(window, images.folder());
     auto scene = engine::Scene::create();
-    if (backdrop) {
+    if (backdrop > 0) {
         auto sprite = engine::Sprite::create("backdrop.png");
         sprite->setPosition({160, 240});
-        sprite->setScale(320 / 768.0f, 480 / 1024.0f);
+        sprite->setScale(backdrop * 320 / 768.0f, 480 / 1024.0f);
         scene->addChild(sprite);
     }
     auto button = engine::Sprite::create("button.png");
@@ -105,7 +106,7 @@ Frame drawFrame(Size window, bool backdrop) {
 }
 
 TEST(ViewportTest, BandsOfATallWindowShowTheBackdropsTopAndBottomRowsBehindEverything) {
-    const Frame tall = drawFrame({390, 844}, true);
+    const Frame tall = drawFrame({390, 844}, 1);
     ASSERT_EQ(tall.quads.size(), 4u);
     const float band = (844 * 270 / 390.0f - 480) / 2;
     const engine::Quad& top = tall.quads[0];
@@ -128,10 +129,16 @@ TEST(ViewportTest, BandsOfATallWindowShowTheBackdropsTopAndBottomRowsBehindEvery
     EXPECT_EQ(tall.quads[3].texture->name(), "button.png");
 }
 
+TEST(ViewportTest, ABackdropNeedOnlyCoverWhatTheWindowShowsOfTheDesignArea) {
+    // 25 points of each side are off screen on a tall phone.
+    EXPECT_EQ(drawFrame({390, 844}, 0.9f).quads.size(), 4u);
+    EXPECT_EQ(drawFrame({390, 844}, 0.8f).quads.size(), 2u);
+}
+
 TEST(ViewportTest, NoBandsWhereTheDesignAreaCoversTheWindowOrNothingCoversTheDesignArea) {
-    EXPECT_EQ(drawFrame({1080, 1920}, true).quads.size(), 2u);
-    EXPECT_EQ(drawFrame({640, 960}, true).quads.size(), 2u);
-    EXPECT_EQ(drawFrame({390, 844}, false).quads.size(), 1u);
+    EXPECT_EQ(drawFrame({1080, 1920}, 1).quads.size(), 2u);
+    EXPECT_EQ(drawFrame({640, 960}, 1).quads.size(), 2u);
+    EXPECT_EQ(drawFrame({390, 844}, 0).quads.size(), 1u);
 }
 
 } // namespace
