@@ -18,8 +18,9 @@ if (!siteDir || !desktopProgram || !outDir) {
 }
 fs.mkdirSync(outDir, { recursive: true });
 
-const kPhone = { width: 390, height: 844 };
-const kTablet = { width: 820, height: 1180 };
+// Sizes in CSS pixels, at the density of such a phone and tablet.
+const kPhone = { width: 390, height: 844, density: 3 };
+const kTablet = { width: 820, height: 1180, density: 2 };
 const kCodeBudget = 2 * 1024 * 1024;
 const route = parseRoute(fs.readFileSync(path.join(__dirname, "route.txt"), "utf8"));
 
@@ -125,9 +126,18 @@ class Visit {
       if (command === "frames") await this.page.waitForTimeout(Number(args[0]) * 17);
       else if (command === "wait") await this.page.waitForTimeout(Number(args[0]) * 1000);
       else if (command === "tap") await this.tap(Number(args[0]), Number(args[1]));
-      else if (command === "screenshot") await this.page.screenshot({ path: path.join(outDir, `${shotPrefix}-${args[0]}`) });
+      else if (command === "screenshot") await this.screenshot(`${shotPrefix}-${args[0]}`);
       else throw new Error(`route: the browser cannot play "${command}"`);
     }
+  }
+
+  // One CSS pixel a pixel, as the desktop draws a window of the same size.
+  screenshot(name) {
+    return this.page.screenshot({ path: path.join(outDir, name), scale: "css" });
+  }
+
+  canvasDensity() {
+    return this.evaluate(() => document.getElementById("canvas").width / document.getElementById("canvas").getBoundingClientRect().width);
   }
 
   evaluate(fn, arg) {
@@ -187,6 +197,25 @@ function desktopScreenshot(viewport) {
   return shot;
 }
 
+function size(device) {
+  return { width: device.width, height: device.height };
+}
+
+// Two fingers spread apart, then one drags down the page.
+async function pinchAndDrag(visit) {
+  const send = (type, touchPoints) => visit.cdp.send("Input.dispatchTouchEvent", { type, touchPoints });
+  const middle = { x: visit.viewport.width / 2, y: visit.viewport.height / 3 };
+  await send("touchStart", [{ x: middle.x - 20, y: middle.y, id: 20 }, { x: middle.x + 20, y: middle.y, id: 21 }]);
+  for (let step = 1; step <= 10; step++) {
+    await send("touchMove", [{ x: middle.x - 20 - 15 * step, y: middle.y, id: 20 }, { x: middle.x + 20 + 15 * step, y: middle.y, id: 21 }]);
+  }
+  await send("touchEnd", []);
+  await send("touchStart", [{ x: middle.x, y: middle.y, id: 22 }]);
+  for (let step = 1; step <= 10; step++) await send("touchMove", [{ x: middle.x, y: middle.y + 30 * step, id: 22 }]);
+  await send("touchEnd", []);
+  await visit.page.waitForTimeout(300);
+}
+
 // Holds `fingers` touches on the middle of an element for `seconds`.
 async function hold(visit, selector, fingers, seconds) {
   const box = await visit.page.locator(selector).boundingBox();
@@ -242,12 +271,13 @@ async function main() {
   });
   try {
     // A phone: the whole route, the sound, the picture and the store.
-    const phoneContext = await browser.newContext({ viewport: kPhone, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
+    const phoneContext = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
     await phoneContext.addInitScript(listenToAudio);
     const phone = new Visit(phoneContext, kPhone, url);
     let timer = Date.now();
     await phone.open();
     console.log(`phone: page load to first frame ${phone.firstFrameMs.toFixed(0)} ms`);
+    check("the canvas draws at the screen's density", (await phone.canvasDensity()) === kPhone.density);
     check("the first visit starts in English", (await languageSentAtLaunch(phone)) === "13");
     const silentBefore = await phone.evaluate(() => window.__sound.loudBlocks);
     await phone.play(route, "phone");
@@ -266,10 +296,11 @@ async function main() {
     const desktop = desktopScreenshot(kPhone);
     const difference = await pixelDifference(phone.page, path.join(outDir, "phone-phase-one.png"), desktop, 48);
     console.log(`desktop screenshot of the same route in ${((Date.now() - timer) / 1000).toFixed(1)} s`);
-    check("the canvas shows what the desktop shows", difference.sameSize && difference.share < 0.1,
+    check("the canvas shows what the desktop shows", difference.sameSize && difference.share < 0.05,
       `${(100 * difference.share).toFixed(1)} % of the pixels differ`);
 
     timer = Date.now();
+    await phone.page.screenshot({ path: path.join(outDir, "phone-phase-one-full-density.png") });
     await phone.settleStore();
     await phone.reload();
     console.log(`phone: reload to first frame ${phone.firstFrameMs.toFixed(0)} ms`);
@@ -298,12 +329,15 @@ async function main() {
 
     // A tablet: the same route, for its screenshot and canvas.
     timer = Date.now();
-    const tabletContext = await browser.newContext({ viewport: kTablet, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
+    const tabletContext = await browser.newContext({ viewport: size(kTablet), deviceScaleFactor: kTablet.density, hasTouch: true, isMobile: true });
     const tablet = new Visit(tabletContext, kTablet, url);
     await tablet.open();
     await tablet.play(route, "tablet");
     const tabletScreens = await tablet.evaluate(() => Pellwick.screens);
     check("a tablet reaches phase one too", tabletScreens.includes("Pellwick_Playarea1"), tabletScreens.join(" > "));
+    await pinchAndDrag(tablet);
+    check("a pinch and a drag neither zoom nor scroll the page",
+      (await tablet.evaluate(() => visualViewport.scale === 1 && scrollX === 0 && scrollY === 0 && visualViewport.pageTop === 0)));
     console.log(`tablet: route played in ${((Date.now() - timer) / 1000).toFixed(1)} s`);
     await tabletContext.close();
   } finally {
