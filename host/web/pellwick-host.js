@@ -9,7 +9,8 @@
   const EngineActivity = "org/pellwick/engine/EngineActivity";
   const Instance = "()Lorg/pellwick/game/PellwickActivity;";
   const kGateSeconds = 3;
-  const kKeptLogLines = 2000;
+  // Log lines and host calls kept for whoever drives the page.
+  const kKept = 2000;
 
   const canvas = document.getElementById("canvas");
   const loading = document.getElementById("loading");
@@ -38,12 +39,13 @@
     log(line) {
       console.log(line);
       Pellwick.logLines.push(line);
-      if (Pellwick.logLines.length > kKeptLogLines) Pellwick.logLines.shift();
+      if (Pellwick.logLines.length > kKept) Pellwick.logLines.shift();
     },
 
     hostCall(className, method, signature, args) {
       const answer = methods.get(`${className}.${method}${signature}`);
       Pellwick.hostCalls.push({ className, method, args, found: !!answer });
+      if (Pellwick.hostCalls.length > kKept) Pellwick.hostCalls.shift();
       console.log(`host: ${method}(${args.join(", ")})${answer ? "" : " not found"}`);
       if (answer) answer(args);
       return !!answer;
@@ -51,6 +53,7 @@
 
     analytics(kind, value) {
       if (kind === "screen") Pellwick.screens.push(value);
+      if (Pellwick.screens.length > kKept) Pellwick.screens.shift();
       console.log(`analytics: ${kind} ${value}`);
     },
 

@@ -278,6 +278,8 @@ async function main() {
     await phone.open();
     console.log(`phone: page load to first frame ${phone.firstFrameMs.toFixed(0)} ms`);
     check("the canvas draws at the screen's density", (await phone.canvasDensity()) === kPhone.density);
+    check("the progress bar filled while the assets loaded",
+      (await phone.evaluate(() => document.querySelector("#bar div").style.width)) === "100%");
     check("the first visit starts in English", (await languageSentAtLaunch(phone)) === "13");
     const silentBefore = await phone.evaluate(() => window.__sound.loudBlocks);
     await phone.play(route, "phone");
@@ -299,8 +301,20 @@ async function main() {
     check("the canvas shows what the desktop shows", difference.sameSize && difference.share < 0.05,
       `${(100 * difference.share).toFixed(1)} % of the pixels differ`);
 
-    timer = Date.now();
     await phone.page.screenshot({ path: path.join(outDir, "phone-phase-one-full-density.png") });
+
+    // The page speaks for the phone's host: a named message and an entry point.
+    await phone.evaluate(() => {
+      Pellwick.message({ calling_method_name: "ChangeLabelSelector", calling_method_params: null });
+      Pellwick.entryPoint("isAdColonyAdAvailable");
+    });
+    await phone.page.waitForTimeout(500);
+    const afterMessage = await phone.evaluate(() => ({ screen: Pellwick.screens.at(-1), log: Pellwick.logLines }));
+    check("a host message from the page acts as the back key does", afterMessage.screen === "Pellwick_CharacterSelection",
+      afterMessage.screen);
+    check("an entry point from the page reaches the game", afterMessage.log.includes("[AdColony ad Available] AdColony ad Available"));
+
+    timer = Date.now();
     await phone.settleStore();
     await phone.reload();
     console.log(`phone: reload to first frame ${phone.firstFrameMs.toFixed(0)} ms`);
@@ -308,6 +322,7 @@ async function main() {
     check("after a reload the store holds the language picked", kept.IsLocalAppLanguage === true && kept.MyMultiLanguageID === 2,
       JSON.stringify({ IsLocalAppLanguage: kept.IsLocalAppLanguage, MyMultiLanguageID: kept.MyMultiLanguageID }));
     check("the launch read the store: German goes to the host", (await languageSentAtLaunch(phone)) === "2");
+    check("what the host's entry point stored is kept too", kept.isAdColonyAdAvailable === true);
 
     // A store that does not parse is set aside, and the game starts from the defaults.
     await phone.evaluate(() => new Promise((resolve) => {
