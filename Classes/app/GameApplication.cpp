@@ -3,10 +3,16 @@
 #include "app/DeviceLanguage.h"
 #include "app/Globals.h"
 #include "app/Keys.h"
+#include "app/Layout.h"
 #include "front/SplashActivity.h"
 #include "host/demoClass.h"
+#include "toolkit/VekSound.h"
 
 #include <engine/Engine.h>
+
+engine::PlatformSettings GameApplication::platformSettings() {
+    return {.designSize = layout::win(), .windowTitle = "Pellwick"};
+}
 
 bool GameApplication::didFinishLaunching() {
     auto& engine = engine::Engine::current();
@@ -23,20 +29,16 @@ bool GameApplication::didFinishLaunching() {
     demoClass::My_LanguageCodeIs(LanguageID);
 
     engine.director().runWithScene(SplashActivity::scene());
-    engine.audio().setEffectsVolume(1.0f);
+    VekSound::setEffectsVolume(1.0f);
     return true;
 }
 
 void GameApplication::didEnterBackground() {
-    auto& engine = engine::Engine::current();
-    engine.director().stopAnimation();
-    engine.audio().pauseBackgroundMusic();
-    engine.audio().pauseAllEffects();
+    engine::Engine::current().director().stopAnimation();
+    VekSound::pauseAll();
 }
 
 void GameApplication::willEnterForeground() {
-    auto& engine = engine::Engine::current();
-    engine.director().startAnimation();
-    engine.audio().resumeBackgroundMusic();
-    engine.audio().resumeAllEffects();
+    engine::Engine::current().director().startAnimation();
+    VekSound::resumeAll();
 }

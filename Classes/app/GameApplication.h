@@ -1,6 +1,7 @@
 #pragma once
 
 #include <engine/Application.h>
+#include <engine/Platform.h>
 
 #include <string>
 
@@ -9,6 +10,8 @@ class GameApplication : public engine::Application {
 public:
     // The product's analytics tracking identifier.
     static constexpr const char* kTrackingId = "pellwick-desktop";
+    // What every platform tells the engine about the game: its window and its name.
+    static engine::PlatformSettings platformSettings();
 
     bool didFinishLaunching() override;
     void didEnterBackground() override;

@@ -24,3 +24,6 @@ extern bool isMainScreen;
 // The language overlay last opened on each scene: home, character selection, joystick close-up,
 // open-mouth close-up, phases one to four. Weak: an overlay lives only as long as its scene.
 extern std::weak_ptr<engine::Node> lng, lng1, lng2, lng3, lng4, lng5, lng6, lng7;
+
+// Every global above back to its value at process start; tests call it before each run.
+void resetGameGlobals();

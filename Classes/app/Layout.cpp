@@ -1,13 +1,10 @@
 #include "app/Layout.h"
 
-#include <engine/Director.h>
-
 namespace layout {
 
-engine::Size win() { return engine::Director::kDesignSize; }
-float plainScaleX() { return win().width / kCanvas.width; }
-float plainScaleY() { return win().height / kCanvas.height; }
+float plainScaleX() { return kPointsPerCanvasX; }
+float plainScaleY() { return kPointsPerCanvasY; }
 float meanScale() { return (plainScaleX() + plainScaleY()) / 2; }
-engine::Point toPoints(float x, float y) { return {x * plainScaleX(), y * plainScaleY()}; }
+engine::Point toPoints(float x, float y) { return canvasToPoints({x, y}); }
 
 } // namespace layout

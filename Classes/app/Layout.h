@@ -3,15 +3,18 @@
 #include <engine/Point.h>
 #include <engine/Size.h>
 
-// Positions are written on a 768 x 1024 design canvas and placed in the 320 x 480 point window.
+#include <layout/Canvas.h>
+
+// Positions are written on a 768 x 1024 design canvas and placed in the 320 x 480 point window;
+// the numbers live in the layout library, shared with the asset build.
 namespace layout {
 
-inline constexpr engine::Size kCanvas{768, 1024};
+inline constexpr engine::Size kCanvas{kCanvasWidth, kCanvasHeight};
 // Built elements that must exist but stay out of reach wait here.
 inline constexpr engine::Point kParkingPoint{100000000, 100000000};
 
 // The window: always 320 x 480 points.
-engine::Size win();
+inline constexpr engine::Size win() { return {kWindowWidth, kWindowHeight}; }
 // Canvas-to-window factors: W / 768 and H / 1024.
 float plainScaleX();
 float plainScaleY();

@@ -7,8 +7,10 @@
 #include "app/Keys.h"
 #include "app/Layout.h"
 #include "host/demoClass.h"
+#include "toolkit/VekMoveTo.h"
 #include "toolkit/VekScaleTo.h"
 #include "toolkit/VekSequence.h"
+#include "toolkit/VekSound.h"
 
 #include <engine/Ease.h>
 #include <engine/Engine.h>
@@ -56,7 +58,7 @@ bool HelloWorld::build() {
     enableInput(false);
     showHomePopup(true);
     demoClass::VekPromotion_ShowMoreButton();
-    current().audio().stopAllEffects();
+    VekSound::stopAllEffects();
 
     titleSoundReady = true;
     scheduleOnce(&HelloWorld::TitleSound, 0.2f);
@@ -79,10 +81,10 @@ bool HelloWorld::build() {
     menu->setPosition(0, 0);
     homeMenu = menu.get();
     addChild(menu);
+    const engine::Point titleHome = layout::toPoints(-100, 792.530151f);
     title->runAction(VekSequence::applySequence(
-        engine::MoveTo::create(0.3f, layout::toPoints(-100, 792.530151f)),
-        VekScaleTo::applyScale(0.3f, 0.8f * layout::plainScaleX(), layout::plainScaleY()),
-        VekScaleTo::applyScale(0.3f, layout::plainScaleX(), layout::plainScaleY())));
+        VekMoveTo::applyMove(0.3f, titleHome.x, titleHome.y),
+        VekScaleTo::applyPress(0.3f, 0.3f, {0.8f, 1}, {layout::plainScaleX(), layout::plainScaleY()})));
 
     injection = addPlainSprite("Home_injection.png", {758.382446f, 276.423798f});
     characterA = addPlainSprite("Home_character-1.png", {95.527229f, 284.420441f});
@@ -104,8 +106,8 @@ bool HelloWorld::build() {
     addLanguageButton();
 
     if (isPlaySound == 1) {
-        current().audio().setBackgroundMusicVolume(1.0f);
-        current().audio().setEffectsVolume(1.0f);
+        VekSound::setBackgroundMusicVolume(1.0f);
+        VekSound::setEffectsVolume(1.0f);
     }
     create_SettingPanel();
     return true;
@@ -115,7 +117,7 @@ void HelloWorld::TitleSound(float) {
     if (!titleSoundReady) return;
     titleSoundReady = false;
     scheduleOnce(&HelloWorld::EnabledTitleSound, 1.2f);
-    current().audio().playEffect("pellwick.mp3", false);
+    VekSound::playEffect("pellwick.mp3");
 }
 
 void HelloWorld::EnabledTitleSound(float) { titleSoundReady = true; }
@@ -123,18 +125,15 @@ void HelloWorld::EnabledTitleSound(float) { titleSoundReady = true; }
 void HelloWorld::TitleAction(engine::MenuItem*) {
     TitleSound();
     titleButton->stopAllActions();
-    titleButton->runAction(
-        VekSequence::applySequence(VekScaleTo::applyScale(0.2f, 0.8f * layout::plainScaleX(), layout::plainScaleY()),
-                                   VekScaleTo::applyScale(0.2f, layout::plainScaleX(), layout::plainScaleY())));
+    titleButton->runAction(VekScaleTo::applyPress(0.2f, 0.2f, {0.8f, 1}, {layout::plainScaleX(), layout::plainScaleY()}));
 }
 
 void HelloWorld::PlayClicked(engine::MenuItem*) {
-    current().audio().playEffect("play button.mp3", false);
+    VekSound::playEffect("play button.mp3");
     playPressed = true;
     const float mean = layout::meanScale();
     playButton->stopAllActions();
-    playButton->runAction(VekSequence::applySequence(VekScaleTo::applyScale(0.3f, 0.8f * mean, 0.8f * mean),
-                                                     VekScaleTo::applyScale(0.3f, mean, mean)));
+    playButton->runAction(VekScaleTo::applyPress(0.3f, 0.3f, {0.8f, 0.8f}, {mean, mean}));
     scheduleOnce(&HelloWorld::Transition, 0.5f);
 }
 
@@ -170,9 +169,8 @@ void HelloWorld::create_SettingPanel() {
 }
 
 void HelloWorld::playPanelClick() {
-    auto& audio = current().audio();
-    audio.stopEffect(panelEffectId);
-    panelEffectId = audio.playEffect("other button.mp3", false);
+    VekSound::stopEffect(panelEffectId);
+    panelEffectId = VekSound::playButtonClick();
 }
 
 void HelloWorld::ActionOnSettingPanel(engine::MenuItem* item) {
@@ -186,7 +184,7 @@ void HelloWorld::ActionOnSettingPanel(engine::MenuItem* item) {
     case kSoundTag: {
         playPanelClick();
         isPlaySound = isPlaySound == 1 ? 0 : 1;
-        current().audio().setBackgroundMusicVolume(isPlaySound == 1 ? 1.0f : 0.0f);
+        VekSound::setBackgroundMusicVolume(isPlaySound == 1 ? 1.0f : 0.0f);
         const char* image = isPlaySound == 1 ? "Setting_sound-on.png" : "Setting_sound-off.png";
         settingsSound->setImages(image, image);
         break;
@@ -208,7 +206,7 @@ void HelloWorld::openPanel() {
         item->setScale(layout::plainScaleX(), 0.8f * layout::plainScaleY());
         const float step = item->boundingBox().size.width + 15;
         item->runAction(engine::EaseAction::create(
-            engine::EaseAction::Curve::BackOut, engine::MoveTo::create(1.0f, {gear.x + slot * step, gear.y})));
+            engine::EaseAction::Curve::BackOut, VekMoveTo::applyMove(1.0f, gear.x + static_cast<float>(slot) * step, gear.y)));
         ++slot;
     }
 }
@@ -221,7 +219,8 @@ void HelloWorld::closePanel() {
         item->stopAllActions();
         item->setScale(layout::plainScaleX(), 0.8f * layout::plainScaleY());
         item->setEnabled(false);
-        item->runAction(engine::MoveTo::create(1.0f, layout::toPoints(kPanelItemOffset)));
+        const engine::Point home = layout::toPoints(kPanelItemOffset);
+        item->runAction(VekMoveTo::applyMove(1.0f, home.x, home.y));
     }
 }
 
@@ -233,7 +232,7 @@ void HelloWorld::share() {
     setScreenTouch(false);
     scheduleOnce(&HelloWorld::TouchEnable, 2.0f);
     auto& engine = current();
-    engine.audio().playEffect("other button.mp3", false);
+    VekSound::playButtonClick();
     engine.textureCache().removeAllTextures();
 
     // The picture shows the home screen without its controls.

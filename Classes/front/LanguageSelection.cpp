@@ -6,6 +6,7 @@
 #include "app/Keys.h"
 #include "app/Layout.h"
 #include "host/demoClass.h"
+#include "toolkit/VekSound.h"
 
 #include <engine/Engine.h>
 #include <engine/Log.h>
@@ -79,7 +80,7 @@ void LanguageSelection::Button_TouchMethod(engine::MenuItem* item) {
 }
 
 void LanguageSelection::close() {
-    engine::Engine::current().audio().playEffect("other button.mp3", false);
+    VekSound::playButtonClick();
     isOpenMore = 0;
     if (isMainScreen) {
         demoClass::VekPromotion_ShowMoreButton();
@@ -89,9 +90,9 @@ void LanguageSelection::close() {
 }
 
 void LanguageSelection::pickLanguage(int id) {
-    auto& engine = engine::Engine::current();
-    engine.audio().playEffect("other button.mp3", false);
+    VekSound::playButtonClick();
     LanguageID = id;
+    auto& engine = engine::Engine::current();
     auto& store = engine.userDefaults();
     store.setBool(keys::IsLocalAppLanguage, true);
     store.flush();

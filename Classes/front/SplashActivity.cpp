@@ -3,6 +3,7 @@
 #include "app/SceneFlow.h"
 #include "app/Layout.h"
 #include "host/demoClass.h"
+#include "toolkit/VekSound.h"
 
 #include <engine/Engine.h>
 #include <engine/Log.h>
@@ -21,7 +22,7 @@ bool SplashActivity::build() {
 
     // Both coordinates by the window width: the play image sits lower than (398, 236) would.
     auto playSprite = engine::Sprite::create("play_portrait.png");
-    playSprite->setPosition(398 * winSize.width / 768, 236 * winSize.width / 1024);
+    playSprite->setPosition(398 * winSize.width / layout::kCanvas.width, 236 * winSize.width / layout::kCanvas.height);
     playSprite->setScale(splashScaleX, splashScaleY);
 
     logo = logoSprite.get();
@@ -41,9 +42,8 @@ void SplashActivity::touchesMoved(const engine::TouchSet& touches) { rememberLoc
 void SplashActivity::touchesEnded(const engine::TouchSet& touches) {
     rememberLocalTouch(touches);
     if (playImage->boundingBox().containsPoint(lastTouch)) {
-        auto& engine = engine::Engine::current();
-        engine.audio().playBackgroundMusic("BGM.mp3", true);
-        engine.audio().setBackgroundMusicVolume(0.2f);
+        VekSound::playBackgroundMusic("BGM.mp3", true);
+        VekSound::setBackgroundMusicVolume(0.2f);
         flow::toHome();
         engine::log("method called");
     }

@@ -3,9 +3,9 @@
 #include "app/Globals.h"
 #include "app/Keys.h"
 #include "host/Host.h"
+#include "toolkit/VekScaleTo.h"
 
 #include <engine/Engine.h>
-#include <engine/IntervalActions.h>
 #include <engine/Log.h>
 
 #include <cmath>
@@ -66,7 +66,7 @@ void demoClass::ScaleMyView_Global() {
     }
     engine::log("Scale : %f", s);
     if (scene->scaleY() == s) return;
-    scene->runAction(engine::ScaleTo::create(0.5f, 1.0f, s));
+    scene->runAction(VekScaleTo::applyScale(0.5f, 1.0f, s));
     store.setFloat(keys::ScaleRatio, s);
     store.flush();
     engine::log("Scale : %f", store.getFloat(keys::ScaleRatio));

@@ -7,6 +7,7 @@
 #include "host/demoClass.h"
 #include "toolkit/VekScaleTo.h"
 #include "toolkit/VekSequence.h"
+#include "toolkit/VekSound.h"
 
 #include <engine/CompositeActions.h>
 #include <engine/Engine.h>
@@ -36,8 +37,6 @@ const Thumbnail* thumbnailByTag(int tag) {
         if (t.tag == tag) return &t;
     return nullptr;
 }
-
-engine::Engine& current() { return engine::Engine::current(); }
 
 constexpr int kSparkleZ = 100;
 
@@ -123,7 +122,7 @@ void CharacterSelection::ShareAction(engine::MenuItem* sender) {
 
 void CharacterSelection::pickPatient(engine::MenuItem* thumbnail) {
     const Thumbnail& picked = *thumbnailByTag(thumbnail->tag());
-    current().audio().playEffect("other button.mp3", false);
+    VekSound::playButtonClick();
     const float mean = layout::meanScale();
     thumbnail->stopAllActions();
     thumbnail->runAction(VekSequence::applySequence(
@@ -146,10 +145,9 @@ void CharacterSelection::SetPointPosition() {
 
 void CharacterSelection::leave() {
     scheduleOnce(&CharacterSelection::Transition, 0.3f);
-    current().audio().playEffect("other button.mp3", false);
+    VekSound::playButtonClick();
     const float mean = layout::meanScale();
-    chooserBackButton->runAction(VekSequence::applySequence(VekScaleTo::applyScale(0.1f, 0.7f * mean, 0.7f * mean),
-                                                            VekScaleTo::applyScale(0.2f, mean, mean)));
+    chooserBackButton->runAction(VekScaleTo::applyPress(0.1f, 0.2f, {0.7f, 0.7f}, {mean, mean}));
 }
 
 void CharacterSelection::Transition(float) { flow::toHome(); }
@@ -179,7 +177,7 @@ void CharacterSelection::touchesEnded(const engine::TouchSet& touches) {
 void CharacterSelection::startTreatment() {
     startSparkle->resetSystem();
     scheduleOnce(&CharacterSelection::Trasition2, 0.5f);
-    current().audio().playEffect("other button.mp3", false);
+    VekSound::playButtonClick();
     setTouchEnabled(false);
     chooserMenu->setEnabled(false);
 }

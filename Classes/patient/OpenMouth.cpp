@@ -39,9 +39,9 @@ void OpenMouth::addTeethOverlay(engine::Node& parent, const std::string& image, 
 }
 
 void OpenMouth::addMouthPart3And2(engine::Node& parent) {
-    mouthPart3 = addPiece(parent, "OpenMouth_part03.png", {385, 535});
+    mouthPart3 = addPiece(parent, "OpenMouth_part03.png", layout::mouth::kGums);
     mouthPart2 = addPiece(parent, VekString::stringWithFormat("OpenMouth_part02-char0%d.png", SelectedCharacter).fetchstring(),
-                          {386, 536});
+                          layout::mouth::kLips);
 }
 
 void OpenMouth::addMouthLayer(engine::Node& parent) {
@@ -57,7 +57,7 @@ void OpenMouth::addMouthLayer(engine::Node& parent) {
 void OpenMouth::addMouthPart1(engine::Node& parent, float canvasY) {
     const float sx = layout::plainScaleX();
     const float sy = layout::plainScaleY();
-    mouthPart1 = addPiece(parent, "OpenMouth_part01.png", {393, canvasY});
+    mouthPart1 = addPiece(parent, "OpenMouth_part01.png", {layout::mouth::kUpperLip.x, canvasY});
     mouthPart1->setAnchorPoint({0.5f, 1});
     const engine::Point at = mouthPart1->position();
     mouthPart1->setPosition(at.x, at.y + mouthPart1->boundingBox().size.height / 2);

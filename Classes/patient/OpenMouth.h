@@ -5,6 +5,8 @@
 #include <engine/Point.h>
 #include <engine/Sprite.h>
 
+#include <layout/Mouth.h>
+
 #include <string>
 
 // The wide-open mouth laid over the patient's face, built piece by piece because scenes slip
@@ -12,8 +14,8 @@
 // canvas units; the defaults are the treatment scenes'.
 class OpenMouth {
 public:
-    static constexpr engine::Point kInside{378, 533};
-    static constexpr float kUpperLipY = 454;
+    static constexpr engine::Point kInside = layout::mouth::kInside;
+    static constexpr float kUpperLipY = layout::mouth::kUpperLip.y;
 
     // The teeth of phase one and of most later phases: white once whitened, else brushed once
     // brushed, else bad.

@@ -1,6 +1,60 @@
 #include "phase4/PlayArea4.h"
 
 #include "app/Globals.h"
+#include "app/Keys.h"
+#include "app/Layout.h"
+#include "toolkit/VekJumpTo.h"
+#include "toolkit/VekScaleTo.h"
+#include "toolkit/VekSequence.h"
+#include "toolkit/VekSound.h"
+#include "toolkit/VekString.h"
+
+#include <engine/CompositeActions.h>
+#include <engine/Engine.h>
+#include <engine/InstantActions.h>
+#include <engine/IntervalActions.h>
+#include <engine/Log.h>
+#include <engine/Menu.h>
+
+namespace {
+
+constexpr engine::Point kEmojiButtonAt{382.000854f, 131.620087f};
+constexpr engine::Point kCloseButtonAt{676.579163f, 895.40564f};
+constexpr engine::Point kSheetCentre{384, 512};
+constexpr engine::Point kSmallEmojiAt[PlayArea4::kEmojiCount]{
+    {174.412827f, 775.456299f}, {384, 779.562683f}, {592.722656f, 793.610779f}, //
+    {174.412827f, 608},         {384, 608},         {592.722656f, 608},         //
+    {174.412827f, 436},         {384, 436},         {592.722656f, 436},         //
+    {174.412827f, 262},         {384, 262},         {592.722656f, 262},
+};
+// Where a stored choice rests when the scene is built.
+constexpr engine::Point kBigEmojiRestAt{653.561829f, 376.273529f};
+// Off the right edge; both coordinates go by the horizontal factor.
+constexpr engine::Point kBigEmojiOffAt{1200, 653.561829f};
+// The hop-in ends here; the walk comes back to the turn point.
+constexpr engine::Point kHopInTo{653.561829f, 200};
+constexpr engine::Point kWalkBackTo{623.561829f, 200};
+// The walk's far end, by the horizontal factor.
+constexpr float kWalkLeftX = 100;
+constexpr int kSheetZ = 10000;
+constexpr float kSheetOpenSeconds = 0.5f;
+constexpr float kSheetCloseSeconds = 0.2f;
+// Touch stays off a little longer than the sheet takes to open, so a pick always sees it whole.
+constexpr float kTouchOffSeconds = 0.6f;
+constexpr float kHopInSeconds = 0.5f;
+constexpr int kHops = 10;
+constexpr float kWalkDelay = 0.8f;
+constexpr float kWalkLegSeconds = 5;
+
+engine::Point byHorizontalFactor(engine::Point canvas) {
+    return {canvas.x * layout::plainScaleX(), canvas.y * layout::plainScaleX()};
+}
+
+std::string bigEmojiImage(int emoji) {
+    return VekString::stringWithFormat("Big_Emoji_%d.png", emoji).fetchstring();
+}
+
+} // namespace
 
 PlayArea4::PlayArea4()
     : SceneBase(TreatmentRow{.face = kPlayArea4Face, .moveLog = "POSX*%f,POSY*%f"},
@@ -8,6 +62,7 @@ PlayArea4::PlayArea4()
 
 bool PlayArea4::build() {
     enableInput(true);
+    emojiLayerOpen = 0;
     addPlainSprite("Phase1_bg-ipad.png", {384, 512});
     addPlainSprite("Phase1_chair.png", {392.050659f, 141.561844f})->setVisible(false);
     addPatient();
@@ -15,9 +70,141 @@ bool PlayArea4::build() {
     mouth.addTeethOverlay(*this, OpenMouth::teethFromProgress());
     mouth.addMouthPart3And2(*this);
     mouth.addMouthPart1(*this);
-    addForwardButton();
+    DesignEmoji();
     startBlinking();
     addPhaseShell();
     addMenuButton();
     return true;
+}
+
+void PlayArea4::DesignEmoji() {
+    auto sheet = engine::Layer::create();
+    sheet->setPosition(0, 0);
+    emojiLayer = sheet.get();
+    addChild(std::move(sheet), kSheetZ);
+    addEmojiButton();
+    addSheet();
+    addBigEmoji();
+    emojiLayer->setScale(0);
+}
+
+void PlayArea4::addEmojiButton() {
+    auto item = engine::MenuItemImage::create("emojis-button.png", "emojis-button.png",
+                                              [this](engine::MenuItem* sender) { ActionOnEmoji(sender); });
+    item->setScale(layout::plainScaleX(), layout::plainScaleY());
+    item->setTag(kEmojiButtonTag);
+    item->setPosition(layout::toPoints(kEmojiButtonAt));
+    const float mean = layout::meanScale();
+    item->runAction(engine::RepeatForever::create(VekScaleTo::applyPress(0.2f, 0.2f, {0.9f, 0.9f}, {mean, mean})));
+    emojiButton = item.get();
+    auto menu = engine::Menu::create({item});
+    menu->setPosition(0, 0);
+    addChild(menu);
+}
+
+void PlayArea4::addSheet() {
+    auto addToSheet = [this](const std::string& image, engine::Point canvas) {
+        auto sprite = engine::Sprite::create(image);
+        sprite->setScale(layout::plainScaleX(), layout::plainScaleY());
+        sprite->setPosition(layout::toPoints(canvas));
+        engine::Sprite* added = sprite.get();
+        emojiLayer->addChild(std::move(sprite));
+        return added;
+    };
+    addToSheet("PlayArea4_bg-back.png", kSheetCentre);
+    addToSheet("PlayArea4_bg.png", kSheetCentre);
+    for (int n = 1; n <= kEmojiCount; ++n) {
+        engine::Sprite* emoji = addToSheet(VekString::stringWithFormat("Small_Emoji_%d.png", n).fetchstring(), kSheetCentre);
+        emoji->setPosition(layout::toPoints(kSmallEmojiAt[n - 1]));
+        smallEmoji[static_cast<std::size_t>(n - 1)] = emoji;
+    }
+
+    auto item = engine::MenuItemImage::create("PlayArea4_close-button.png", "PlayArea4_close-button.png",
+                                              [this](engine::MenuItem* sender) { CloseAction(sender); });
+    item->setScale(layout::plainScaleX(), layout::plainScaleY());
+    item->setTag(kEmojiCloseButtonTag);
+    item->setPosition(layout::toPoints(kCloseButtonAt));
+    emojiCloseButton = item.get();
+    auto menu = engine::Menu::create({item});
+    menu->setPosition(0, 0);
+    emojiLayer->addChild(menu);
+}
+
+void PlayArea4::addBigEmoji() {
+    bigEmoji = addPlainSprite("Big_Emoji_1.png", kBigEmojiRestAt);
+    const int stored = engine::Engine::current().userDefaults().getInt(keys::Emoji);
+    if (stored >= 1 && stored <= kEmojiCount) {
+        bigEmoji->setTexture(bigEmojiImage(stored));
+        return;
+    }
+    if (stored != 0) engine::log("Emoji %d is no emoji of the sheet: none shown", stored);
+    bigEmoji->setPosition(byHorizontalFactor(kBigEmojiOffAt));
+}
+
+void PlayArea4::ActionOnEmoji(engine::MenuItem* sender) {
+    if (!sender || sender->tag() != kEmojiButtonTag) return;
+    VekSound::playButtonClick();
+    emojiLayerOpen = 1;
+    emojiButton->setEnabled(false);
+    emojiCloseButton->setEnabled(true);
+    emojiLayer->runAction(VekScaleTo::applyScale(kSheetOpenSeconds, 1, 1));
+    setTouchEnabled(false);
+    // The pulse has done its job once the child found the sheet.
+    emojiButton->stopAllActions();
+    emojiButton->setScale(layout::meanScale());
+    // Reopened at once after a close, the sheet still gets its own 0.6 s.
+    unschedule(&PlayArea4::EnabledTouch);
+    scheduleOnce(&PlayArea4::EnabledTouch, kTouchOffSeconds);
+}
+
+void PlayArea4::EnabledTouch(float) { setTouchEnabled(true); }
+
+void PlayArea4::CloseAction(engine::MenuItem* sender) {
+    if (!sender || sender->tag() != kEmojiCloseButtonTag) return;
+    VekSound::playButtonClick();
+    emojiLayerOpen = 0;
+    closeSheet();
+}
+
+void PlayArea4::closeSheet() {
+    emojiCloseButton->setEnabled(false);
+    emojiButton->setEnabled(true);
+    emojiLayer->runAction(VekScaleTo::applyScale(kSheetCloseSeconds, 0, 0));
+}
+
+void PlayArea4::onTouchBegan(const engine::Touch&) {
+    if (emojiLayerOpen != 1) return;
+    for (int n = 1; n <= kEmojiCount; ++n) {
+        if (smallEmoji[static_cast<std::size_t>(n - 1)]->worldBoundingBox().containsPoint(lastTouch)) {
+            pickEmoji(n);
+            return;
+        }
+    }
+}
+
+void PlayArea4::pickEmoji(int emoji) {
+    VekSound::playEffect("toy select.mp3");
+    closeSheet();
+    bigEmoji->stopAllActions();
+    // Cut off on its way back, it would otherwise hop in mirrored.
+    bigEmoji->setFlipX(false);
+    bigEmoji->setPosition(byHorizontalFactor(kBigEmojiOffAt));
+    bigEmoji->setTexture(bigEmojiImage(emoji));
+    const engine::Point to = layout::toPoints(kHopInTo);
+    bigEmoji->runAction(VekJumpTo::applyJump(kHopInSeconds, to.x, to.y, 20 * layout::plainScaleY(), kHops));
+    engine::Engine::current().userDefaults().setInt(keys::Emoji, emoji);
+    emojiLayerOpen = 0;
+    // Each pick gets its whole hop-in: a walk still pending from the last pick starts over.
+    unschedule(&PlayArea4::ActiononEmoji);
+    scheduleOnce(&PlayArea4::ActiononEmoji, kWalkDelay);
+}
+
+void PlayArea4::ActiononEmoji(float) {
+    bigEmoji->stopAllActions();
+    bigEmoji->setFlipX(false);
+    const engine::Point back = layout::toPoints(kWalkBackTo);
+    bigEmoji->runAction(VekJumpTo::applyJump(kWalkLegSeconds, kWalkLeftX * layout::plainScaleX(), bigEmoji->position().y, 10, kHops));
+    bigEmoji->runAction(VekSequence::applySequence(engine::DelayTime::create(kWalkLegSeconds), engine::FlipX::create(true),
+                                                   VekJumpTo::applyJump(kWalkLegSeconds, back.x, back.y, 10, kHops),
+                                                   engine::FlipX::create(false)));
 }

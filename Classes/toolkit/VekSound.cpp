@@ -12,3 +12,18 @@ void VekSound::stopEffect(unsigned id) { audio().stopEffect(id); }
 void VekSound::pauseEffect(unsigned id) { audio().pauseEffect(id); }
 void VekSound::resumeEffect(unsigned id) { audio().resumeEffect(id); }
 void VekSound::stopAllEffects() { audio().stopAllEffects(); }
+void VekSound::setEffectsVolume(float volume) { audio().setEffectsVolume(volume); }
+unsigned VekSound::playButtonClick() { return playEffect("other button.mp3"); }
+
+void VekSound::playBackgroundMusic(const std::string& name, bool loop) { audio().playBackgroundMusic(name, loop); }
+void VekSound::setBackgroundMusicVolume(float volume) { audio().setBackgroundMusicVolume(volume); }
+
+void VekSound::pauseAll() {
+    audio().pauseBackgroundMusic();
+    audio().pauseAllEffects();
+}
+
+void VekSound::resumeAll() {
+    audio().resumeBackgroundMusic();
+    audio().resumeAllEffects();
+}

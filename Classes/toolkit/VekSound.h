@@ -2,10 +2,12 @@
 
 #include <string>
 
-// Sound effects on the engine's shared audio engine, by file name.
+// Sound effects and music on the engine's shared audio engine, by file name.
 class VekSound {
 public:
     VekSound() = delete;
+    // The click of every button: "other button.mp3", once.
+    static unsigned playButtonClick();
     // Plays once; returns the effect's id.
     static unsigned playEffect(const std::string& name);
     static unsigned playEffect(const std::string& name, bool loop);
@@ -13,4 +15,11 @@ public:
     static void pauseEffect(unsigned id);
     static void resumeEffect(unsigned id);
     static void stopAllEffects();
+    static void setEffectsVolume(float volume);
+
+    static void playBackgroundMusic(const std::string& name, bool loop);
+    static void setBackgroundMusicVolume(float volume);
+    // The music and every effect, as the app leaves the foreground and comes back.
+    static void pauseAll();
+    static void resumeAll();
 };

@@ -7,6 +7,16 @@
 #include <engine/Ease.h>
 #include <engine/Menu.h>
 
+namespace {
+
+// A whole menu, or a single item of one.
+void setEnabled(engine::Node& node, bool enabled) {
+    if (auto* menu = dynamic_cast<engine::Menu*>(&node)) menu->setEnabled(enabled);
+    if (auto* item = dynamic_cast<engine::MenuItem*>(&node)) item->setEnabled(enabled);
+}
+
+} // namespace
+
 void HintCard::build(engine::Node& scene, HintSettings settings) {
     settings_ = settings;
     auto card = engine::Sprite::create(VekString::stringWithFormat(settings_.imagePattern, settings_.firstCard).fetchstring());
@@ -35,7 +45,7 @@ void HintCard::show(int card) {
         switch (c.how) {
         case HintClears::FadeAndDisable:
             c.node->setOpacity(0);
-            if (auto* menu = dynamic_cast<engine::Menu*>(c.node)) menu->setEnabled(false);
+            setEnabled(*c.node, false);
             break;
         case HintClears::Park: c.node->setPosition(layout::kParkingPoint); break;
         case HintClears::Fade: c.node->setOpacity(0); break;
@@ -48,7 +58,7 @@ void HintCard::hide() {
         switch (c.how) {
         case HintClears::FadeAndDisable:
             c.node->setOpacity(255);
-            if (auto* menu = dynamic_cast<engine::Menu*>(c.node)) menu->setEnabled(true);
+            setEnabled(*c.node, true);
             break;
         case HintClears::Park: c.node->setPosition(layout::toPoints(c.restAt)); break;
         case HintClears::Fade: c.node->setOpacity(255); break;

@@ -23,7 +23,7 @@ struct HintSettings {
 
 // What a shown card clears out of the top corner.
 enum class HintClears {
-    // The node (a menu) fades out and takes no touches.
+    // The node (a menu, or a single menu item) fades out and takes no touches.
     FadeAndDisable,
     // The node is parked out of reach and comes back to its rest position.
     Park,

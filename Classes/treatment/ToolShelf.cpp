@@ -2,7 +2,6 @@
 
 #include "toolkit/VekBeganMenu.h"
 #include "toolkit/VekScaleTo.h"
-#include "toolkit/VekSequence.h"
 #include "toolkit/VekSound.h"
 
 #include <engine/Menu.h>
@@ -49,7 +48,7 @@ const ToolShelf::Tool* ToolShelf::find(int tag) const { return const_cast<ToolSh
 bool ToolShelf::pick(int tag) {
     Tool* tool = find(tag);
     if (!tool) return false;
-    VekSound::playEffect("other button.mp3");
+    VekSound::playButtonClick();
     tool->active = true;
     tool->item->stopAllActions();
     tool->item->setOpacity(0);
@@ -94,8 +93,7 @@ void ToolShelf::squashBack(Tool& tool) {
     const bool mean = tool.row->itemScale == ItemScale::Mean;
     const float restX = mean ? layout::meanScale() : layout::plainScaleX();
     const float restY = mean ? layout::meanScale() : layout::plainScaleY();
-    item.runAction(VekSequence::applySequence(VekScaleTo::applyScale(settings_.squashDownSeconds, restX, restY * 0.8f),
-                                              VekScaleTo::applyScale(settings_.squashBackSeconds, restX, restY)));
+    item.runAction(VekScaleTo::applyPress(settings_.squashDownSeconds, settings_.squashBackSeconds, {1, 0.8f}, {restX, restY}));
 }
 
 int ToolShelf::activeTool() const {

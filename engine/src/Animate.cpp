@@ -25,7 +25,7 @@ void Animate::update(float progress) {
     const int count = static_cast<int>(animation_.frames.size());
     if (!sprite || count == 0) return;
     // Frame i shows from i * delay; the small bias keeps exact frame boundaries on the later frame.
-    const int frame = std::clamp(static_cast<int>(std::floor(progress * count + 1e-4f)), 0, count - 1);
+    const int frame = std::clamp(static_cast<int>(std::floor(progress * static_cast<float>(count) + 1e-4f)), 0, count - 1);
     if (frame == shownFrame_) return;
     shownFrame_ = frame;
     sprite->setTexture(animation_.frames[static_cast<std::size_t>(frame)]);

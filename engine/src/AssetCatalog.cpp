@@ -15,20 +15,30 @@ AssetCatalog::AssetCatalog(std::filesystem::path root) : root_(std::move(root)) 
     }
 }
 
-std::optional<std::filesystem::path> AssetCatalog::resolve(const std::string& name) const {
-    if (name.empty() || root_.empty()) return std::nullopt;
+namespace {
+std::optional<std::filesystem::path> findFile(const std::filesystem::path& root,
+                                              const std::unordered_map<std::string, std::string>& manifest,
+                                              const std::string& name) {
+    if (name.empty() || root.empty()) return std::nullopt;
     std::error_code error;
-    if (auto entry = manifest_.find(name); entry != manifest_.end()) {
-        auto path = root_ / entry->second;
+    if (auto entry = manifest.find(name); entry != manifest.end()) {
+        auto path = root / entry->second;
         if (std::filesystem::is_regular_file(path, error)) return path;
         return std::nullopt;
     }
     // Names are file names, never paths: nothing outside the folder is reachable.
     const std::filesystem::path plain(name);
     if (plain.has_parent_path() || name == "." || name == "..") return std::nullopt;
-    auto path = root_ / plain;
+    auto path = root / plain;
     if (std::filesystem::is_regular_file(path, error)) return path;
     return std::nullopt;
+}
+} // namespace
+
+std::optional<std::filesystem::path> AssetCatalog::resolve(const std::string& name) const {
+    auto found = findFile(root_, manifest_, name);
+    if (!found) missed_->insert(name);
+    return found;
 }
 
 std::optional<PngSize> readPngSize(const std::filesystem::path& file) {

@@ -2,15 +2,16 @@
 
 #include "BackdropBands.h"
 
+#include <engine/CallerMistake.h>
 #include <engine/Engine.h>
 #include <engine/Log.h>
-#include <engine/Transition.h>
 
 #include <algorithm>
 
 namespace engine {
 
-Director::Director(Engine& engine) : engine_(engine) {}
+Director::Director(Engine& engine)
+    : engine_(engine), design_(engine.settings().designSize), frame_(design_) {}
 
 Director::~Director() { end(); }
 
@@ -22,9 +23,9 @@ Viewport Director::viewport() const {
     // Windows taller than 9:16 are covered as a 9:16 one would be, so the sides keep what a
     // 9:16 phone shows; the bands above and below show the backdrop's edges (drawScene).
     const float coveredHeight = std::min(frame_.height, frame_.width * kTallestAspect);
-    const float scale = std::max(frame_.width / kDesignSize.width, coveredHeight / kDesignSize.height);
+    const float scale = std::max(frame_.width / design_.width, coveredHeight / design_.height);
     return {frame_, scale,
-            {(frame_.width - kDesignSize.width * scale) / 2, (frame_.height - kDesignSize.height * scale) / 2}};
+            {(frame_.width - design_.width * scale) / 2, (frame_.height - design_.height * scale) / 2}};
 }
 
 Point Director::convertToGL(Point view) const {
@@ -62,7 +63,15 @@ void Director::pushScene(ScenePtr scene) {
     if (scene) pending_.push_back({ChangeKind::Push, std::move(scene)});
 }
 
-void Director::popScene() { pending_.push_back({ChangeKind::Pop, nullptr}); }
+void Director::popScene() {
+    std::size_t depth = stack_.size();
+    for (const Change& change : pending_) {
+        if (change.kind == ChangeKind::Push || (change.kind == ChangeKind::Replace && depth == 0)) ++depth;
+        if (change.kind == ChangeKind::Pop) --depth;
+    }
+    if (depth < 2) return callerMistake("popScene: called with no scene below the running one to return to");
+    pending_.push_back({ChangeKind::Pop, nullptr});
+}
 
 Scene* Director::runningScene() const { return stack_.empty() ? nullptr : stack_.back().get(); }
 
@@ -88,7 +97,7 @@ void Director::applyChange(Change change) {
         }
         ScenePtr old = stack_.back();
         old->onExit();
-        if (auto* transition = dynamic_cast<TransitionFadeDown*>(change.scene.get())) transition->setOutgoing(old);
+        change.scene->replacing(old);
         stack_.back() = change.scene;
         change.scene->onEnter();
         notify(SceneChange::Replaced);
@@ -101,10 +110,6 @@ void Director::applyChange(Change change) {
         notify(SceneChange::Pushed);
         return;
     case ChangeKind::Pop:
-        if (stack_.size() < 2) {
-            log("popScene: no scene below the running one");
-            return;
-        }
         stack_.back()->onExit();
         stack_.pop_back();
         stack_.back()->onEnter();
@@ -170,7 +175,7 @@ void Director::mainLoop(double dt) {
 void Director::drawScene() {
     queue_.clear();
     if (Scene* scene = runningScene()) scene->visit(queue_, AffineTransform::identity());
-    fillBackdropBands(queue_, viewport(), kDesignSize);
+    fillBackdropBands(queue_, viewport(), design_);
 }
 
 } // namespace engine
@@ -186,7 +191,7 @@ bool Director::saveScreenshot(const std::filesystem::path& file, std::optional<V
     }
     if (!framing) {
         const float density = viewport().pixelsPerPoint;
-        framing = Viewport{{kDesignSize.width * density, kDesignSize.height * density}, density, {0, 0}};
+        framing = Viewport{{design_.width * density, design_.height * density}, density, {0, 0}};
     }
     if (renderer->savePng(queue_, *framing, file)) return true;
     log("screenshot %s: could not be written", file.string().c_str());

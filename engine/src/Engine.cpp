@@ -1,17 +1,33 @@
 #include <engine/Engine.h>
 
+#include <engine/CallerMistake.h>
+
 #include <cassert>
+#include <cstdlib>
+#include <utility>
 
 namespace engine {
 
 namespace {
 Engine* currentEngine = nullptr;
+
+// Nothing can run without one of these, so a missing one stops the program in every build.
+Platform checked(Platform platform) {
+    const std::pair<bool, const char*> services[] = {
+        {platform.textures != nullptr, "texture loader"}, {platform.audio != nullptr, "audio engine"},
+        {platform.userDefaults != nullptr, "user-defaults store"}, {platform.analytics != nullptr, "analytics"},
+        {platform.log != nullptr, "log sink"}, {platform.device != nullptr, "device"}};
+    for (const auto& [present, service] : services) {
+        if (present) continue;
+        callerMistake("Engine: the platform gives no %s; every service but the renderer must be set", service);
+        std::abort();
+    }
+    return platform;
 }
+} // namespace
 
 Engine::Engine(Platform platform)
-    : platform_(std::move(platform)), textures_(*platform_.textures), director_(*this) {
-    assert(platform_.textures && platform_.audio && platform_.userDefaults && platform_.analytics && platform_.log &&
-           platform_.device);
+    : platform_(checked(std::move(platform))), textures_(*platform_.textures), director_(*this) {
     assert(!currentEngine && "one engine at a time");
     currentEngine = this;
 }

@@ -8,7 +8,7 @@ namespace {
 void makeFullWindow(Node& node) {
     node.setIgnoreAnchorForPosition(true);
     node.setAnchorPoint({0.5f, 0.5f});
-    node.setContentSize(Director::kDesignSize);
+    node.setContentSize(Engine::current().director().winSize());
 }
 } // namespace
 

@@ -10,11 +10,11 @@ Menu::Menu() : Menu(TouchRules{TouchDispatcher::kMenuPriority, true}) {}
 Menu::Menu(TouchRules rules) : rules_(rules) {
     setIgnoreAnchorForPosition(true);
     setAnchorPoint({0.5f, 0.5f});
-    setContentSize(Director::kDesignSize);
+    setContentSize(Engine::current().director().winSize());
 }
 
 bool Menu::init() {
-    const Size win = Director::kDesignSize;
+    const Size win = Engine::current().director().winSize();
     setPosition(win.width / 2, win.height / 2);
     return true;
 }

@@ -1,8 +1,8 @@
 #include <engine/Node.h>
 
 #include <engine/ActionManager.h>
+#include <engine/CallerMistake.h>
 #include <engine/Engine.h>
-#include <engine/Log.h>
 #include <engine/RenderQueue.h>
 
 #include <algorithm>
@@ -39,14 +39,10 @@ void Node::sortChildren() {
 void Node::addChild(std::shared_ptr<Node> child) { addChild(std::move(child), 0); }
 
 void Node::addChild(std::shared_ptr<Node> child, int zOrder) {
-    if (!child) {
-        log("addChild: no node to add to %s", kind());
-        return;
-    }
-    if (child->parent_) {
-        log("addChild: %s already has a parent", child->kind());
-        return;
-    }
+    if (!child) return callerMistake("addChild: asked to add no node to %s", kind());
+    if (child->parent_)
+        return callerMistake("addChild: %s already has a parent (a %s); remove it from there before adding it to %s",
+                             child->kind(), child->parent_->kind(), kind());
     child->parent_ = this;
     child->zOrder_ = zOrder;
     child->arrival_ = nextArrival++;

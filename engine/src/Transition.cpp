@@ -44,7 +44,7 @@ void TransitionFadeDown::draw(RenderQueue& queue, const AffineTransform& toWorld
     const bool secondHalf = progress >= 0.5;
     if (Scene* shown = secondHalf ? incoming_.get() : outgoing_.get()) shown->visit(queue, toWorld);
     const double half = secondHalf ? (progress - 0.5) * 2 : progress * 2;
-    const Size win = Director::kDesignSize;
+    const Size win = Engine::current().director().winSize();
     const float bandHeight = win.height / kBands;
     for (int band = 0; band < kBands; ++band) {
         const double cover = secondHalf ? 1 - bandCover(half, band) : bandCover(half, band);

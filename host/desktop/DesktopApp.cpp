@@ -10,6 +10,7 @@
 
 #include "app/GameApplication.h"
 #include "app/GameScene.h"
+#include "app/Layout.h"
 #include "host/HostEntryPoints.h"
 
 #include <engine/Log.h>
@@ -94,6 +95,7 @@ engine::Platform DesktopApp::makePlatform() {
     platform.device = std::make_unique<DesktopDevice>(options_.language.value_or(systemLanguage()), dataFolder_, trace_);
     platform.renderer = std::make_unique<engine::sdl::SdlRenderer>(video_->renderer());
     platform.assets = catalog;
+    platform.settings = GameApplication::platformSettings();
     return platform;
 }
 
@@ -121,6 +123,7 @@ bool DesktopApp::start() {
     if (options_.headless) setenv("SDL_AUDIODRIVER", "dummy", 1);
     video_ = engine::sdl::SdlVideo::open({.width = static_cast<int>(options_.window.width),
                                           .height = static_cast<int>(options_.window.height),
+                                          .title = GameApplication::platformSettings().windowTitle,
                                           .headless = options_.headless,
                                           .vsync = !options_.headless});
     if (!video_) {
@@ -175,9 +178,7 @@ void DesktopApp::frame(double dt) {
 
 void DesktopApp::touch(engine::TouchPhase phase, engine::Point canvas) {
     auto& director = engine_->director();
-    const engine::Size win = director.winSize();
-    const engine::Point world{canvas.x * win.width / 768, canvas.y * win.height / 1024};
-    director.queueTouches(phase, {{0, director.convertToView(world)}});
+    director.queueTouches(phase, {{0, director.convertToView(layout::toPoints(canvas))}});
 }
 
 void DesktopApp::back() { engine_->director().queueBackKey(); }

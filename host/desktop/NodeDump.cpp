@@ -4,12 +4,14 @@
 
 #include <engine/Sprite.h>
 
+#include <layout/Canvas.h>
+
 namespace {
 
-constexpr float kCanvasX = 768.0f / 320.0f;
-constexpr float kCanvasY = 1024.0f / 480.0f;
-
-nlohmann::json canvas(engine::Point points) { return {points.x * kCanvasX, points.y * kCanvasY}; }
+nlohmann::json canvas(engine::Point points) {
+    const layout::Spot at = layout::pointsToCanvas({points.x, points.y});
+    return {at.x, at.y};
+}
 
 nlohmann::json dumpNode(const engine::Node& node) {
     nlohmann::json out{{"kind", node.kind()}, {"tag", node.tag()}};

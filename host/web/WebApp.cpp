@@ -47,12 +47,16 @@ engine::Platform WebApp::makePlatform() {
     platform.device = std::make_unique<WebDevice>(kDataFolder);
     platform.renderer = std::make_unique<engine::sdl::SdlRenderer>(video_->renderer());
     platform.assets = catalog;
+    platform.settings = GameApplication::platformSettings();
     return platform;
 }
 
 bool WebApp::start() {
     // The page sizes the canvas; SDL follows its size on the screen at the screen's density.
-    video_ = engine::sdl::SdlVideo::open({.width = 390, .height = 844, .sizeInPixels = false});
+    video_ = engine::sdl::SdlVideo::open({.width = 390,
+                                          .height = 844,
+                                          .title = GameApplication::platformSettings().windowTitle,
+                                          .sizeInPixels = false});
     if (!video_) return false;
     engine_ = std::make_unique<engine::Engine>(makePlatform());
     host_ = std::make_unique<WebHost>();

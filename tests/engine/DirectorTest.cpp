@@ -101,14 +101,14 @@ TEST_F(DirectorTest, PushPausesTheCoveredSceneAndPopResumesIt) {
     EXPECT_EQ(trace, (std::vector<std::string>{"below enter", "below exit", "top enter", "top exit", "below enter"}));
 }
 
-TEST_F(DirectorTest, PopWithOneSceneLogsAndDoesNothing) {
-    auto only = scene("only");
-    director.runWithScene(only);
+TEST_F(DirectorTest, APopAskedBeforeThePushItUndoesTakesEffectInOrder) {
+    auto below = scene("below");
+    director.runWithScene(below);
+    director.pushScene(scene("top"));
     director.popScene();
     h.advanceFrames(1);
-    EXPECT_EQ(director.runningScene(), only.get());
-    EXPECT_TRUE(only->isRunning());
-    EXPECT_EQ(h.log().lines(), (std::vector<std::string>{"popScene: no scene below the running one"}));
+    EXPECT_EQ(director.runningScene(), below.get());
+    EXPECT_EQ(trace, (std::vector<std::string>{"below enter", "below exit", "top enter", "top exit", "below enter"}));
 }
 
 TEST_F(DirectorTest, StoppedAnimationFreezesFramesUntilStartedAgain) {

@@ -1,4 +1,5 @@
-#include <engine/Director.h>
+#include "Harness.h"
+
 #include <engine/Layer.h>
 #include <engine/Node.h>
 
@@ -118,7 +119,8 @@ TEST(NodeGeometryTest, WorldAndNodeSpaceConversionsAreInverse) {
 }
 
 TEST(NodeGeometryTest, LayersAndScenesArePlacedByTheirOriginButScaleAndTurnAboutTheirCentre) {
-    const Size win = engine::Director::kDesignSize;
+    harness::Harness h;
+    const Size win = h.director().winSize();
     std::shared_ptr<Node> nodes[] = {engine::Layer::create(), engine::Scene::create()};
     for (const auto& node : nodes) {
         SCOPED_TRACE(node->kind());

@@ -1,6 +1,7 @@
 #include "Harness.h"
 #include "TestImages.h"
 
+#include <engine/Menu.h>
 #include <engine/Sprite.h>
 
 #include <gtest/gtest.h>
@@ -57,6 +58,17 @@ TEST(ViewportTest, TheDesignAreaCoversTheWindowWithTheOverflowCroppedEquallyOnBo
             expectPoint(director.convertToView(director.convertToGL(view)), view);
         }
     }
+}
+
+TEST(ViewportTest, TheDesignSizeIsThePlatforms) {
+    harness::Harness h({960, 640}, {}, nullptr,
+                       [](engine::Platform& platform) { platform.settings.designSize = {480, 320}; });
+    engine::Director& director = h.director();
+    EXPECT_EQ(director.winSize(), (Size{480, 320}));
+    EXPECT_NEAR(director.viewport().pixelsPerPoint, 2, kTolerance);
+    expectPoint(director.convertToGL({960, 0}), {480, 320});
+    EXPECT_EQ(engine::Layer::create()->contentSize(), (Size{480, 320}));
+    EXPECT_EQ(engine::Menu::create({})->position(), (Point{240, 160}));
 }
 
 TEST(ViewportTest, TouchesArriveInWorldPoints) {

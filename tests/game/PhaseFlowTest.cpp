@@ -66,11 +66,11 @@ TEST_F(PhaseFlowTest, OnlyTheLaterChangesEmptyTheTextureCache) {
         game.director().replaceScene(c.scene());
         game.advanceFrames(1);
         auto* phase = game.screen<PhaseScene>();
-        game.engine().textureCache().texture("only-in-the-cache.png");
+        game.engine().textureCache().texture("Home_bg_Ipad.png");
         game.tapNode(*phase->forwardButton);
         game.advanceSeconds(0.3);
         ASSERT_EQ(game.screenName(), c.next);
-        EXPECT_EQ(!game.engine().textureCache().contains("only-in-the-cache.png"), c.emptied) << c.next;
+        EXPECT_EQ(!game.engine().textureCache().contains("Home_bg_Ipad.png"), c.emptied) << c.next;
     }
 }
 

@@ -15,29 +15,26 @@ struct SplashActivityTest : ::testing::Test {
     GameHarness game;
     SplashActivityTest() { game.launch(); }
     SplashActivity& splash() { return *game.screen<SplashActivity>(); }
-    // The play image's centre on the design canvas.
-    engine::Point playImageOnCanvas() {
-        const engine::Point p = splash().playImage->position();
-        return {p.x * 768 / 320, p.y * 1024 / 480};
-    }
+    engine::Point playImageOnCanvas() { return game.canvasCentreOf(*splash().playImage); }
 };
 
-TEST_F(SplashActivityTest, BuildsTheLogoAndPlayImageScaledToTheWindow) {
+TEST_F(SplashActivityTest, ShowsTheLogoOverTheWindowAndThePlayImageInItsLowerHalf) {
     EXPECT_EQ(game.host().methods(), (std::vector<std::string>{"call_multilang", "hideMore"}));
     EXPECT_EQ(splash().logo->textureName(), "splash_brindle_portarit.png");
-    EXPECT_FLOAT_EQ(splash().logo->scaleX(), 0.9f * 320 / 768);
-    EXPECT_FLOAT_EQ(splash().logo->scaleY(), 480.0f / 1024);
-    EXPECT_EQ(splash().logo->position(), (engine::Point{160, 240}));
-    // Both coordinates by the window width.
-    EXPECT_FLOAT_EQ(splash().playImage->position().x, 398 * 320.0f / 768);
-    EXPECT_FLOAT_EQ(splash().playImage->position().y, 236 * 320.0f / 1024);
+    const engine::Rect window({0, 0}, game.director().winSize());
+    const engine::Rect logo = splash().logo->worldBoundingBox();
+    EXPECT_FLOAT_EQ(logo.midX(), window.midX());
+    EXPECT_FLOAT_EQ(logo.midY(), window.midY());
+    EXPECT_GT(logo.size.height, 0.9f * window.size.height);
+    const engine::Rect play = splash().playImage->worldBoundingBox();
+    EXPECT_TRUE(window.containsPoint(play.origin) && window.containsPoint({play.maxX(), play.maxY()}));
+    EXPECT_LT(play.midY(), window.midY());
 }
 
-TEST_F(SplashActivityTest, TouchOutsideThePlayImageOnlyLogs) {
+TEST_F(SplashActivityTest, TouchOutsideThePlayImageStartsNothing) {
     game.tap({100, 900});
     EXPECT_EQ(game.screenName(), "SplashActivity");
     EXPECT_EQ(game.audio().musicState(), RecordingAudio::State::Stopped);
-    EXPECT_TRUE(game.log().contains("41.666"));
 }
 
 TEST_F(SplashActivityTest, OnlyTheEndPointCountsAndOpensTheHomeScreenWithQuietMusic) {

@@ -10,8 +10,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -154,6 +156,85 @@ TEST_F(PellwickRunTest, ThePhaseOneScriptTreatsEveryTroubleAndHearsEveryLine) {
                              "thanks for helping doctor !!.mp3"})
         EXPECT_EQ(heard(line), 1) << line;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(screens / "shots"), {}), 11);
+}
+
+struct TreatmentScript {
+    const char* name;
+    // The last two scene changes of the run.
+    std::vector<std::string> lastScenes;
+    // A trace event that only the scene's own rules make.
+    std::function<bool(const nlohmann::json&)> proof;
+    long shots;
+};
+
+const TreatmentScript kTreatmentScripts[] = {
+    {"phase_three",
+     {"PlayArea3", "JoyStickView"},
+     [](const nlohmann::json& e) { return e["event"] == "log" && e["line"] == "Done Open Zoom View"; },
+     6},
+    {"phase_four",
+     {"PlayArea3", "PlayArea4"},
+     [](const nlohmann::json& e) { return e["event"] == "userdefault" && e["key"] == "Emoji" && e["value"] == 12; },
+     8},
+};
+
+void PrintTo(const TreatmentScript& script, std::ostream* out) { *out << script.name; }
+
+class TreatmentScriptRunTest : public PellwickRunTest, public ::testing::WithParamInterface<TreatmentScript> {};
+
+TEST_P(TreatmentScriptRunTest, PlaysItsScenesAndLeavesItsScreenshots) {
+    const TreatmentScript& script = GetParam();
+    std::string file = script.name;
+    std::replace(file.begin(), file.end(), '_', '-');
+    const std::filesystem::path screens = freshScreens(file);
+    const Outcome result = runIn(screens, "--script '" PELLWICK_SCRIPTS_DIR "/" + file + ".txt' --trace trace.jsonl");
+    ASSERT_EQ(result.status, 0) << result.output;
+    std::vector<std::string> classes;
+    bool proved = false;
+    std::ifstream in(screens / "trace.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        const auto event = nlohmann::json::parse(line);
+        if (event["event"] == "scene") classes.push_back(event["class"]);
+        proved = proved || script.proof(event);
+    }
+    ASSERT_GE(classes.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(classes.end() - 2, classes.end()), script.lastScenes);
+    EXPECT_TRUE(proved);
+    const auto shots = std::count_if(std::filesystem::directory_iterator(screens / "shots"), {},
+                                     [](const auto& entry) { return entry.path().extension() == ".png"; });
+    EXPECT_EQ(shots, script.shots);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, TreatmentScriptRunTest, ::testing::ValuesIn(kTreatmentScripts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A screenshot of every stage of phase two, the open picker and the clock among them.
+TEST_F(PellwickRunTest, ThePhaseTwoScriptTreatsEveryTroubleAndLeavesAScreenshotOfEachStage) {
+    const std::filesystem::path screens = freshScreens("phase-two");
+    const Outcome result = runIn(screens, "--script '" PELLWICK_SCRIPTS_DIR "/phase-two.txt' --trace trace.jsonl");
+    ASSERT_EQ(result.status, 0) << result.output;
+    std::vector<std::string> classes;
+    std::set<std::string> treated;
+    std::vector<std::string> sounds;
+    std::ifstream in(screens / "trace.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        const auto event = nlohmann::json::parse(line);
+        if (event["event"] == "scene") classes.push_back(event["class"]);
+        if (event["event"] == "userdefault" && event["value"] == true) treated.insert(event["key"]);
+        if (event["event"] == "sound" && event["op"] == "play") sounds.push_back(event["name"]);
+    }
+    EXPECT_EQ(classes, (std::vector<std::string>{"SplashActivity", "HelloWorld", "CharacterSelection", "Playarea1",
+                                                 "Playarea2", "PlayArea3"}));
+    for (int n = 0; n <= 9; ++n) EXPECT_TRUE(treated.count("PlayArea2_" + std::to_string(n) + "_Injury")) << n;
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "SoundParticle.m4a"), 5) << "a burst for each stage";
+    for (const char* line : {"Oops ! Still my mouth is stinky.mp3", "remove chocolates from the teeth.mp3",
+                             "Band-aid for scar .mp3", "Choose a cool band-aid.mp3", "it'll take time to heal.mp3",
+                             "ahh sore on my  tongue !!.mp3", "its so cold ! .mp3", "please remove glass pieces.mp3",
+                             "Oooooh ! It hurts.mp3", "Eeeeeh !!!.mp3", "Whiten up my teeth please.mp3"})
+        EXPECT_NE(std::find(sounds.begin(), sounds.end(), line), sounds.end()) << line;
+    int shots = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(screens / "shots")) shots += entry.path().extension() == ".png";
+    EXPECT_EQ(shots, 15);
 }
 
 TEST_F(PellwickRunTest, ABadScriptLineStopsTheRunNamingTheLine) {

@@ -1,28 +1,146 @@
 #include "SdlEngine.h"
 
+#include "Harness.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 namespace {
 
-using State = engine::sdl::SdlAudio::EffectState;
+using engine::EffectState;
 
-struct AudioTest : ::testing::Test {
+// The two audio backends, each over a folder holding the sounds as the asset build writes them.
+struct SdlBackend {
+    sdltest::SdlEngine sdl;
+    explicit SdlBackend(const sdltest::Folder& assets) : sdl(assets) {}
+    engine::sdl::SdlAudio& audio() { return sdl.audio(); }
+    const std::vector<std::string>& logLines() { return sdl.log().lines(); }
+};
+
+struct RecordingBackend {
+    harness::Harness headless;
+    explicit RecordingBackend(const sdltest::Folder& assets) : headless({640, 960}, assets.path()) {}
+    engine::headless::RecordingAudio& audio() { return headless.audio(); }
+    const std::vector<std::string>& logLines() { return headless.log().lines(); }
+};
+
+// What the game may rely on from either backend.
+template <class Backend>
+struct AudioContractTest : ::testing::Test {
     sdltest::Folder assets;
-    std::optional<sdltest::SdlEngine> sdl;
+    std::optional<Backend> backend;
 
-    AudioTest() {
-        // Named as the game names them; the files are what the asset build would write.
+    AudioContractTest() {
+        // Named as the game names them.
         assets.wav("Tick.mp3", 0.05);
         assets.wav("Hum.mp3", 2);
-        sdl.emplace(assets);
+        backend.emplace(assets);
     }
-    engine::sdl::SdlAudio& audio() { return sdl->audio(); }
+    auto& audio() { return backend->audio(); }
+};
+
+using Backends = ::testing::Types<SdlBackend, RecordingBackend>;
+struct BackendNames {
+    template <class Backend>
+    static std::string GetName(int) {
+        return std::is_same_v<Backend, SdlBackend> ? "Sdl" : "Recording";
+    }
+};
+TYPED_TEST_SUITE(AudioContractTest, Backends, BackendNames);
+
+TYPED_TEST(AudioContractTest, AnEffectPlaysPausesResumesAndStopsByItsId) {
+    auto& audio = this->audio();
+    const unsigned hum = audio.playEffect("Hum.mp3", true);
+    const unsigned tick = audio.playEffect("Tick.mp3", true);
+    EXPECT_NE(hum, tick);
+    EXPECT_EQ(audio.effectState(hum), EffectState::Playing);
+    audio.pauseEffect(hum);
+    EXPECT_EQ(audio.effectState(hum), EffectState::Paused);
+    EXPECT_EQ(audio.effectState(tick), EffectState::Playing);
+    audio.resumeEffect(hum);
+    EXPECT_EQ(audio.effectState(hum), EffectState::Playing);
+    audio.stopEffect(hum);
+    EXPECT_EQ(audio.effectState(hum), EffectState::Stopped);
+    EXPECT_EQ(audio.effectState(tick), EffectState::Playing);
+    // A stopped id stays stopped, even once its channel carries another effect.
+    const unsigned next = audio.playEffect("Hum.mp3", false);
+    audio.resumeEffect(hum);
+    EXPECT_EQ(audio.effectState(hum), EffectState::Stopped);
+    EXPECT_EQ(audio.effectState(next), EffectState::Playing);
+    EXPECT_GT(next, tick);
+}
+
+TYPED_TEST(AudioContractTest, AllEffectsPauseResumeAndStopTogether) {
+    auto& audio = this->audio();
+    const unsigned a = audio.playEffect("Hum.mp3", true);
+    const unsigned b = audio.playEffect("Tick.mp3", true);
+    audio.pauseAllEffects();
+    EXPECT_EQ(audio.effectState(a), EffectState::Paused);
+    EXPECT_EQ(audio.effectState(b), EffectState::Paused);
+    audio.resumeAllEffects();
+    EXPECT_EQ(audio.effectState(a), EffectState::Playing);
+    EXPECT_EQ(audio.effectState(b), EffectState::Playing);
+    audio.stopAllEffects();
+    EXPECT_EQ(audio.effectState(a), EffectState::Stopped);
+    EXPECT_EQ(audio.effectState(b), EffectState::Stopped);
+}
+
+TYPED_TEST(AudioContractTest, MoreLoopsThanChannelsStillAllPlay) {
+    auto& audio = this->audio();
+    std::vector<unsigned> ids;
+    for (int i = 0; i < 40; ++i) ids.push_back(audio.playEffect("Hum.mp3", true));
+    for (unsigned id : ids) EXPECT_EQ(audio.effectState(id), EffectState::Playing) << id;
+}
+
+TYPED_TEST(AudioContractTest, AMissingSoundLogsOnceAndPlaysNothing) {
+    auto& audio = this->audio();
+    const unsigned first = audio.playEffect("Nothing.mp3", false);
+    const unsigned second = audio.playEffect("Nothing.mp3", true);
+    audio.pauseEffect(second);
+    audio.resumeEffect(second);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(audio.effectState(first), EffectState::Stopped);
+    EXPECT_EQ(audio.effectState(second), EffectState::Stopped);
+    audio.playBackgroundMusic("Silence.mp3", true);
+    audio.playBackgroundMusic("Silence.mp3", true);
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    const auto& lines = this->backend->logLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("\"Nothing.mp3\": missing"), std::string::npos);
+    EXPECT_NE(lines[1].find("\"Silence.mp3\": missing"), std::string::npos);
+}
+
+TYPED_TEST(AudioContractTest, MusicLoopsPausesResumesAndStops) {
+    auto& audio = this->audio();
+    audio.playBackgroundMusic("Hum.mp3", true);
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    audio.pauseBackgroundMusic();
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    audio.resumeBackgroundMusic();
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    audio.stopBackgroundMusic();
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+}
+
+TYPED_TEST(AudioContractTest, VolumesStayBetweenSilentAndFull) {
+    auto& audio = this->audio();
+    audio.setEffectsVolume(0.5f);
+    EXPECT_FLOAT_EQ(audio.effectsVolume(), 0.5f);
+    audio.setEffectsVolume(3);
+    EXPECT_FLOAT_EQ(audio.effectsVolume(), 1);
+    audio.setBackgroundMusicVolume(-1);
+    EXPECT_FLOAT_EQ(audio.backgroundMusicVolume(), 0);
+}
+
+// What only a real device does: time passes, and the mixer holds the volume.
+struct SdlAudioTest : AudioContractTest<SdlBackend> {
     // Waits, in real time (the device plays in real time), for the effect to reach `state`.
-    bool reaches(unsigned id, State state) {
+    bool reaches(unsigned id, EffectState state) {
         for (int waited = 0; waited < 3000; waited += 10) {
             if (audio().effectState(id) == state) return true;
             SDL_Delay(10);
@@ -31,85 +149,19 @@ struct AudioTest : ::testing::Test {
     }
 };
 
-TEST_F(AudioTest, AnEffectPlaysPausesResumesAndStopsByItsId) {
+TEST_F(SdlAudioTest, AnEffectPlayedOnceEndsAndALoopingOneGoesOn) {
     ASSERT_TRUE(audio().isOpen());
-    const unsigned hum = audio().playEffect("Hum.mp3", true);
-    const unsigned tick = audio().playEffect("Tick.mp3", true);
-    EXPECT_NE(hum, tick);
-    EXPECT_EQ(audio().effectState(hum), State::Playing);
-    audio().pauseEffect(hum);
-    EXPECT_EQ(audio().effectState(hum), State::Paused);
-    EXPECT_EQ(audio().effectState(tick), State::Playing);
-    audio().resumeEffect(hum);
-    EXPECT_EQ(audio().effectState(hum), State::Playing);
-    audio().stopEffect(hum);
-    EXPECT_EQ(audio().effectState(hum), State::Stopped);
-    EXPECT_EQ(audio().effectState(tick), State::Playing);
-    // A stopped id stays stopped, even once its channel carries another effect.
-    const unsigned next = audio().playEffect("Hum.mp3", false);
-    audio().resumeEffect(hum);
-    EXPECT_EQ(audio().effectState(hum), State::Stopped);
-    EXPECT_EQ(audio().effectState(next), State::Playing);
-    EXPECT_GT(next, tick);
-}
-
-TEST_F(AudioTest, AnEffectPlayedOnceEndsAndALoopingOneGoesOn) {
     const unsigned once = audio().playEffect("Tick.mp3", false);
     const unsigned looping = audio().playEffect("Tick.mp3", true);
-    EXPECT_TRUE(reaches(once, State::Stopped));
-    EXPECT_EQ(audio().effectState(looping), State::Playing);
+    EXPECT_TRUE(reaches(once, EffectState::Stopped));
+    EXPECT_EQ(audio().effectState(looping), EffectState::Playing);
     EXPECT_EQ(audio().decodedEffects(), 1u);
 }
 
-TEST_F(AudioTest, AllEffectsPauseResumeAndStopTogether) {
-    const unsigned a = audio().playEffect("Hum.mp3", true);
-    const unsigned b = audio().playEffect("Tick.mp3", true);
-    audio().pauseAllEffects();
-    EXPECT_EQ(audio().effectState(a), State::Paused);
-    EXPECT_EQ(audio().effectState(b), State::Paused);
-    audio().resumeAllEffects();
-    EXPECT_EQ(audio().effectState(a), State::Playing);
-    EXPECT_EQ(audio().effectState(b), State::Playing);
-    audio().stopAllEffects();
-    EXPECT_EQ(audio().effectState(a), State::Stopped);
-    EXPECT_EQ(audio().effectState(b), State::Stopped);
-}
-
-TEST_F(AudioTest, MoreLoopsThanChannelsStillAllPlay) {
-    std::vector<unsigned> ids;
-    for (int i = 0; i < 40; ++i) ids.push_back(audio().playEffect("Hum.mp3", true));
-    for (unsigned id : ids) EXPECT_EQ(audio().effectState(id), State::Playing) << id;
-    audio().setEffectsVolume(0.5f);
-    EXPECT_FLOAT_EQ(audio().effectsVolume(), 0.5f);
-}
-
-TEST_F(AudioTest, AMissingSoundLogsOnceAndPlaysNothing) {
-    const unsigned first = audio().playEffect("Nothing.mp3", false);
-    const unsigned second = audio().playEffect("Nothing.mp3", true);
-    audio().pauseEffect(second);
-    EXPECT_NE(first, second);
-    EXPECT_EQ(audio().effectState(first), State::Stopped);
-    EXPECT_EQ(audio().effectState(second), State::Stopped);
-    audio().playBackgroundMusic("Silence.mp3", true);
-    audio().playBackgroundMusic("Silence.mp3", true);
-    EXPECT_FALSE(audio().isBackgroundMusicPlaying());
-    ASSERT_EQ(sdl->log().lines().size(), 2u);
-    EXPECT_NE(sdl->log().lines()[0].find("\"Nothing.mp3\": missing"), std::string::npos);
-    EXPECT_NE(sdl->log().lines()[1].find("\"Silence.mp3\": missing"), std::string::npos);
-}
-
-TEST_F(AudioTest, MusicLoopsPausesResumesAndKeepsItsVolume) {
+TEST_F(SdlAudioTest, TheMixerPlaysMusicAtItsVolume) {
     audio().setBackgroundMusicVolume(0.25f);
     audio().playBackgroundMusic("Hum.mp3", true);
-    EXPECT_TRUE(audio().isBackgroundMusicPlaying());
-    audio().pauseBackgroundMusic();
-    EXPECT_FALSE(audio().isBackgroundMusicPlaying());
-    audio().resumeBackgroundMusic();
-    EXPECT_TRUE(audio().isBackgroundMusicPlaying());
-    EXPECT_FLOAT_EQ(audio().backgroundMusicVolume(), 0.25f);
     EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
-    audio().stopBackgroundMusic();
-    EXPECT_FALSE(audio().isBackgroundMusicPlaying());
 }
 
 TEST(AudioFallbackTest, AMachineWithoutItsSoundDeviceFallsBackToTheDummyDriver) {
@@ -122,7 +174,7 @@ TEST(AudioFallbackTest, AMachineWithoutItsSoundDeviceFallsBackToTheDummyDriver) 
         sdltest::SdlEngine sdl(assets);
         EXPECT_TRUE(sdl.audio().isOpen());
         EXPECT_EQ(sdl.audio().driverName(), "dummy");
-        EXPECT_EQ(sdl.audio().effectState(sdl.audio().playEffect("Tick.mp3", true)), State::Playing);
+        EXPECT_EQ(sdl.audio().effectState(sdl.audio().playEffect("Tick.mp3", true)), EffectState::Playing);
     }
     if (before)
         setenv("SDL_AUDIODRIVER", saved.c_str(), 1);

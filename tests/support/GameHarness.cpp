@@ -3,26 +3,29 @@
 #include "app/GameScene.h"
 #include "app/Globals.h"
 
-namespace harness {
+#include <gtest/gtest.h>
 
-void resetGameGlobals() {
-    SelectedCharacter = 1;
-    isPlaySound = 1;
-    LanguageID = 10;
-    ScalePixels = 100.0f;
-    isOpenMore = 0;
-    isMainScreen = false;
-    for (auto* overlay : {&lng, &lng1, &lng2, &lng3, &lng4, &lng5, &lng6, &lng7}) overlay->reset();
-}
+namespace harness {
 
 GameHarness::GameHarness(Size windowPixels, std::unique_ptr<engine::headless::MemoryUserDefaults> store,
                          const PlatformAdjustment& adjust)
-    : Harness(windowPixels, defaultAssets(), std::move(store), adjust) {
+    : Harness(windowPixels, defaultAssets(), std::move(store), [&adjust](engine::Platform& platform) {
+          platform.settings = GameApplication::platformSettings();
+          if (adjust) adjust(platform);
+      }) {
     resetGameGlobals();
     Host::install(&host_);
 }
 
-GameHarness::~GameHarness() { Host::install(nullptr); }
+GameHarness::~GameHarness() {
+    Host::install(nullptr);
+    // A misspelt name draws a placeholder or plays nothing and logs one line; here it fails the test.
+    const std::vector<std::string> missed = engine().assets().missedNames();
+    if (missed.empty()) return;
+    std::string names;
+    for (const std::string& name : missed) names += "\n  \"" + name + "\"";
+    ADD_FAILURE() << "the game asked for files the asset catalog lacks:" << names;
+}
 
 void GameHarness::launch() { app_.didFinishLaunching(); }
 

@@ -13,7 +13,8 @@
 namespace harness {
 
 // The whole game, headless: fresh globals, a recording host, the real asset sizes, and the
-// launch as the platform does it.
+// launch as the platform does it. A test fails at the harness's end if the game asked for an
+// image, sound or particle file the asset catalog lacks.
 class GameHarness : public Harness {
 public:
     explicit GameHarness(Size windowPixels = {640, 960},
@@ -43,8 +44,5 @@ private:
     RecordingHost host_;
     GameApplication app_;
 };
-
-// Every process-wide global back to its value at process start.
-void resetGameGlobals();
 
 } // namespace harness

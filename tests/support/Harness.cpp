@@ -62,13 +62,13 @@ void Harness::advanceSeconds(double seconds) {
 }
 
 Point Harness::canvasToWorld(Point canvas) const {
-    const Size win = engine::Director::kDesignSize;
+    const Size win = engine_->director().winSize();
     return {canvas.x * win.width / kCanvas.width, canvas.y * win.height / kCanvas.height};
 }
 
 Point Harness::canvasCentreOf(const engine::Node& node) const {
     const engine::Rect box = node.worldBoundingBox();
-    const Size win = engine::Director::kDesignSize;
+    const Size win = engine_->director().winSize();
     return {box.midX() * kCanvas.width / win.width, box.midY() * kCanvas.height / win.height};
 }
 

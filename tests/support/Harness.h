@@ -5,6 +5,8 @@
 #include <engine/Layer.h>
 #include <engine/headless/HeadlessPlatform.h>
 
+#include <layout/Canvas.h>
+
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,7 +17,7 @@ using engine::Point;
 using engine::Size;
 
 // The game's design canvas: positions are written on it, origin bottom-left.
-inline constexpr Size kCanvas{768, 1024};
+inline constexpr Size kCanvas{layout::kCanvasWidth, layout::kCanvasHeight};
 
 // Swaps backends in before the engine starts (real pixels, say).
 using PlatformAdjustment = std::function<void(engine::Platform&)>;

@@ -22,10 +22,10 @@ engine::sdl::SdlVideo& video() {
 }
 } // namespace
 
-PlatformAdjustment realPixels(const std::filesystem::path& assets) {
-    return [assets](engine::Platform& platform) {
+PlatformAdjustment realPixels() {
+    return [](engine::Platform& platform) {
         SDL_Renderer* renderer = video().renderer();
-        platform.textures = std::make_unique<engine::sdl::SdlTextureLoader>(renderer, engine::AssetCatalog(assets));
+        platform.textures = std::make_unique<engine::sdl::SdlTextureLoader>(renderer, platform.assets);
         platform.renderer = std::make_unique<engine::sdl::SdlRenderer>(renderer);
     };
 }

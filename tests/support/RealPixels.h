@@ -9,7 +9,7 @@ namespace harness {
 
 // Real textures and a real renderer for a harness (SDL's dummy video driver, no display), so
 // that screenshots hold the game's pixels.
-PlatformAdjustment realPixels(const std::filesystem::path& assets = Harness::defaultAssets());
+PlatformAdjustment realPixels();
 
 struct Pixel {
     int r, g, b, a;

@@ -38,8 +38,8 @@ constexpr Point kRight{240, 240};
 constexpr Point kEmpty{160, 400};
 
 Point canvas(Point world) {
-    return {world.x * harness::kCanvas.width / engine::Director::kDesignSize.width,
-            world.y * harness::kCanvas.height / engine::Director::kDesignSize.height};
+    const engine::Size win = engine::Engine::current().director().winSize();
+    return {world.x * harness::kCanvas.width / win.width, world.y * harness::kCanvas.height / win.height};
 }
 
 struct Images {

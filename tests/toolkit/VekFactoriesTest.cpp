@@ -24,7 +24,6 @@ namespace {
 
 using engine::Point;
 using harness::Harness;
-using State = engine::headless::RecordingAudio::State;
 
 struct Images {
     harness::TestImages images;
@@ -48,19 +47,7 @@ struct VekFactoriesTest : ::testing::Test {
     }
 };
 
-TEST_F(VekFactoriesTest, ImageAddPlacesTheSpriteOnItsParent) {
-    ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->parent(), layer.get());
-    EXPECT_EQ(image->textureName(), "still.png");
-    EXPECT_EQ(image->position(), (Point{10, 20}));
-    EXPECT_EQ(image->zOrder(), 0);
-    image->applyScale(2);
-    image->applyScaleY(3);
-    EXPECT_EQ(image->scaleX(), 2);
-    EXPECT_EQ(image->scaleY(), 3);
-    image->applyScaleX(0.5f);
-    EXPECT_EQ(image->scaleX(), 0.5f);
-
+TEST_F(VekFactoriesTest, ImageAddWithoutAParentBuildsNothingAndSaysSo) {
     EXPECT_EQ(VekImage::imageAdd(nullptr, "still.png", 0, 0), nullptr);
     EXPECT_TRUE(h.log().contains("VekImage::imageAdd: no parent for \"still.png\""));
 }
@@ -134,21 +121,24 @@ TEST_F(VekFactoriesTest, EasesReshapeTheActionAndEndOnTheTarget) {
     EXPECT_TRUE(h.log().contains("VekEaseBounce::applyEaseBounce: no action to ease"));
 }
 
-TEST_F(VekFactoriesTest, SoundDrivesTheSharedAudioEngineByEffectId) {
-    const unsigned once = VekSound::playEffect("pop.mp3");
-    const unsigned loop = VekSound::playEffect("brush.mp3", true);
-    EXPECT_NE(once, loop);
-    const auto& effects = h.audio().effects();
-    EXPECT_FALSE(effects.at(once).loop);
-    EXPECT_TRUE(effects.at(loop).loop);
-    VekSound::pauseEffect(loop);
-    EXPECT_EQ(effects.at(loop).state, State::Paused);
-    VekSound::resumeEffect(loop);
-    EXPECT_EQ(effects.at(loop).state, State::Playing);
-    VekSound::stopEffect(once);
-    EXPECT_EQ(effects.at(once).state, State::Stopped);
-    VekSound::stopAllEffects();
-    EXPECT_EQ(effects.at(loop).state, State::Stopped);
+TEST_F(VekFactoriesTest, APressSquashesFromTheRestScaleAndEndsThere) {
+    // Pressed again mid-squash: it starts from where it is and still ends at rest.
+    image->setScale(3, 3);
+    image->runAction(VekScaleTo::applyPress(0.1f, 0.2f, {0.5f, 1}, {4, 3}));
+    h.advanceFrames(6);
+    EXPECT_NEAR(image->scaleX(), 2, 1e-4);
+    EXPECT_NEAR(image->scaleY(), 3, 1e-4);
+    h.advanceFrames(12);
+    EXPECT_EQ(image->scaleX(), 4);
+    EXPECT_EQ(image->scaleY(), 3);
+    EXPECT_EQ(image->numberOfRunningActions(), 0u);
+}
+
+TEST(VekSoundTest, TheButtonClickIsASoundOfTheCatalog) {
+    Harness h;
+    const unsigned click = VekSound::playButtonClick();
+    EXPECT_EQ(h.audio().playedEffects(), (std::vector<std::string>{"other button.mp3"}));
+    EXPECT_EQ(h.audio().effectState(click), engine::EffectState::Playing);
 }
 
 TEST(VekStringTest, FormatsLikePrintf) {

@@ -1,15 +1,19 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
 // Finds the file the asset build wrote for a name the game asks for. The build's manifest
 // ("manifest.tsv": name, tab, path relative to the folder) is read once; names it lacks are
-// looked for as plain files in the folder.
+// looked for as plain files in the folder. Copies share one list of the names that found no
+// file, so a platform that hands copies to its backends can ask what the game lacked.
 class AssetCatalog {
 public:
     AssetCatalog() = default;
@@ -18,10 +22,13 @@ public:
     std::optional<std::filesystem::path> resolve(const std::string& name) const;
     const std::filesystem::path& root() const { return root_; }
     std::size_t manifestSize() const { return manifest_.size(); }
+    // Every name asked of this catalog or a copy of it that resolved to no file, sorted.
+    std::vector<std::string> missedNames() const { return {missed_->begin(), missed_->end()}; }
 
 private:
     std::filesystem::path root_;
     std::unordered_map<std::string, std::string> manifest_;
+    std::shared_ptr<std::set<std::string>> missed_ = std::make_shared<std::set<std::string>>();
 };
 
 // Width and height from a PNG file's header; nullopt for anything that is not a PNG.

@@ -4,6 +4,9 @@
 
 namespace engine {
 
+// What an effect is doing; an effect whose sound is missing is stopped from the start.
+enum class EffectState { Playing, Paused, Stopped };
+
 // Music and sound effects by file name.
 class AudioEngine {
 public:

@@ -30,15 +30,14 @@ struct TouchInput {
 
 // Runs frames and the scene stack, and maps the window onto the design area.
 //
-// The design area (320 x 480 points) is scaled uniformly until it covers the whole window,
-// keeping its aspect ratio; what sticks out on the longer side is cropped. A window taller
-// than 9:16 is mapped as a 9:16 one, so no more than a 9:16 phone loses at the sides is ever
-// cropped, and the bands left above and below are filled with the backdrop's edge colours.
-// Scene changes asked for during a frame take effect at its end, never while the old scene's
-// code is running.
+// The design area (the platform settings' design size, in points) is scaled uniformly until it
+// covers the whole window, keeping its aspect ratio; what sticks out on the longer side is
+// cropped. A window taller than 9:16 is mapped as a 9:16 one, so no more than a 9:16 phone
+// loses at the sides is ever cropped, and the bands left above and below are filled with the
+// backdrop's edge colours. Scene changes asked for during a frame take effect at its end, never
+// while the old scene's code is running.
 class Director {
 public:
-    static constexpr Size kDesignSize{320, 480};
     // Height over width of the tallest window that the design area still covers.
     static constexpr float kTallestAspect = 16.0f / 9.0f;
 
@@ -51,7 +50,7 @@ public:
     void setFrameSize(Size pixels);
     Size frameSize() const { return frame_; }
     // Always the design size, whatever the window.
-    Size winSize() const { return kDesignSize; }
+    Size winSize() const { return design_; }
     Viewport viewport() const;
     Point convertToGL(Point locationInView) const;
     Point convertToView(Point world) const;
@@ -106,7 +105,8 @@ private:
 
     Engine& engine_;
     SceneObserver observer_;
-    Size frame_{kDesignSize};
+    Size design_;
+    Size frame_;
     std::vector<ScenePtr> stack_;
     std::vector<Change> pending_;
     std::vector<InputEvent> input_;

@@ -37,6 +37,7 @@ public:
     Device& device() { return *platform_.device; }
     Renderer* renderer() { return platform_.renderer.get(); }
     const AssetCatalog& assets() const { return platform_.assets; }
+    const PlatformSettings& settings() const { return platform_.settings; }
 
 private:
     Platform platform_;

@@ -27,15 +27,20 @@ private:
     bool keypadEnabled_ = false;
 };
 
+class Scene;
+using ScenePtr = std::shared_ptr<Scene>;
+
 // The root of what the director shows.
 class Scene : public Node {
 public:
     Scene();
     static std::shared_ptr<Scene> create() { return make<Scene>(); }
     const char* kind() const override { return "Scene"; }
+    // The director hands over the scene this one replaces, after that scene's exit and before
+    // this one's entry; a scene that shows its predecessor (a transition) keeps it.
+    virtual void replacing(ScenePtr /*outgoing*/) {}
 };
 
 using LayerPtr = std::shared_ptr<Layer>;
-using ScenePtr = std::shared_ptr<Scene>;
 
 } // namespace engine

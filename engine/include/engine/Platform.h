@@ -6,14 +6,25 @@
 #include <engine/Device.h>
 #include <engine/Log.h>
 #include <engine/Renderer.h>
+#include <engine/Size.h>
 #include <engine/Texture.h>
 #include <engine/UserDefaults.h>
 
 #include <memory>
+#include <string>
 
 namespace engine {
 
-// The services a platform gives the engine. A missing renderer draws nothing.
+// What the game tells the engine about itself.
+struct PlatformSettings {
+    // The area every scene is laid out on, in points, whatever the window.
+    Size designSize{320, 480};
+    // For platforms with windows.
+    std::string windowTitle = "Pellwick";
+};
+
+// The services a platform gives the engine. A missing renderer draws nothing; every other
+// service must be there.
 struct Platform {
     std::unique_ptr<TextureLoader> textures;
     std::unique_ptr<AudioEngine> audio;
@@ -24,6 +35,7 @@ struct Platform {
     std::unique_ptr<Renderer> renderer;
     // Where files other than images and sounds (particle descriptions) are found.
     AssetCatalog assets;
+    PlatformSettings settings;
 };
 
 } // namespace engine

@@ -12,8 +12,8 @@ public:
     static std::shared_ptr<TransitionFadeDown> create(float duration, ScenePtr incoming);
     bool init() override;
 
-    // The director gives the transition the scene it replaces.
-    void setOutgoing(ScenePtr outgoing) { outgoing_ = std::move(outgoing); }
+    // Shows the replaced scene for the first half.
+    void replacing(ScenePtr outgoing) override { outgoing_ = std::move(outgoing); }
     Scene* incoming() const { return incoming_.get(); }
     float duration() const { return duration_; }
     void onEnter() override;

@@ -7,7 +7,8 @@ namespace engine::headless {
 HeadlessPlatform makeHeadlessPlatform(const std::filesystem::path& assets, const std::filesystem::path& writable,
                                       std::unique_ptr<MemoryUserDefaults> userDefaults) {
     HeadlessPlatform headless{};
-    auto audio = std::make_unique<RecordingAudio>();
+    const AssetCatalog catalog(assets);
+    auto audio = std::make_unique<RecordingAudio>(catalog);
     if (!userDefaults) userDefaults = std::make_unique<MemoryUserDefaults>();
     auto analytics = std::make_unique<RecordingAnalytics>();
     auto log = std::make_unique<CapturingLog>();
@@ -17,8 +18,8 @@ HeadlessPlatform makeHeadlessPlatform(const std::filesystem::path& assets, const
     headless.userDefaults = userDefaults.get();
     headless.analytics = analytics.get();
     headless.log = log.get();
-    headless.platform.textures = std::make_unique<ImageSizeLoader>(AssetCatalog(assets));
-    headless.platform.assets = AssetCatalog(assets);
+    headless.platform.textures = std::make_unique<ImageSizeLoader>(catalog);
+    headless.platform.assets = catalog;
     headless.platform.audio = std::move(audio);
     headless.platform.userDefaults = std::move(userDefaults);
     headless.platform.analytics = std::move(analytics);

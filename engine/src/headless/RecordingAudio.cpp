@@ -1,6 +1,16 @@
 #include <engine/headless/RecordingAudio.h>
 
+#include <engine/Log.h>
+
+#include <algorithm>
+
 namespace engine::headless {
+
+bool RecordingAudio::found(const std::string& name) {
+    if (catalog_.resolve(name)) return true;
+    if (reported_.insert(name).second) log("sound \"%s\": missing; playing nothing", name.c_str());
+    return false;
+}
 
 void RecordingAudio::record(std::string operation, std::string name, unsigned id, float value) {
     calls_.push_back({std::move(operation), std::move(name), id, value});
@@ -9,7 +19,7 @@ void RecordingAudio::record(std::string operation, std::string name, unsigned id
 void RecordingAudio::playBackgroundMusic(const std::string& name, bool loop) {
     record(loop ? "playBackgroundMusic(loop)" : "playBackgroundMusic", name);
     musicName_ = name;
-    musicState_ = State::Playing;
+    musicState_ = found(name) ? State::Playing : State::Stopped;
 }
 
 void RecordingAudio::stopBackgroundMusic() {
@@ -29,14 +39,19 @@ void RecordingAudio::resumeBackgroundMusic() {
 
 void RecordingAudio::setBackgroundMusicVolume(float volume) {
     record("setBackgroundMusicVolume", {}, 0, volume);
-    musicVolume_ = volume;
+    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
 }
 
 unsigned RecordingAudio::playEffect(const std::string& name, bool loop) {
     const unsigned id = nextId_++;
     record(loop ? "playEffect(loop)" : "playEffect", name, id);
-    effects_[id] = {name, loop, State::Playing};
+    effects_[id] = {name, loop, found(name) ? State::Playing : State::Stopped};
     return id;
+}
+
+EffectState RecordingAudio::effectState(unsigned id) const {
+    const auto effect = effects_.find(id);
+    return effect == effects_.end() ? State::Stopped : effect->second.state;
 }
 
 void RecordingAudio::setState(unsigned id, State from, State to) {
@@ -79,7 +94,7 @@ void RecordingAudio::resumeAllEffects() {
 
 void RecordingAudio::setEffectsVolume(float volume) {
     record("setEffectsVolume", {}, 0, volume);
-    effectsVolume_ = volume;
+    effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
 }
 
 std::vector<std::string> RecordingAudio::playedEffects() const {

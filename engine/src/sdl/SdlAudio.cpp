@@ -144,7 +144,7 @@ void SdlAudio::resumeEffect(unsigned id) {
     if (const int channel = channelOf(id); channel >= 0) Mix_Resume(channel);
 }
 
-SdlAudio::EffectState SdlAudio::effectState(unsigned id) const {
+EffectState SdlAudio::effectState(unsigned id) const {
     const int channel = channelOf(id);
     if (channel < 0 || !Mix_Playing(channel)) return EffectState::Stopped;
     return Mix_Paused(channel) ? EffectState::Paused : EffectState::Playing;

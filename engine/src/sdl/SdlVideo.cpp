@@ -40,11 +40,12 @@ bool SdlVideo::create(const VideoOptions& options) {
     // A high-DPI screen counts the window in units larger than pixels: ask for the pixels.
     if (!options.sizeInPixels) return true;
     const Size drawable = drawableSize();
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_.get(), &w, &h);
+    int windowW = 0, windowH = 0;
+    SDL_GetWindowSize(window_.get(), &windowW, &windowH);
+    const auto w = static_cast<float>(windowW), h = static_cast<float>(windowH);
     if (drawable.width > 0 && drawable.height > 0 && (drawable.width != w || drawable.height != h))
-        SDL_SetWindowSize(window_.get(), static_cast<int>(std::lround(options.width * w / drawable.width)),
-                          static_cast<int>(std::lround(options.height * h / drawable.height)));
+        SDL_SetWindowSize(window_.get(), static_cast<int>(std::lround(static_cast<float>(options.width) * w / drawable.width)),
+                          static_cast<int>(std::lround(static_cast<float>(options.height) * h / drawable.height)));
     return true;
 }
 

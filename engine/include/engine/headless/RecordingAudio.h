@@ -1,17 +1,21 @@
 #pragma once
 
+#include <engine/AssetCatalog.h>
 #include <engine/AudioEngine.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace engine::headless {
 
-// Plays nothing and remembers everything, so tests can ask what was heard.
+// Plays nothing and remembers everything, so tests can ask what was heard. Names resolve through
+// the asset catalog as on a real device: a missing sound logs one line, and its effect (or the
+// music) is stopped from the start, though the call is still recorded.
 class RecordingAudio : public AudioEngine {
 public:
-    enum class State { Playing, Paused, Stopped };
+    using State = EffectState;
     struct Effect {
         std::string name;
         bool loop;
@@ -23,6 +27,8 @@ public:
         unsigned id;           // effect id, when the call has one
         float value;           // volume, when the call sets one
     };
+
+    explicit RecordingAudio(AssetCatalog catalog = {}) : catalog_(std::move(catalog)) {}
 
     void playBackgroundMusic(const std::string& name, bool loop) override;
     void stopBackgroundMusic() override;
@@ -42,6 +48,8 @@ public:
     void setEffectsVolume(float volume) override;
     float effectsVolume() const override { return effectsVolume_; }
 
+    // Stopped for an id never given out.
+    EffectState effectState(unsigned id) const;
     const std::vector<Call>& calls() const { return calls_; }
     const std::map<unsigned, Effect>& effects() const { return effects_; }
     const std::string& musicName() const { return musicName_; }
@@ -53,6 +61,10 @@ public:
 private:
     void record(std::string operation, std::string name = {}, unsigned id = 0, float value = 0);
     void setState(unsigned id, State from, State to);
+    bool found(const std::string& name);
+
+    AssetCatalog catalog_;
+    std::set<std::string> reported_;
 
     std::vector<Call> calls_;
     std::map<unsigned, Effect> effects_;

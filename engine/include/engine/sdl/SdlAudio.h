@@ -18,8 +18,6 @@ namespace engine::sdl {
 // silently; a missing sound logs one line and plays nothing, but still gets an id.
 class SdlAudio : public AudioEngine {
 public:
-    enum class EffectState { Playing, Paused, Stopped };
-
     explicit SdlAudio(AssetCatalog catalog);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;

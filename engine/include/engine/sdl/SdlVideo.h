@@ -13,7 +13,7 @@ namespace engine::sdl {
 struct VideoOptions {
     int width = 640; // the window's starting size in real pixels, high-DPI screens included
     int height = 960;
-    std::string title = "Pellwick";
+    std::string title;
     // No display: OpenGL on the offscreen driver, else the dummy driver with the software
     // renderer. SDL_VIDEODRIVER, when set, still has the last word.
     bool headless = false;

@@ -4,29 +4,40 @@
 
 #include "../core/Canvas.h"
 #include "../core/Paint.h"
+#include "../core/Text.h"
 
 namespace assetgen {
 namespace {
 
-enum class Eyes { Dots, Happy, Hearts, Wink, Shades, Stars, Closed, Wide };
-enum class Mouth { Smile, Grin, Laugh, Tongue, Kiss, Open, Smirk };
+enum class Eyes { Dots, Happy, Hearts, Wink, Shades, Stars, Closed, Wide, Sad, Sleepy, Angry };
+enum class Mouth { Smile, Grin, Laugh, Tongue, Kiss, Open, Smirk, Frown, Yawn, Grumpy };
 
 struct Face {
     Eyes eyes;
     Mouth mouth;
-    bool blush;
-    bool halo;
-    bool tears;
-    bool partyHat;
+    bool blush = false;
+    bool tears = false;     // tears of joy, both sides
+    bool partyHat = false;
+    bool tear = false;      // one sad tear
+    bool snore = false;     // a "z" floating up
+    Colour skin = Colour::hex(0xffb81f);
 };
 
+// Twelve feelings a child knows, each told by its eyes and mouth together: happy, excited,
+// laughing, in love, silly, cool, surprised, kissing, sad, sleepy, angry, partying.
 const Face kFaces[kEmojiCount] = {
-    {Eyes::Dots, Mouth::Smile, true, false, false, false},   {Eyes::Happy, Mouth::Grin, true, false, false, false},
-    {Eyes::Closed, Mouth::Laugh, false, false, true, false}, {Eyes::Hearts, Mouth::Smile, true, false, false, false},
-    {Eyes::Wink, Mouth::Tongue, true, false, false, false},  {Eyes::Shades, Mouth::Smirk, false, false, false, false},
-    {Eyes::Stars, Mouth::Grin, false, false, false, false},  {Eyes::Happy, Mouth::Kiss, true, false, false, false},
-    {Eyes::Wide, Mouth::Open, false, false, false, false},   {Eyes::Dots, Mouth::Tongue, true, false, false, false},
-    {Eyes::Happy, Mouth::Smile, true, true, false, false},   {Eyes::Happy, Mouth::Grin, true, false, false, true},
+    {Eyes::Dots, Mouth::Smile, true},
+    {Eyes::Stars, Mouth::Grin},
+    {Eyes::Closed, Mouth::Laugh, false, true},
+    {Eyes::Hearts, Mouth::Smile, true},
+    {Eyes::Wink, Mouth::Tongue, true},
+    {Eyes::Shades, Mouth::Smirk},
+    {Eyes::Wide, Mouth::Open},
+    {Eyes::Happy, Mouth::Kiss, true},
+    {Eyes::Sad, Mouth::Frown, false, false, false, true},
+    {Eyes::Sleepy, Mouth::Yawn, false, false, false, false, true},
+    {Eyes::Angry, Mouth::Grumpy, false, false, false, false, false, Colour::hex(0xff7a3a)},
+    {Eyes::Happy, Mouth::Grin, true, false, true},
 };
 
 const Colour kInk = Colour::hex(0x5a2a00);
@@ -82,6 +93,23 @@ void eyes(cairo_t* cr, Eyes kind, Point c, double r) {
                 setColour(cr, kInk);
                 cairo_fill(cr);
                 break;
+            case Eyes::Sad:
+            case Eyes::Angry: {
+                ellipsePath(cr, {e.x, e.y + r * 0.04}, r * 0.09, r * 0.12);
+                setColour(cr, kInk);
+                cairo_fill(cr);
+                // Brows: raised in the middle when sad, pulled down in the middle when angry.
+                const double inner = kind == Eyes::Sad ? -0.3 : -0.12;
+                const double outer = kind == Eyes::Sad ? -0.18 : -0.32;
+                cairo_move_to(cr, e.x - dir * r * 0.16, e.y + r * inner);
+                cairo_line_to(cr, e.x + dir * r * 0.16, e.y + r * outer);
+                strokeLine(cr, kInk, r * 0.07);
+                break;
+            }
+            case Eyes::Sleepy:
+                cairo_arc_negative(cr, e.x, e.y - r * 0.04, r * 0.13, M_PI - 0.3, 0.3);
+                strokeLine(cr, kInk, r * 0.07);
+                break;
         }
     }
     if (kind == Eyes::Shades) {
@@ -136,6 +164,19 @@ void mouth(cairo_t* cr, Mouth kind, Point c, double r) {
             ellipsePath(cr, m, r * 0.16, r * 0.2);
             paintShape(cr, Colour::hex(0x8a1a2a), r * 0.05);
             break;
+        case Mouth::Frown:
+            cairo_arc_negative(cr, c.x, m.y + r * 0.24, r * 0.3, -0.5, -M_PI + 0.5);
+            strokeLine(cr, kInk, r * 0.08);
+            break;
+        case Mouth::Yawn:
+            ellipsePath(cr, {c.x, m.y + r * 0.04}, r * 0.12, r * 0.1);
+            paintShape(cr, Colour::hex(0x8a1a2a), r * 0.04);
+            break;
+        case Mouth::Grumpy:
+            cairo_move_to(cr, c.x - r * 0.3, m.y + r * 0.1);
+            cairo_curve_to(cr, c.x - r * 0.15, m.y - r * 0.04, c.x + r * 0.15, m.y - r * 0.04, c.x + r * 0.3, m.y + r * 0.1);
+            strokeLine(cr, kInk, r * 0.08);
+            break;
     }
 }
 
@@ -143,22 +184,17 @@ void mouth(cairo_t* cr, Mouth kind, Point c, double r) {
 
 void drawEmoji(cairo_t* cr, int number, Point c, double r) {
     const Face& face = kFaces[(number - 1) % kEmojiCount];
-    if (face.halo) {
-        ellipsePath(cr, {c.x, c.y - r * 0.95}, r * 0.5, r * 0.13);
-        setColour(cr, Colour::hex(0xffe45f));
-        cairo_set_line_width(cr, r * 0.08);
-        cairo_stroke(cr);
-    }
-    const double body = face.halo || face.partyHat ? r * 0.82 : r * 0.92;
+    const double body = face.partyHat || face.snore ? r * 0.82 : r * 0.92;
     const Point fc{c.x, c.y + (r - body) * 0.8};
     ellipsePath(cr, fc, body, body);
     cairo_pattern_t* p = cairo_pattern_create_radial(fc.x - body * 0.3, fc.y - body * 0.35, body * 0.1, fc.x, fc.y, body);
-    cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.93, 0.45);
-    cairo_pattern_add_color_stop_rgb(p, 1, 1.0, 0.72, 0.12);
+    const Colour light = face.skin.lighter(0.6);
+    cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, face.skin.r, face.skin.g, face.skin.b);
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
-    setColour(cr, Colour::hex(0xc87a00));
+    setColour(cr, face.skin.darker(0.25));
     cairo_set_line_width(cr, std::max(3.0, body * 0.05));
     cairo_stroke(cr);
     glint(cr, {fc.x - body * 0.45, fc.y - body * 0.5}, body * 0.2, body * 0.09, 0.55);
@@ -176,6 +212,24 @@ void drawEmoji(cairo_t* cr, int number, Point c, double r) {
             ellipsePath(cr, {fc.x + dir * body * 0.62, fc.y - body * 0.02}, body * 0.08, body * 0.13);
             paintShape(cr, Colour::hex(0x6fd0ff), body * 0.02);
         }
+    }
+    if (face.tear) {
+        const Point t{fc.x - body * 0.36, fc.y + body * 0.1};
+        cairo_move_to(cr, t.x, t.y - body * 0.14);
+        cairo_curve_to(cr, t.x + body * 0.1, t.y, t.x + body * 0.1, t.y + body * 0.1, t.x, t.y + body * 0.1);
+        cairo_curve_to(cr, t.x - body * 0.1, t.y + body * 0.1, t.x - body * 0.1, t.y, t.x, t.y - body * 0.14);
+        cairo_close_path(cr);
+        paintShape(cr, Colour::hex(0x6fd0ff), body * 0.02);
+    }
+    if (face.snore) {
+        TextStyle z;
+        z.pixelSize = r * 0.42;
+        z.fill = Colour::hex(0x5fb8ff);
+        z.outline = Colour::hex(0xffffff);
+        z.outlineWidth = r * 0.05;
+        drawText(cr, "z", z, {c.x + r * 0.62, c.y - r * 0.72});
+        z.pixelSize = r * 0.3;
+        drawText(cr, "z", z, {c.x + r * 0.86, c.y - r * 0.92});
     }
     if (face.partyHat) {
         cairo_move_to(cr, c.x - r * 0.32, fc.y - body * 0.78);

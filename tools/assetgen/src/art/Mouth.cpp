@@ -7,6 +7,8 @@
 #include "../core/Geometry.h"
 #include "../core/Paint.h"
 
+#include <layout/Mouth.h>
+
 namespace assetgen {
 namespace {
 
@@ -167,7 +169,7 @@ void drawLips(cairo_t* cr, const Colour& lips) {
 }
 
 void drawTongue(cairo_t* cr) {
-    const Point c = fromDesign(393, 454);
+    const Point c = fromDesign(layout::mouth::kUpperLip);
     const double hw = 122;
     const double top = c.y - 80;
     const double bottom = c.y + 84;

@@ -7,6 +7,8 @@
 #include "PatientFigure.h"
 #include "PatientParts.h"
 
+#include <layout/Mouth.h>
+
 namespace assetgen {
 namespace {
 
@@ -45,7 +47,7 @@ void buildRig(AssetWriter& out, const PatientLook& look) {
     }
     part("hair.png", rig.hair, [&](cairo_t* cr) { drawHair(cr, look); });
     out.image("mouth", "OpenMouth_part02-char0" + std::to_string(look.number) + ".png",
-              renderCentredOn(fromDesign(386, 536), [&](cairo_t* cr) { drawLips(cr, look.lips); }));
+              renderCentredOn(fromDesign(layout::mouth::kLips), [&](cairo_t* cr) { drawLips(cr, look.lips); }));
 }
 
 // The eyes of one frame in place on the face, so the review sheet reads as the animation does.
@@ -111,7 +113,7 @@ void buildPatients(AssetWriter& out) {
                           drawPatientFigure(cr, look, FigurePose{});
                       }));
     }
-    const Point stack = fromDesign(378, 533);
+    const Point stack = fromDesign(layout::mouth::kInside);
     out.image("mouth", "OpenMouth_part05.png", renderCentredOn(stack, drawMouthCavity));
     const std::pair<const char*, TeethState> teeth[] = {{"OpenMouth_part04-bad-teeth.png", TeethState::Bad},
                                                         {"OpenMouth_part04-brush-teeth.png", TeethState::Brushed},
@@ -119,10 +121,10 @@ void buildPatients(AssetWriter& out) {
     // The three teeth pictures replace each other on one sprite, so they share one size.
     const Size teethSize = renderCentredOn(stack, [](cairo_t* cr) { drawTeeth(cr, TeethState::White); }).size();
     for (const auto& [name, state] : teeth) {
-        out.image("mouth", name, renderCentredOn(stack, [state](cairo_t* cr) { drawTeeth(cr, state); }, teethSize));
+        out.image("mouth", name, renderCentredOn(stack, [look = state](cairo_t* cr) { drawTeeth(cr, look); }, teethSize));
     }
-    out.image("mouth", "OpenMouth_part03.png", renderCentredOn(fromDesign(385, 535), drawGums));
-    out.image("mouth", "OpenMouth_part01.png", renderCentredOn(fromDesign(393, 454), drawTongue));
+    out.image("mouth", "OpenMouth_part03.png", renderCentredOn(fromDesign(layout::mouth::kGums), drawGums));
+    out.image("mouth", "OpenMouth_part01.png", renderCentredOn(fromDesign(layout::mouth::kUpperLip), drawTongue));
 }
 
 }  // namespace assetgen

@@ -1,49 +1,23 @@
 #include "PatientLook.h"
 
+#include <layout/Rig.h>
+
 namespace assetgen {
 namespace {
 
-// The default layout is patient 4's; patients 1 to 3 move some parts.
-RigLayout defaultLayout() {
-    return {fromDesign(384.004211, 109.733223), fromDesign(409, 712),
-            fromDesign(196.349518, 627.842957), fromDesign(590.669495, 628.707458),
-            fromDesign(386.107208, 676.687195), fromDesign(393.023224, 659.829468),
-            fromDesign(293.173492, 650.803711), fromDesign(482.931183, 650.74884),
-            fromDesign(296.199249, 642.752197), fromDesign(479.905457, 642.832825),
-            fromDesign(293.173492, 656.803711), fromDesign(482.931183, 658.74884),
-            fromDesign(288.202606, 751.682556), fromDesign(483.903748, 747.576172),
-            fromDesign(391.078094, 660.69397)};
-}
-
-struct Moves {
-    Point body, hair, face, browL, browR, whiteL, whiteR, ballL, ballR, lidL, lidR, earL, earR;
-};
-
-RigLayout movedLayout(const Moves& m) {
-    RigLayout r = defaultLayout();
-    r.body = m.body;
-    r.hair = m.hair;
-    r.face = m.face;
-    r.browL = m.browL;
-    r.browR = m.browR;
-    r.whiteL = m.whiteL;
-    r.whiteR = m.whiteR;
-    r.ballL = m.ballL;
-    r.ballR = m.ballR;
-    r.lidL = m.lidL;
-    r.lidR = m.lidR;
-    r.earL = m.earL;
-    r.earR = m.earR;
-    return r;
+// The game's placement table, in screen units.
+RigLayout rigOf(int patient) {
+    const layout::RigPositions p = layout::seatedPositions(patient, layout::Seat::Treatment);
+    return {fromDesign(p.body),     fromDesign(p.hair2),     fromDesign(p.earL),      fromDesign(p.earR),
+            fromDesign(p.face),     fromDesign(p.beard),     fromDesign(p.eyeWhiteL), fromDesign(p.eyeWhiteR),
+            fromDesign(p.eyeballL), fromDesign(p.eyeballR),  fromDesign(p.eyelidL),   fromDesign(p.eyelidR),
+            fromDesign(p.eyebrowL), fromDesign(p.eyebrowR),  fromDesign(p.hair)};
 }
 
 std::vector<PatientLook> makeLooks() {
     PatientLook p1;
     p1.number = 1;
-    p1.rig = movedLayout({fromDesign(389, 132), fromDesign(391, 777), fromDesign(390, 618), fromDesign(318, 739),
-                          fromDesign(453, 741), fromDesign(315, 657), fromDesign(457, 657), fromDesign(316, 646),
-                          fromDesign(458, 646), fromDesign(314, 660), fromDesign(459, 658), fromDesign(198, 595),
-                          fromDesign(584, 595)});
+    p1.rig = rigOf(1);
     p1.skin = Colour::hex(0xffd3b0);
     p1.hair = Colour::hex(0xe0782f);
     p1.iris = Colour::hex(0x3f8fd8);
@@ -59,10 +33,7 @@ std::vector<PatientLook> makeLooks() {
 
     PatientLook p2;
     p2.number = 2;
-    p2.rig = movedLayout({fromDesign(383, 136), fromDesign(395, 697), fromDesign(393, 613), fromDesign(298, 728),
-                          fromDesign(471, 728), fromDesign(293, 654), fromDesign(481, 651), fromDesign(297, 646),
-                          fromDesign(477, 646), fromDesign(294, 659), fromDesign(483, 656), fromDesign(186, 622),
-                          fromDesign(590, 620)});
+    p2.rig = rigOf(2);
     p2.skin = Colour::hex(0xf6c59c);
     p2.hair = Colour::hex(0x5b3420);
     p2.iris = Colour::hex(0x5fae4e);
@@ -78,10 +49,7 @@ std::vector<PatientLook> makeLooks() {
 
     PatientLook p3;
     p3.number = 3;
-    p3.rig = movedLayout({fromDesign(385, 112), fromDesign(396, 760), fromDesign(390, 618), fromDesign(299, 723),
-                          fromDesign(466, 724), fromDesign(300, 647), fromDesign(477, 647), fromDesign(298, 646),
-                          fromDesign(480, 646), fromDesign(301, 652), fromDesign(479, 652), fromDesign(168, 601),
-                          fromDesign(608, 598)});
+    p3.rig = rigOf(3);
     p3.skin = Colour::hex(0xa8683f);
     p3.hair = Colour::hex(0x2b1a14);
     p3.iris = Colour::hex(0x6b3f22);
@@ -96,7 +64,7 @@ std::vector<PatientLook> makeLooks() {
 
     PatientLook p4;
     p4.number = 4;
-    p4.rig = defaultLayout();
+    p4.rig = rigOf(4);
     p4.skin = Colour::hex(0xf2b98e);
     p4.hair = Colour::hex(0x7b4a2a);
     p4.iris = Colour::hex(0x4a6fa8);

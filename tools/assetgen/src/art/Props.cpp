@@ -1,9 +1,11 @@
 #include "Props.h"
 
 #include <cmath>
+#include <utility>
 
 #include "../core/Canvas.h"
 #include "../core/Paint.h"
+#include "../core/Text.h"
 #include "Tools.h"
 
 namespace assetgen {
@@ -106,39 +108,65 @@ void drawBib(cairo_t* cr, Size box) {
 }
 
 void drawClockFace(cairo_t* cr, Point c, double r) {
-    // Bells and legs make it an alarm clock.
+    // An alarm clock: bells, legs, a red rim, big 12 3 6 9 and minute dots, and a cap at the
+    // centre where the game turns the hands.
     for (double dir : {-1.0, 1.0}) {
-        ellipsePath(cr, {c.x + dir * r * 0.62, c.y - r * 0.95}, r * 0.32, r * 0.22);
-        paintShape(cr, Colour::hex(0xffd23f), 6);
         cairo_move_to(cr, c.x + dir * r * 0.55, c.y + r * 0.8);
         cairo_line_to(cr, c.x + dir * r * 0.8, c.y + r * 1.12);
         strokeLine(cr, Colour::hex(0xc0392b), 14);
+        ellipsePath(cr, {c.x + dir * r * 0.62, c.y - r * 0.95}, r * 0.32, r * 0.22);
+        paintShape(cr, Colour::hex(0xffd23f), 6);
     }
+    cairo_move_to(cr, c.x, c.y - r * 1.0);
+    cairo_line_to(cr, c.x, c.y - r * 1.14);
+    strokeLine(cr, Colour::hex(0x8a98a6), 10);
+    ellipsePath(cr, {c.x, c.y - r * 1.16}, 10, 8);
+    paintShape(cr, Colour::hex(0xffd23f), 4);
     ellipsePath(cr, c, r, r);
     paintShape(cr, Colour::hex(0xff5a5a), 7);
     ellipsePath(cr, c, r * 0.84, r * 0.84);
-    paintSoft(cr, Colour::hex(0xfffbf0));
-    for (int i = 0; i < 12; ++i) {
-        const double a = i * M_PI / 6;
-        cairo_move_to(cr, c.x + std::cos(a) * r * 0.7, c.y + std::sin(a) * r * 0.7);
-        cairo_line_to(cr, c.x + std::cos(a) * r * (i % 3 == 0 ? 0.56 : 0.63), c.y + std::sin(a) * r * (i % 3 == 0 ? 0.56 : 0.63));
-        strokeLine(cr, Colour::hex(0x5a3a3a), i % 3 == 0 ? 8 : 4);
+    paintShape(cr, Colour::hex(0xfffbf0), 4);
+    for (int i = 0; i < 60; ++i) {
+        if (i % 5 == 0) continue;
+        const double a = i * M_PI / 30;
+        ellipsePath(cr, {c.x + std::cos(a) * r * 0.74, c.y + std::sin(a) * r * 0.74}, 2.2, 2.2);
+        setColour(cr, Colour::hex(0x9a8a8a));
+        cairo_fill(cr);
     }
+    const char* numbers[] = {"12", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"};
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * M_PI / 6 - M_PI / 2;
+        TextStyle style;
+        style.pixelSize = i % 3 == 0 ? r * 0.26 : r * 0.16;
+        style.fill = i % 3 == 0 ? Colour::hex(0x3a2a4a) : Colour::hex(0x7a6a7a);
+        style.outlineWidth = 0;
+        const double at = i % 3 == 0 ? 0.6 : 0.63;
+        drawText(cr, numbers[i], style, {c.x + std::cos(a) * r * at, c.y + std::sin(a) * r * at});
+    }
+    ellipsePath(cr, c, 14, 14);
+    paintShape(cr, Colour::hex(0xff5a5a), 4);
 }
 
 void drawClockHand(cairo_t* cr, Size box, bool pointsUp) {
-    const double w = box.width, h = box.height;
-    if (pointsUp) {
-        cairo_move_to(cr, w / 2, h - 6);
-        cairo_line_to(cr, w / 2, 8);
-    } else {
-        cairo_move_to(cr, 8, h / 2);
-        cairo_line_to(cr, w - 8, h / 2);
+    // A tapered hand with a round tail; the fixed one stands up from the bottom of its image,
+    // the turning one reaches right from the left end of its image, where the game pivots it.
+    SavedState s(cr);
+    // Drawn standing up; the turning hand's image lies on its side.
+    double w = box.width, h = box.height;
+    if (!pointsUp) {
+        cairo_translate(cr, w, 0);
+        cairo_rotate(cr, M_PI / 2);
+        std::swap(w, h);
     }
-    strokeLine(cr, Colour::hex(0x3a2a4a), std::min(w, h) * 0.45);
-    ellipsePath(cr, pointsUp ? Point{w / 2, h - 8} : Point{8, h / 2}, 7, 7);
-    setColour(cr, Colour::hex(0xff5a5a));
-    cairo_fill(cr);
+    const double half = w / 2;
+    cairo_move_to(cr, half - w * 0.3, h - half);
+    cairo_line_to(cr, half - w * 0.14, w * 0.7);
+    cairo_line_to(cr, half, 2);
+    cairo_line_to(cr, half + w * 0.14, w * 0.7);
+    cairo_line_to(cr, half + w * 0.3, h - half);
+    cairo_arc(cr, half, h - half, w * 0.3, 0, M_PI);
+    cairo_close_path(cr);
+    paintShape(cr, pointsUp ? Colour::hex(0x3a2a4a) : Colour::hex(0x3fa8ff), 3.5);
 }
 
 void drawLaserMachine(cairo_t* cr, Size box, bool mirrored) {
@@ -211,50 +239,87 @@ void drawZoomKnob(cairo_t* cr, Size box) {
 }
 
 void drawJoystickBase(cairo_t* cr, Size box) {
+    // A round pad sunk into a rim, with a fat arrow for each way the knob can push.
     const Point c{box.width / 2.0, box.height / 2.0};
-    const double r = box.width / 2.0 - 6;
+    const double r = box.width / 2.0 - 10;
+    dropShadow(cr, {c.x, c.y + 4}, r + 2, r + 2, 0.3);
     ellipsePath(cr, c, r, r);
-    paintShape(cr, Colour::hex(0x5a6f9f, 0.85), 6);
-    ellipsePath(cr, c, r * 0.75, r * 0.75);
-    paintSoft(cr, Colour::hex(0x7a8fbf, 0.85));
+    paintShape(cr, Colour::hex(0x4a5f9f), 6);
+    ellipsePath(cr, c, r * 0.62, r * 0.62);
+    cairo_pattern_t* well = cairo_pattern_create_radial(c.x, c.y - r * 0.2, r * 0.1, c.x, c.y, r * 0.62);
+    cairo_pattern_add_color_stop_rgb(well, 0, 0.22, 0.28, 0.5);
+    cairo_pattern_add_color_stop_rgb(well, 1, 0.14, 0.18, 0.36);
+    cairo_set_source(cr, well);
+    cairo_fill(cr);
+    cairo_pattern_destroy(well);
     for (int i = 0; i < 4; ++i) {
         const double a = i * M_PI / 2;
-        const Point tip{c.x + std::cos(a) * r * 0.88, c.y + std::sin(a) * r * 0.88};
+        const Point tip{c.x + std::cos(a) * r * 0.94, c.y + std::sin(a) * r * 0.94};
+        const Point back{c.x + std::cos(a) * r * 0.7, c.y + std::sin(a) * r * 0.7};
+        const Point side{-std::sin(a) * r * 0.17, std::cos(a) * r * 0.17};
         cairo_move_to(cr, tip.x, tip.y);
-        cairo_line_to(cr, tip.x - std::cos(a) * 16 - std::sin(a) * 12, tip.y - std::sin(a) * 16 + std::cos(a) * 12);
-        cairo_line_to(cr, tip.x - std::cos(a) * 16 + std::sin(a) * 12, tip.y - std::sin(a) * 16 - std::cos(a) * 12);
+        cairo_line_to(cr, back.x + side.x, back.y + side.y);
+        cairo_line_to(cr, back.x - side.x, back.y - side.y);
         cairo_close_path(cr);
-        setColour(cr, Colour::hex(0xffffff));
-        cairo_fill(cr);
+        paintShape(cr, Colour::hex(0xffd23f), 3);
     }
+    glint(cr, {c.x - r * 0.5, c.y - r * 0.62}, r * 0.22, r * 0.08, 0.5);
 }
 
 void drawJoystickKnob(cairo_t* cr, Size box) {
+    // A big glossy ball with a thumb dimple: it asks to be pushed.
     const Point c{box.width / 2.0, box.height / 2.0};
-    const double r = box.width / 2.0 - 5;
-    ellipsePath(cr, c, r, r);
-    paintShape(cr, Colour::hex(0xff5a5a), 5);
-    ellipsePath(cr, c, r * 0.6, r * 0.6);
-    paintSoft(cr, Colour::hex(0xff8a8a));
-    glint(cr, {c.x - r * 0.35, c.y - r * 0.4}, r * 0.25, r * 0.12);
+    const double r = box.width / 2.0 - 9;
+    dropShadow(cr, {c.x, c.y + r * 0.1}, r * 0.98, r * 0.98, 0.35);
+    ellipsePath(cr, {c.x, c.y - 1}, r * 0.98, r * 0.96);
+    cairo_pattern_t* ball = cairo_pattern_create_radial(c.x - r * 0.35, c.y - r * 0.4, r * 0.08, c.x, c.y, r);
+    cairo_pattern_add_color_stop_rgb(ball, 0, 1.0, 0.72, 0.72);
+    cairo_pattern_add_color_stop_rgb(ball, 0.55, 0.96, 0.27, 0.3);
+    cairo_pattern_add_color_stop_rgb(ball, 1, 0.7, 0.1, 0.16);
+    cairo_set_source(cr, ball);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(ball);
+    setColour(cr, Colour::hex(0x6a0a16));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    ellipsePath(cr, {c.x, c.y + r * 0.05}, r * 0.42, r * 0.36);
+    setColour(cr, Colour::hex(0x9a1420, 0.35));
+    cairo_fill(cr);
+    glint(cr, {c.x - r * 0.38, c.y - r * 0.45}, r * 0.28, r * 0.13, 0.85);
 }
 
 void drawMagnifier(cairo_t* cr, Size box) {
+    // A magnifying glass: the lens is centred on the image, because the zoomer's centre is the
+    // image's centre; the handle reaches to the lower right corner.
     const Point c{box.width / 2.0, box.height / 2.0};
-    const double r = box.width / 2.0 - 12;
+    const double r = box.width * 0.35;
+    const double a = M_PI / 4;
+    const Point from{c.x + std::cos(a) * (r + 6), c.y + std::sin(a) * (r + 6)};
+    const Point to{box.width - 12.0, box.height - 12.0};
+    cairo_move_to(cr, from.x, from.y);
+    cairo_line_to(cr, to.x, to.y);
+    strokeLine(cr, Colour::hex(0x5a2e14), 30);
+    cairo_move_to(cr, from.x, from.y);
+    cairo_line_to(cr, to.x, to.y);
+    strokeLine(cr, Colour::hex(0xc8783a), 20);
+    cairo_move_to(cr, from.x + 8, from.y + 8);
+    cairo_line_to(cr, to.x - 4, to.y - 4);
+    strokeLine(cr, Colour::hex(0xe8a060), 6);
     ellipsePath(cr, c, r, r);
-    setColour(cr, Colour::hex(0xdff4ff, 0.18));
+    setColour(cr, Colour::hex(0xdff4ff, 0.16));
     cairo_fill(cr);
     ellipsePath(cr, c, r, r);
     setColour(cr, Colour::hex(0x2a3a6a));
-    cairo_set_line_width(cr, 18);
+    cairo_set_line_width(cr, 20);
     cairo_stroke(cr);
     ellipsePath(cr, c, r, r);
     setColour(cr, Colour::hex(0xffd23f));
-    cairo_set_line_width(cr, 10);
+    cairo_set_line_width(cr, 12);
     cairo_stroke(cr);
-    cairo_arc(cr, c.x, c.y, r * 0.8, M_PI * 1.1, M_PI * 1.4);
-    strokeLine(cr, Colour::hex(0xffffff, 0.8), 8);
+    cairo_arc(cr, c.x, c.y, r * 0.78, M_PI * 1.08, M_PI * 1.42);
+    strokeLine(cr, Colour::hex(0xffffff, 0.85), 9);
+    cairo_arc(cr, c.x, c.y, r * 0.78, M_PI * 1.5, M_PI * 1.56);
+    strokeLine(cr, Colour::hex(0xffffff, 0.85), 9);
 }
 
 void drawLensMarker(cairo_t* cr, Size box) {

@@ -21,7 +21,7 @@ void buildRewards(AssetWriter& out) {
             drawBandaid(cr, n, {0, 8}, {230, 84});
         }));
         out.image("band-aids", "Bandaid_Used_" + number + ".png",
-                  renderLocal({130, 54}, [n](cairo_t* cr) { drawBandaid(cr, n, {0, 0}, {130, 54}); }));
+                  renderLocal({140, 52}, [n](cairo_t* cr) { drawBandaid(cr, n, {0, 0}, {140, 52}); }));
     }
     for (int n = 1; n <= kEmojiCount; ++n) {
         const std::string number = std::to_string(n);

@@ -22,13 +22,17 @@ void prop(AssetWriter& out, const std::string& name, Size size, const std::funct
 }
 
 void buildClock(AssetWriter& out) {
-    // The game turns the hands about (375, 460) on the canvas, below the middle of the face
-    // image at (384, 512): the bells on top make up the difference.
-    const Point dial = fromDesign(375, 460);
+    // The game turns the hands about (375, 460) on the canvas, 9 left of and 52 below the middle
+    // of the face image at (384, 512); the bells on top make up the difference. The face is
+    // shown at the mean scale (1.0625 across, 0.944 up), so the dial is drawn that much nearer
+    // to the image's middle.
+    const Point dial = fromDesign(384 - 9 / 1.0625, 512 - 52 / 0.944);
     out.image("clinic", "clock-part03.png",
               renderCentredOn(fromDesign(384, 512), [dial](cairo_t* cr) { drawClockFace(cr, dial, 150); }));
-    prop(out, "clock-part02.png", {24, 92}, [](cairo_t* cr, Size s) { drawClockHand(cr, s, true); });
-    prop(out, "clock-part01.png", {132, 22}, [](cairo_t* cr, Size s) { drawClockHand(cr, s, false); });
+    // The short hand stands on (375, 464), the long one turns about (375, 456): both reach
+    // from the centre cap to the numbers.
+    prop(out, "clock-part02.png", {26, 66}, [](cairo_t* cr, Size s) { drawClockHand(cr, s, true); });
+    prop(out, "clock-part01.png", {104, 24}, [](cairo_t* cr, Size s) { drawClockHand(cr, s, false); });
 }
 
 }  // namespace

@@ -9,13 +9,16 @@
 #include "../core/Paint.h"
 #include "PatientLook.h"
 
+#include <layout/Mouth.h>
+
 namespace assetgen {
 namespace {
 
 // The game's window is 320 x 480 points on the 768 x 1024 canvas: "mean scale" sprites come out
 // 1.0625 wide and 0.944 high in canvas units.
-constexpr double kMeanX = (320.0 / 768 + 480.0 / 1024) / 2 / (320.0 / 768);
-constexpr double kMeanY = (320.0 / 768 + 480.0 / 1024) / 2 / (480.0 / 1024);
+constexpr double kMean = (double{layout::kPointsPerCanvasX} + layout::kPointsPerCanvasY) / 2;
+constexpr double kMeanX = kMean / layout::kPointsPerCanvasX;
+constexpr double kMeanY = kMean / layout::kPointsPerCanvasY;
 
 struct SurfaceDeleter {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
@@ -31,6 +34,7 @@ struct Placement {
     double ax = 0.5, ay = 0.5;  // anchor, y from the bottom as in the game
     double sx = 1, sy = 1;
     double opacity = 1;
+    double turn = 0;  // clockwise, in whole turns, about the anchor
 };
 
 class Screen {
@@ -47,6 +51,7 @@ public:
         cairo_t* cr = canvas_.cr();
         SavedState s(cr);
         cairo_translate(cr, x, 1024 - y);
+        cairo_rotate(cr, p.turn * 2 * M_PI);
         cairo_scale(cr, p.sx, p.sy);
         cairo_translate(cr, -p.ax * w, -(1 - p.ay) * h);
         cairo_set_source_surface(cr, image.get(), 0, 0);
@@ -147,12 +152,13 @@ void patient(Screen& s, const PatientLook& look) {
 
 // The open mouth from the teeth up; the cavity under them is the caller's, since the scenes put
 // things between the two.
-void openMouth(Screen& s, int number, const std::string& teeth, double tongueY = 454) {
-    s.place(teeth, 378, 533);
-    s.place("OpenMouth_part03.png", 385, 535);
-    s.place("OpenMouth_part02-char0" + std::to_string(number) + ".png", 386, 536);
+void openMouth(Screen& s, int number, const std::string& teeth, double tongueY = layout::mouth::kUpperLip.y) {
+    using namespace layout::mouth;
+    s.place(teeth, kInside.x, kInside.y);
+    s.place("OpenMouth_part03.png", kGums.x, kGums.y);
+    s.place("OpenMouth_part02-char0" + std::to_string(number) + ".png", kLips.x, kLips.y);
     const double h = s.place("OpenMouth_part01.png", 10000, 0);
-    s.place("OpenMouth_part01.png", 393, tongueY + h / 2, {0.5, 1});
+    s.place("OpenMouth_part01.png", kUpperLip.x, tongueY + h / 2, {0.5, 1});
 }
 
 void treatmentFrame(Screen& s) {
@@ -179,7 +185,7 @@ void phaseOneScene(Screen& s, const PatientLook& look, const PhaseOneState& stat
     s.place("Phase1_bg-ipad.png", 384, 512);
     patient(s, look);
     treatmentFrame(s);
-    s.place("OpenMouth_part05.png", 378, 533);
+    s.place("OpenMouth_part05.png", layout::mouth::kInside.x, layout::mouth::kInside.y);
     s.place("Phase1_btn_05.png", 396, 564);
     openMouth(s, look.number, state.teeth);
     if (state.waterScale > 0) s.place("Phase1_water-ani04.png", 399, 473, {0.5, 0.5, state.waterScale / kW, state.waterScale / kH});
@@ -244,13 +250,12 @@ Canvas phaseOneAtWork(const std::filesystem::path& images, const PatientLook& lo
     return s.crop(150, 760, 480, 520);
 }
 
-Canvas phaseTwo(const std::filesystem::path& images, const PatientLook& look) {
-    Screen s(images);
+void phaseTwoScene(Screen& s, const PatientLook& look) {
     s.place("Phase1_bg-ipad.png", 384, 512);
     patient(s, look);
     treatmentFrame(s);
-    s.place("OpenMouth_part05.png", 378, 533);
-    s.place("OpenMouth_part04-white-teeth.png", 378, 533);
+    s.place("OpenMouth_part05.png", layout::mouth::kInside.x, layout::mouth::kInside.y);
+    s.place("OpenMouth_part04-white-teeth.png", layout::mouth::kInside.x, layout::mouth::kInside.y);
     openMouth(s, look.number, "OpenMouth_part04-brush-teeth.png");
     const double candies[][2] = {{328, 610}, {389, 610}, {482, 592}, {452, 615}};
     for (int i = 0; i < 4; ++i) s.place("candy0" + std::to_string(i + 1) + ".png", candies[i][0], candies[i][1]);
@@ -261,12 +266,80 @@ Canvas phaseTwo(const std::filesystem::path& images, const PatientLook& look) {
     s.place("glass02.png", 351, 457);
     const double buttons[][2] = {{116, 187}, {233, 168}, {377, 140}, {534, 187}, {670, 195}};
     for (int i = 0; i < 5; ++i) s.place("Self_Button_" + std::to_string(i + 6) + ".png", buttons[i][0], buttons[i][1]);
+}
+
+void drill(Screen& s, double fx, double fy) {
+    s.place("btn06-dent-dust-remover.png", fx, fy, {0.9, 0.9});
+    s.place("btn06-dent-dust-remover-ani01.png", fx + 10, fy + 146);
+}
+
+Canvas phaseTwo(const std::filesystem::path& images, const PatientLook& look) {
+    Screen s(images);
+    phaseTwoScene(s, look);
     // The drill held with its tip on the first chocolate.
-    const Point finger{300, 450};
-    s.place("btn06-dent-dust-remover.png", finger.x, finger.y, {0.9, 0.9});
-    s.place("btn06-dent-dust-remover-ani01.png", finger.x + 10, finger.y + 146);
+    drill(s, 278, 415);
     s.placeMean("Setting_previous.png", 650, 854);
     s.place("Setting_menu.png", 650, 954, {0.5, 0.5, 1, 0.8});
+    return s.take();
+}
+
+// Phase two's tools at finger positions that treat their troubles, with the rules' rectangles.
+enum class PhaseTwoTool { Drill, Bandaid, Ice, Tweezers, Whitener };
+
+Canvas phaseTwoAtWork(const std::filesystem::path& images, const PatientLook& look, PhaseTwoTool tool, double fx,
+                      double fy) {
+    Screen s(images);
+    phaseTwoScene(s, look);
+    const double yByX = kW / kH;
+    switch (tool) {
+        case PhaseTwoTool::Drill: {
+            drill(s, fx, fy);
+            const Box head = s.box("btn06-dent-dust-remover-ani01.png", fx + 10, fy + 146);
+            s.rule(head.maxX - 30, head.maxY - 30 * yByX, 30, 30);
+            break;
+        }
+        case PhaseTwoTool::Bandaid:
+            s.place("Bandaid_Used_5.png", fx, fy);
+            s.rule(428, 410, 30, 30);
+            break;
+        case PhaseTwoTool::Ice: {
+            s.place("btn08-ice.png", fx, fy);
+            const Box ice = s.box("btn08-ice.png", fx, fy);
+            s.rule(ice.midX(), ice.midY(), 50, 50);
+            break;
+        }
+        case PhaseTwoTool::Tweezers: {
+            s.place("plucker01.png", fx, fy);
+            const Box t = s.box("plucker01.png", fx, fy);
+            s.place("glass002-plucker.png", fx - 40, fy + (t.maxY - t.minY) / 2, {0.5, 0.5, 1, 1, 1, 0.5});
+            s.rule(510, 410, 20, 20);
+            s.rule(325, 330, 35, 34);
+            s.rule(290, 370, 30, 20);
+            break;
+        }
+        case PhaseTwoTool::Whitener: {
+            const Placement mean{0.5, 0.5, kMeanX, kMeanY};
+            s.place("teeth-whitner-round-ani.png", fx, fy + 126, mean);
+            s.place("teeth-whitner.png", fx, fy);
+            const Box teeth = s.box("OpenMouth_part04-bad-teeth.png", 378, 533);
+            s.rule(teeth.minX + 50, teeth.midY() + 70 * yByX, 300, 30);
+            s.rule(fx, fy + 126, 30, 30);
+            break;
+        }
+    }
+    s.finger(fx, fy);
+    return s.crop(150, 760, 480, 520);
+}
+
+// The healing clock over the scene, its hand a quarter of the way round.
+Canvas healingClock(const std::filesystem::path& images, const PatientLook& look) {
+    Screen s(images);
+    phaseTwoScene(s, look);
+    s.place("Bandaid_Used_12.png", 437, 433);
+    s.place("bandaid-bg-back.png", 384, 512);
+    s.placeMean("clock-part03.png", 384, 512);
+    s.place("clock-part02.png", 375, 464, {0.5, 0, kMeanX, kMeanY});
+    s.place("clock-part01.png", 375, 456, {0, 0.5, kMeanX, kMeanY, 1, 0.25});
     return s.take();
 }
 
@@ -331,8 +404,7 @@ Canvas phaseThree(const std::filesystem::path& images, const PatientLook& look) 
     return s.take();
 }
 
-Canvas joystickCloseUp(const std::filesystem::path& images) {
-    Screen s(images);
+void joystickTargets(Screen& s) {
     s.place("JoyStick_CLose_inner-bg.png", 385, 510);
     const double germs[][2] = {{120, 890}, {135, 605}, {613, 596}, {184, 294}, {607, 312}};
     for (int i = 0; i < 5; ++i) s.placeMean("JoyStick_CLose_5_germs0" + std::to_string(i + 1) + ".png", germs[i][0], germs[i][1]);
@@ -343,35 +415,116 @@ Canvas joystickCloseUp(const std::filesystem::path& images) {
     s.placeMean("JoyStick_CLose_3_inj01.png", 366, 737);
     s.placeMean("JoyStick_CLose_3_inj02.png", 647, 453);
     s.placeMean("JoyStick_CLose_4_inj01.png", 141, 754);
+}
+
+void joystickTools(Screen& s) {
+    const double tools[][2] = {{103, 105}, {228, 127}, {370, 108}, {527, 117}, {665, 113}};
+    for (int i = 0; i < 5; ++i) s.place("Self_btn-1" + std::to_string(i + 1) + ".png", tools[i][0], tools[i][1]);
+}
+
+Canvas joystickCloseUp(const std::filesystem::path& images) {
+    Screen s(images);
+    joystickTargets(s);
     s.place("JoyStick_CLose_button-j-s-used.png", 385, 510, {0.5, 0.5, 1.27 * kMeanX, 1.27 * kMeanY});
     s.placeMean("Joystick_j-s-part01.png", 610, 825);
     s.placeMean("Joystick_j-s-part02.png", 610, 825);
-    const double tools[][2] = {{103, 105}, {228, 127}, {370, 108}, {527, 117}, {665, 113}};
-    for (int i = 0; i < 5; ++i) s.place("Self_btn-1" + std::to_string(i + 1) + ".png", tools[i][0], tools[i][1]);
+    joystickTools(s);
     s.placeMean("Setting_next.png", 110, 947);
     s.place("Setting_menu.png", 650, 954, {0.5, 0.5, 1, 0.8});
     return s.take();
 }
 
-Canvas openCloseUp(const std::filesystem::path& images) {
-    Screen s(images);
+const struct {
+    const char* name;
+    double x, y;
+} kOpenTargets[] = {{"Phase02_germs01.png", 530.8, 786.5}, {"Phase02_germs02.png", 296.2, 815.4},
+                    {"Phase02_germs03.png", 394.0, 468.1}, {"Phase02_germs04.png", 231.4, 664.8},
+                    {"Phase02_germs05.png", 392.1, 757.5}, {"Phase02_inj_03.png", 385.0, 647.7},
+                    {"Phase02_inj_04.png", 590.7, 681.7},  {"Phase02_inj_01.png", 174.4, 749.5},
+                    {"Phase02_inj_02.png", 553.7, 484.1},  {"Phase02_inj_06.png", 246.3, 462.1},
+                    {"Phase02_inj_05.png", 397.0, 855.4},  {"Phase02_inj_07.png", 323.2, 557.8}};
+
+void openTargets(Screen& s) {
     s.place("Phase-02inner-bg.png", 384, 512);
-    const struct {
-        const char* name;
-        double x, y;
-    } targets[] = {{"Phase02_germs01.png", 530.8, 786.5}, {"Phase02_germs02.png", 296.2, 815.4},
-                   {"Phase02_germs03.png", 394.0, 468.1}, {"Phase02_germs04.png", 231.4, 664.8},
-                   {"Phase02_germs05.png", 392.1, 757.5}, {"Phase02_inj_03.png", 385.0, 647.7},
-                   {"Phase02_inj_04.png", 590.7, 681.7},  {"Phase02_inj_01.png", 174.4, 749.5},
-                   {"Phase02_inj_02.png", 553.7, 484.1},  {"Phase02_inj_06.png", 246.3, 462.1},
-                   {"Phase02_inj_05.png", 397.0, 855.4},  {"Phase02_inj_07.png", 323.2, 557.8}};
-    for (const auto& t : targets) s.placeMean(t.name, t.x, t.y);
+    for (const auto& t : kOpenTargets) s.placeMean(t.name, t.x, t.y);
     // Shown unscaled over the 320 x 480 window: 2.4 canvas units a pixel across, 2.13 up.
     s.place("Phase02_button-j-s-used-01_IPhone.png", 384, 512, {0.5, 0.5, 2.4, 1024.0 / 480});
+}
+
+Canvas openCloseUp(const std::filesystem::path& images) {
+    Screen s(images);
+    openTargets(s);
     const double tools[][2] = {{99.5, 130.6}, {251.3, 140.6}, {387.0, 127.5}, {540.7, 140.6}, {674.5, 128.6}};
     for (int i = 0; i < 5; ++i) s.place("Self_btn-1" + std::to_string(i + 1) + ".png", tools[i][0], tools[i][1]);
     s.placeMean("Setting_next.png", 110, 947);
     s.placeMean("Earth-Button_btn.png", 384 - 140, 512 + 430);
+    return s.take();
+}
+
+// The close-up tools at finger positions that treat a target, with their tip boxes; in the
+// joystick close-up also the zoomer over the target and its reach square.
+enum class CloseUpTool { Suction, Laser, Ointment, GermKiller };
+
+void closeUpTool(Screen& s, CloseUpTool tool, double fx, double fy, bool joystick) {
+    const Placement hanging{0.5, 0.9};
+    switch (tool) {
+        case CloseUpTool::Suction: {
+            s.place("Self_Used_btn-11.png", fx, fy, hanging);
+            const Box b = s.box("Self_Used_btn-11.png", fx, fy, hanging);
+            if (joystick) {
+                s.rule(b.midX() - 50, b.maxY - 50, 100, 100);
+                s.rule(b.midX(), b.maxY + 30, 60, 60);
+            } else {
+                s.rule(b.minX + 30, b.maxY - 40, 30, 60);
+            }
+            break;
+        }
+        case CloseUpTool::Laser: {
+            const Box beamSize = s.box("Self_Used_btn-13-ani.png", 0, 0);
+            const double beamX = fx + (joystick ? 6 : 3);
+            const double beamY = joystick ? fy + 170 - (beamSize.maxY - beamSize.minY) / 2 : fy + 105;
+            const Placement standing{0.5, 0};
+            s.place("Self_Used_btn-13-ani.png", beamX, beamY, standing);
+            s.place("Self_Used_btn-13.png", fx, fy, hanging);
+            const Box beam = s.box("Self_Used_btn-13-ani.png", beamX, beamY, standing);
+            if (joystick) s.rule(beam.minX, beam.minY, beam.maxX - beam.minX, beam.maxY - beam.minY);
+            else s.rule(beam.midX(), beam.midY(), 30, 30);
+            break;
+        }
+        case CloseUpTool::Ointment: {
+            const std::string tube = joystick ? "Phase02-Used_4_1.png" : "Self_Used_btn-14.png";
+            s.place(tube, fx, fy);
+            const Box b = s.box("Self_Used_btn-14.png", fx, fy);
+            if (joystick) s.rule(b.minX, b.minY, b.maxX - b.minX, b.maxY - b.minY);
+            else s.rule(b.midX(), b.maxY, 30, 30);
+            break;
+        }
+        case CloseUpTool::GermKiller: {
+            s.place("Self_Used_btn-15.png", fx, fy, hanging);
+            const Box b = s.box("Self_Used_btn-15.png", fx, fy, hanging);
+            if (joystick) s.rule(b.midX(), b.maxY - 30, 30, 60);
+            else s.rule(b.minX, b.maxY - 30, 30, 30);
+            break;
+        }
+    }
+    s.finger(fx, fy);
+}
+
+Canvas joystickAtWork(const std::filesystem::path& images, CloseUpTool tool, double fx, double fy, double zx, double zy) {
+    Screen s(images);
+    joystickTargets(s);
+    s.place("JoyStick_CLose_button-j-s-used.png", zx, zy, {0.5, 0.5, 1.27 * kMeanX, 1.27 * kMeanY});
+    const double reach = tool == CloseUpTool::Suction ? 100 : 150;
+    s.rule(zx - reach, zy - reach * (tool == CloseUpTool::Suction ? kW / kH : 1), 2 * reach, 2 * reach);
+    joystickTools(s);
+    closeUpTool(s, tool, fx, fy, true);
+    return s.take();
+}
+
+Canvas openAtWork(const std::filesystem::path& images, CloseUpTool tool, double fx, double fy) {
+    Screen s(images);
+    openTargets(s);
+    closeUpTool(s, tool, fx, fy, false);
     return s.take();
 }
 
@@ -444,6 +597,14 @@ void buildScenePreviews(AssetWriter& out, const std::filesystem::path& outDir) {
     out.sheetOnly("phase one at work", "suction on the water", phaseOneAtWork(images, first, 5, 514, 459, {brushed, 0, 0.16}));
     out.sheetOnly("phase one at work", "suction on the mucus", phaseOneAtWork(images, first, 5, 516, 545, {brushed, 0, 0}));
     out.sheetOnly("screens", "phase two", phaseTwo(images, patientLooks()[3]));
+    out.sheetOnly("screens", "healing clock", healingClock(images, patientLooks()[3]));
+    const PatientLook& fourth = patientLooks()[3];
+    out.sheetOnly("phase two at work", "drill on chocolate 1", phaseTwoAtWork(images, fourth, PhaseTwoTool::Drill, 339, 415));
+    out.sheetOnly("phase two at work", "drill on chocolate 2", phaseTwoAtWork(images, fourth, PhaseTwoTool::Drill, 432, 397));
+    out.sheetOnly("phase two at work", "band-aid on the scar", phaseTwoAtWork(images, fourth, PhaseTwoTool::Bandaid, 443, 425));
+    out.sheetOnly("phase two at work", "ice on the swelling", phaseTwoAtWork(images, fourth, PhaseTwoTool::Ice, 320, 484));
+    out.sheetOnly("phase two at work", "tweezers at piece 6", phaseTwoAtWork(images, fourth, PhaseTwoTool::Tweezers, 342, 347));
+    out.sheetOnly("phase two at work", "whitener on the teeth", phaseTwoAtWork(images, fourth, PhaseTwoTool::Whitener, 424, 469));
     out.sheetOnly("screens", "chooser", chooser(images));
     out.sheetOnly("screens", "home", home(images));
     out.sheetOnly("screens", "splash", splash(images));
@@ -451,6 +612,14 @@ void buildScenePreviews(AssetWriter& out, const std::filesystem::path& outDir) {
     out.sheetOnly("screens", "phase three", phaseThree(images, patientLooks()[1]));
     out.sheetOnly("screens", "joystick close-up", joystickCloseUp(images));
     out.sheetOnly("screens", "open close-up", openCloseUp(images));
+    out.sheetOnly("close-ups at work", "joystick: suction on mucus 7", joystickAtWork(images, CloseUpTool::Suction, 360, 840, 360, 800));
+    out.sheetOnly("close-ups at work", "joystick: laser on tooth 9", joystickAtWork(images, CloseUpTool::Laser, 360, 560, 366, 660));
+    out.sheetOnly("close-ups at work", "joystick: ointment on scrape 11", joystickAtWork(images, CloseUpTool::Ointment, 160, 700, 200, 700));
+    out.sheetOnly("close-ups at work", "joystick: germ killer on germ 1", joystickAtWork(images, CloseUpTool::GermKiller, 125, 580, 200, 560));
+    out.sheetOnly("close-ups at work", "open: suction on mucus 7", openAtWork(images, CloseUpTool::Suction, 178, 740));
+    out.sheetOnly("close-ups at work", "open: laser on tooth 9", openAtWork(images, CloseUpTool::Laser, 240, 280));
+    out.sheetOnly("close-ups at work", "open: ointment on scrape 11", openAtWork(images, CloseUpTool::Ointment, 315, 380));
+    out.sheetOnly("close-ups at work", "open: germ killer on germ 1", openAtWork(images, CloseUpTool::GermKiller, 310, 800));
     out.sheetOnly("screens", "band-aid picker", bandaidPicker(images));
     out.sheetOnly("screens", "phase four", emojiSheet(images, patientLooks()[2]));
 }

@@ -171,23 +171,51 @@ void drawInsideMouth(cairo_t* cr) {
 }
 
 void drawOpenMouthCloseUp(cairo_t* cr) {
+    // The mouth fills the window, so every target of this close-up lies inside it: the upper
+    // teeth along the top, the palate and throat behind them, the tongue below, the lower teeth
+    // under the tool shelf.
     verticalGradient(cr, 0, H, Colour::hex(0xffd3b0), Colour::hex(0xf2b98e));
-    const double cx = W / 2, cy = H * 0.63, rx = 350, ry = 330;
-    ellipsePath(cr, {cx, cy}, rx + 40, ry + 40);
+    const Point c{W / 2, 478};
+    const double rx = 362, ry = 392;
+    ellipsePath(cr, c, rx + 34, ry + 34);
     paintShape(cr, Colour::hex(0xe8727a), 8);
-    ellipsePath(cr, {cx, cy}, rx, ry);
-    setColour(cr, Colour::hex(0x5a1020));
+    ellipsePath(cr, c, rx, ry);
+    cairo_pattern_t* inside = cairo_pattern_create_radial(c.x, 380, 40, c.x, c.y, rx);
+    cairo_pattern_add_color_stop_rgb(inside, 0, 0.28, 0.04, 0.1);
+    cairo_pattern_add_color_stop_rgb(inside, 1, 0.62, 0.16, 0.26);
+    cairo_set_source(cr, inside);
     cairo_fill(cr);
+    cairo_pattern_destroy(inside);
     SavedState s(cr);
-    ellipsePath(cr, {cx, cy}, rx, ry);
+    ellipsePath(cr, c, rx, ry);
     cairo_clip(cr);
-    ellipsePath(cr, {cx, cy + 120}, 300, 260);
+    // Palate with its ridges, and the uvula hanging in the throat.
+    ellipsePath(cr, {c.x, 150}, 330, 190);
+    paintShape(cr, Colour::hex(0xe8808f), 6);
+    for (int i = 0; i < 4; ++i) {
+        cairo_arc(cr, c.x, 40, 150 + i * 38, 0.35 * M_PI, 0.65 * M_PI);
+        strokeLine(cr, Colour::hex(0xd0606f, 0.7), 5);
+    }
+    cairo_move_to(cr, c.x - 16, 300);
+    cairo_curve_to(cr, c.x - 22, 350, c.x - 6, 372, c.x, 372);
+    cairo_curve_to(cr, c.x + 6, 372, c.x + 22, 350, c.x + 16, 300);
+    cairo_close_path(cr);
+    paintShape(cr, Colour::hex(0xf07f95), 5);
+    // The tongue.
+    ellipsePath(cr, {c.x, 660}, 300, 250);
     paintShape(cr, Colour::hex(0xf4788c), 8);
-    cairo_move_to(cr, cx, cy - 80);
-    cairo_curve_to(cr, cx + 8, cy + 40, cx - 8, cy + 140, cx, cy + 260);
+    cairo_move_to(cr, c.x, 440);
+    cairo_curve_to(cr, c.x + 8, 540, c.x - 8, 640, c.x, 760);
     strokeLine(cr, Colour::hex(0xd05a70), 9);
-    bigTeethArc(cr, cy - ry + 40, -120, true, 7, 96, 120);
-    bigTeethArc(cr, cy + ry - 30, -110, false, 7, 96, 100);
+    for (int i = 0; i < 30; ++i) {
+        ellipsePath(cr, {c.x - 240 + std::fmod(i * 97.0, 480), 470 + std::fmod(i * 53.0, 300)}, 5, 4);
+        setColour(cr, Colour::hex(0xff9fb0, 0.7));
+        cairo_fill(cr);
+    }
+    cairo_rectangle(cr, 0, 0, W, 96);
+    paintShape(cr, Colour::hex(0xf07f95), 0);
+    bigTeethArc(cr, 110, -70, true, 7, 100, 118);
+    bigTeethArc(cr, 860, -60, false, 7, 100, 100);
 }
 
 void drawSplash(cairo_t* cr) {

@@ -87,24 +87,33 @@ void buildHandTools(AssetWriter& out) {
     tool(out, "Phase1_Used_Tool_3.png", ToolKind::GermSpray);
     tool(out, "Phase1_Used_Tool_4.png", ToolKind::Toothbrush);
     tool(out, "Phase1_Used_Tool_5.png", ToolKind::SuctionBent);
-    part(out, "btn06-dent-dust-remover.png", {150, 200}, drawDrillGrip);
-    // The head hangs 146 units above the finger and the grip reaches up to meet it.
-    part(out, "btn06-dent-dust-remover-ani01.png", {120, 250}, [](cairo_t* cr, Size s) { drawDrillHead(cr, s, 1); });
-    part(out, "btn06-dent-dust-remover-ani02.png", {120, 250}, [](cairo_t* cr, Size s) { drawDrillHead(cr, s, 2); });
+    // The head is centred 146 above the finger, its burr tip in its upper right corner, 206
+    // above the finger; the grip is 900 tall so that at anchor (0.9, 0.9) its top, 90 above
+    // the finger, carries the neck up under the head.
+    part(out, "btn06-dent-dust-remover.png", {150, 900}, drawDrillGrip);
+    part(out, "btn06-dent-dust-remover-ani01.png", {110, 120}, [](cairo_t* cr, Size s) { drawDrillHead(cr, s, 1); });
+    part(out, "btn06-dent-dust-remover-ani02.png", {110, 120}, [](cairo_t* cr, Size s) { drawDrillHead(cr, s, 2); });
     tool(out, "btn08-ice.png", ToolKind::IcePack);
     part(out, "plucker01.png", naturalToolSize(ToolKind::Tweezers), [](cairo_t* cr, Size s) { drawTweezers(cr, s, true); });
     part(out, "plucker02.png", naturalToolSize(ToolKind::Tweezers), [](cairo_t* cr, Size s) { drawTweezers(cr, s, false); });
-    part(out, "glass002-plucker.png", {48, 58},
-         [](cairo_t* cr, Size s) { drawGlassShard(cr, {s.width / 2.0, s.height / 2.0}, s.width, s.height, 1); });
-    part(out, "teeth-whitner.png", {100, 230}, [](cairo_t* cr, Size s) { drawTool(cr, ToolKind::Whitener, s); });
+    // The held piece is placed 40 left of the finger and turned half round, while the tips are
+    // 5 left of it: the shard is drawn 35 left of the middle, which the half turn brings to the
+    // tips.
+    part(out, "glass002-plucker.png", {120, 60},
+         [](cairo_t* cr, Size s) { drawGlassShard(cr, {s.width / 2.0 - 35, s.height / 2.0}, 46, 56, 1); });
+    // The ring turns 126 above the finger, at the whitener's lamp, 34 below the image's top.
+    paddedTool(out, "teeth-whitner.png", ToolKind::Whitener, {100, 320}, {0, 0});
     part(out, "teeth-whitner-round-ani.png", {120, 120}, drawWhitenerRing);
     part(out, "Hand_Plate.png", {240, 120}, drawHandPlate);
     tool(out, "Self_Used_btn-11.png", ToolKind::SuctionStraight);
     part(out, "Self_Used_part01.png", {90, 220}, drawSyringeBarrel);
     part(out, "Self_Used_part02.png", {70, 190}, drawSyringePlunger);
     part(out, "Self_Used_part03.png", {40, 120}, drawMedicine);
-    tool(out, "Self_Used_btn-13.png", ToolKind::LaserPen);
-    part(out, "Self_Used_btn-13-ani.png", {44, 220}, drawLaserBeam);
+    // The beam stands on ty + 105 in both close-ups (ty + 170 less half its 130 height in one,
+    // ty + 105 in the other); the pen hangs at anchor (0.5, 0.9), so an image 1050 tall puts the
+    // pen's emitter, drawn at its top, under the beam.
+    paddedTool(out, "Self_Used_btn-13.png", ToolKind::LaserPen, {100, 1050}, {0, 0});
+    part(out, "Self_Used_btn-13-ani.png", {44, 130}, drawLaserBeam);
     tool(out, "Self_Used_btn-14.png", ToolKind::OintmentTube);
     tool(out, "Phase02-Used_4_1.png", ToolKind::OintmentTube);
     part(out, "Self_Used_btn-14-partical.png", {84, 64},
@@ -113,7 +122,7 @@ void buildHandTools(AssetWriter& out) {
 }
 
 // What each hint card shows: the tool, and the trouble it is for.
-enum class Trouble { Foam, Sore, Germ, BadTooth, Mucus, Chocolate, Scar, Swelling, Glass, YellowTooth, Abscess, Decay };
+enum class Trouble { Foam, Sore, Germ, BadTooth, Mucus, Chocolate, Scar, Swelling, Glass, YellowTooth, Abscess, Decay, Scrape };
 
 struct Hint {
     ToolKind tool;
@@ -127,7 +136,7 @@ const Hint kHints[15] = {
     {ToolKind::Bandaid, Trouble::Scar},        {ToolKind::IcePack, Trouble::Swelling},
     {ToolKind::Tweezers, Trouble::Glass},      {ToolKind::Whitener, Trouble::YellowTooth},
     {ToolKind::SuctionStraight, Trouble::Mucus}, {ToolKind::Syringe, Trouble::Abscess},
-    {ToolKind::LaserPen, Trouble::Decay},      {ToolKind::OintmentTube, Trouble::Sore},
+    {ToolKind::LaserPen, Trouble::Decay},      {ToolKind::OintmentTube, Trouble::Scrape},
     {ToolKind::GermZapper, Trouble::Germ},
 };
 
@@ -152,6 +161,7 @@ void drawTrouble(cairo_t* cr, Trouble t, Point c) {
         case Trouble::Glass: drawGlassShard(cr, c, 54, 64, 0); break;
         case Trouble::YellowTooth: drawTooth(cr, c, 70, 80, Colour::hex(0xe6cf7e), false); break;
         case Trouble::Abscess: drawAbscess(cr, c, 36, 1); break;
+        case Trouble::Scrape: drawScrape(cr, c, 76, 60, 1); break;
         case Trouble::Decay:
             drawTooth(cr, c, 70, 80, Colour::hex(0xffffff), false);
             drawDecay(cr, {c.x, c.y - 10}, 16, 1);

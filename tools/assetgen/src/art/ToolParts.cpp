@@ -11,57 +11,90 @@ const Colour kSteel = Colour::hex(0xc9d6e3);
 const Colour kBody = Colour::hex(0xeef3f8);
 }  // namespace
 
+// The drill is two sprites: the grip hangs from the finger at anchor (0.9, 0.9), the head is
+// centred 10 right of and 146 above the finger. Both are drawn on the grid of their own image;
+// the finger is at (135, 90) of the grip and at (45, 60 + 146) below the head's top left.
 void drawDrillGrip(cairo_t* cr, Size box) {
-    const double w = box.width, h = box.height;
-    // Hose curling away at the lower left.
-    cairo_move_to(cr, w * 0.3, h * 0.8);
-    cairo_curve_to(cr, w * 0.1, h * 0.95, w * 0.05, h * 0.7, w * 0.04, h * 0.98);
-    strokeLine(cr, Colour::hex(0x7d8c99), 16);
     SavedState s(cr);
-    cairo_translate(cr, w * 0.9, h * 0.1);
-    cairo_rotate(cr, 0.6);
-    roundedRectPath(cr, -22, -10, 44, h * 0.95, 22);
+    cairo_scale(cr, box.width / 150.0, box.height / 900.0);
+    // Hose curling away at the lower left.
+    cairo_move_to(cr, 44, 318);
+    cairo_curve_to(cr, 20, 350, 40, 380, 12, 420);
+    strokeLine(cr, Colour::hex(0x7d8c99), 16);
+    // The neck rises from the finger to the head.
+    cairo_move_to(cr, 135, 0);
+    cairo_line_to(cr, 135, 100);
+    cairo_path_t* neck = cairo_copy_path(cr);
+    strokeLine(cr, Colour::hex(0x8a98a6), 24);
+    cairo_append_path(cr, neck);
+    strokeLine(cr, kBody, 16);
+    cairo_path_destroy(neck);
+    // The body leans down to the left.
+    cairo_translate(cr, 135, 92);
+    cairo_rotate(cr, 0.42);
+    roundedRectPath(cr, -22, -10, 44, 250, 22);
     paintShape(cr, kBody, 5);
     for (int i = 1; i <= 4; ++i) {
-        cairo_move_to(cr, -12, h * 0.45 + i * 16);
-        cairo_line_to(cr, 12, h * 0.45 + i * 16);
+        cairo_move_to(cr, -12, 120 + i * 18);
+        cairo_line_to(cr, 12, 120 + i * 18);
         strokeLine(cr, Colour::hex(0xb8c4d0), 4);
     }
-    roundedRectPath(cr, -16, 14, 32, 36, 8);
+    roundedRectPath(cr, -15, 24, 30, 40, 8);
     paintShape(cr, Colour::hex(0x3fb5ff), 4);
 }
 
 void drawDrillHead(cairo_t* cr, Size box, int frame) {
-    const double w = box.width, h = box.height;
-    // Neck from the bottom centre up, bending to the right into the head.
-    cairo_move_to(cr, w * 0.45, h * 0.99);
-    cairo_curve_to(cr, w * 0.45, h * 0.5, w * 0.42, h * 0.3, w * 0.6, h * 0.2);
-    strokeLine(cr, Colour::hex(0x8a98a6), 30);
-    cairo_move_to(cr, w * 0.45, h * 0.99);
-    cairo_curve_to(cr, w * 0.45, h * 0.5, w * 0.42, h * 0.3, w * 0.6, h * 0.2);
-    strokeLine(cr, kBody, 22);
-    ellipsePath(cr, {w * 0.62, h * 0.2}, w * 0.2, w * 0.17);
-    paintShape(cr, kSteel, 5);
-    // The burr, striped so that swapping frames makes it spin.
     SavedState s(cr);
-    cairo_translate(cr, w * 0.62, h * 0.2);
-    cairo_rotate(cr, 0.75);
-    roundedRectPath(cr, -8, -w * 0.55, 16, w * 0.42, 7);
-    paintShape(cr, Colour::hex(0xffd23f), 3.5);
-    for (int i = 0; i < 4; ++i) {
-        const double y = -w * 0.52 + i * 12 + (frame == 2 ? 6 : 0);
-        cairo_move_to(cr, -7, y);
-        cairo_line_to(cr, 7, y + 6);
-        strokeLine(cr, Colour::hex(0xb07a10), 3);
+    cairo_scale(cr, box.width / 110.0, box.height / 120.0);
+    // The neck comes up from the bottom, over the finger, into the head.
+    cairo_move_to(cr, 45, 120);
+    cairo_line_to(cr, 45, 90);
+    cairo_path_t* neck = cairo_copy_path(cr);
+    strokeLine(cr, Colour::hex(0x8a98a6), 24);
+    cairo_append_path(cr, neck);
+    strokeLine(cr, kBody, 16);
+    cairo_path_destroy(neck);
+    // The burr points to the upper right corner, where the drilling is tested.
+    {
+        SavedState b(cr);
+        cairo_translate(cr, 48, 76);
+        cairo_rotate(cr, std::atan2(104 - 48, -(8 - 76.0)));
+        const double length = std::hypot(104 - 48.0, 8 - 76.0);
+        cairo_move_to(cr, -7, 0);
+        cairo_line_to(cr, -7, -length + 10);
+        cairo_line_to(cr, 0, -length);
+        cairo_line_to(cr, 7, -length + 10);
+        cairo_line_to(cr, 7, 0);
+        cairo_close_path(cr);
+        paintShape(cr, Colour::hex(0xffd23f), 3.5);
+        // Stripes shifted by half a step in frame 2, so swapping the frames makes it spin.
+        for (int i = 0; i < 5; ++i) {
+            const double y = -24 - i * 11 - (frame == 2 ? 5.5 : 0);
+            cairo_move_to(cr, -6, y);
+            cairo_line_to(cr, 6, y - 6);
+            strokeLine(cr, Colour::hex(0xb07a10), 3);
+        }
+    }
+    ellipsePath(cr, {48, 78}, 30, 26);
+    paintShape(cr, kSteel, 5);
+    ellipsePath(cr, {48, 78}, 13, 11);
+    paintShape(cr, Colour::hex(0x8a98a6), 3);
+    glint(cr, {36, 68}, 9, 4);
+    // Motion marks round the head that swap sides with the frame.
+    for (int i = 0; i < 2; ++i) {
+        const double a = (frame == 2 ? 2.2 : 0.6) + i * M_PI;
+        cairo_arc(cr, 48, 78, 38, a, a + 0.7);
+        strokeLine(cr, Colour::hex(0x3fb5ff, 0.8), 4);
     }
 }
 
 void drawWhitenerRing(cairo_t* cr, Size box) {
-    const double r = std::min(box.width, box.height) / 2.0 - 8;
+    // Centred on its image: the game turns it about its centre and tests its centre.
+    const double r = std::min(box.width, box.height) / 2.0 - 18;
     const Point c{box.width / 2.0, box.height / 2.0};
     ellipsePath(cr, c, r, r);
     setColour(cr, Colour::hex(0x3fc8ff, 0.8));
-    cairo_set_line_width(cr, 16);
+    cairo_set_line_width(cr, 14);
     cairo_stroke(cr);
     ellipsePath(cr, c, r, r);
     setColour(cr, Colour::hex(0xffffff, 0.9));
@@ -69,7 +102,7 @@ void drawWhitenerRing(cairo_t* cr, Size box) {
     cairo_stroke(cr);
     for (int i = 0; i < 4; ++i) {
         const double a = i * M_PI / 2 + 0.4;
-        starPath(cr, {c.x + std::cos(a) * r, c.y + std::sin(a) * r}, 13 - i % 2 * 4, 4, 4);
+        starPath(cr, {c.x + std::cos(a) * r, c.y + std::sin(a) * r}, 14 - i % 2 * 5, 5, 4);
         setColour(cr, Colour::hex(0xffffff));
         cairo_fill(cr);
     }

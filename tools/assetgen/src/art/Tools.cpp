@@ -175,9 +175,10 @@ void drill(cairo_t* cr, double w, double h) {
     paintShape(cr, kSteel, 4);
     roundedRectPath(cr, w * 0.36, h * 0.05, w * 0.4, h * 0.1, 10);
     paintShape(cr, Colour::hex(0xb3c4d4), 4);
-    cairo_move_to(cr, w * 0.7, h * 0.05);
-    cairo_line_to(cr, w * 0.86, 4);
-    strokeLine(cr, Colour::hex(0x7d8c99), 8);
+    // The golden burr of the drill in the hand.
+    cairo_move_to(cr, w * 0.7, h * 0.07);
+    cairo_line_to(cr, w * 0.88, 4);
+    tube(cr, Colour::hex(0xffd23f), 7);
 }
 
 void icePack(cairo_t* cr, double w, double h) {
@@ -192,29 +193,37 @@ void icePack(cairo_t* cr, double w, double h) {
 }
 
 void tweezers(cairo_t* cr, double w, double h, bool closed) {
-    const double spread = closed ? 0.0 : 0.22;
+    // Standing up, pinched at the finger (the middle of the image): the tips meet at (55, 4),
+    // just left of above the finger, where the game's pick-up zones put the glass pieces.
+    SavedState s(cr);
+    onGrid(cr, w, h, {120, 220});
+    const double spread = closed ? 0.0 : 16.0;
     for (double side : {-1.0, 1.0}) {
-        cairo_move_to(cr, w * 0.62, h * 0.97);
-        cairo_curve_to(cr, w * (0.62 + side * 0.1), h * 0.6, w * (0.3 + side * spread), h * 0.25,
-                       w * (0.18 + side * spread * 0.6), h * 0.02);
-        strokeLine(cr, Colour::hex(0x7d8c99), 20);
-        cairo_move_to(cr, w * 0.62, h * 0.97);
-        cairo_curve_to(cr, w * (0.62 + side * 0.1), h * 0.6, w * (0.3 + side * spread), h * 0.25,
-                       w * (0.18 + side * spread * 0.6), h * 0.02);
-        strokeLine(cr, kSteel, 12);
+        cairo_move_to(cr, 62 + side * 4, 214);
+        cairo_curve_to(cr, 62 + side * 26, 150, 55 + side * (18 + spread), 60, 55 + side * (2 + spread), 6);
+        tube(cr, kSteel, 11);
     }
-    ellipsePath(cr, {w * 0.62, h * 0.95}, w * 0.1, w * 0.1);
+    ellipsePath(cr, {62, 210}, 12, 9);
     paintShape(cr, Colour::hex(0xff8a3d), 4);
+    for (double side : {-1.0, 1.0}) {
+        roundedRectPath(cr, 62 + side * 21 - 6, 96, 12, 36, 5);
+        paintShape(cr, Colour::hex(0xff8a3d), 3);
+    }
 }
 
 void whitener(cairo_t* cr, double w, double h) {
-    handle(cr, w * 0.3, h * 0.3, w * 0.4, h * 0.68, Colour::hex(0xff7eb6));
-    roundedRectPath(cr, w * 0.12, h * 0.02, w * 0.76, h * 0.3, w * 0.3);
+    // A wand with a small round lamp at (50, 36): the game's spinning ring circles the lamp.
+    SavedState s(cr);
+    onGrid(cr, w, h, {100, 260});
+    roundedRectPath(cr, 44, 50, 12, 60, 5);
+    paintShape(cr, kSteel, 4);
+    handle(cr, 31, 100, 38, 156, Colour::hex(0xff7eb6));
+    ellipsePath(cr, {50, 36}, 25, 25);
     paintShape(cr, Colour::hex(0xffffff), 5);
-    ellipsePath(cr, {w * 0.5, h * 0.14}, w * 0.26, h * 0.08);
+    ellipsePath(cr, {50, 36}, 16, 16);
     setColour(cr, Colour::hex(0x7fe3ff));
     cairo_fill(cr);
-    starPath(cr, {w * 0.5, h * 0.14}, w * 0.16, w * 0.06, 4);
+    starPath(cr, {50, 36}, 12, 4.5, 4);
     setColour(cr, Colour::hex(0xffffff));
     cairo_fill(cr);
 }
@@ -273,12 +282,17 @@ void ointmentTube(cairo_t* cr, double w, double h) {
 }
 
 void germZapper(cairo_t* cr, double w, double h) {
-    handle(cr, w * 0.36, h * 0.36, w * 0.28, h * 0.62, Colour::hex(0x7ad35a));
-    cairo_move_to(cr, w * 0.5, h * 0.38);
-    cairo_line_to(cr, w * 0.5, h * 0.16);
-    strokeLine(cr, Colour::hex(0x5a6f80), 10);
-    starPath(cr, {w * 0.5, h * 0.12}, w * 0.3, w * 0.13, 5);
+    // A narrow wand with a zapping star on top: one close-up tests the star's left half, the
+    // other its right half and above.
+    SavedState s(cr);
+    onGrid(cr, w, h, {60, 260});
+    handle(cr, 14, 96, 32, 160, Colour::hex(0x7ad35a));
+    cairo_move_to(cr, 30, 100);
+    cairo_line_to(cr, 30, 46);
+    tube(cr, Colour::hex(0x8a98a6), 7);
+    starPath(cr, {30, 30}, 28, 12, 5);
     paintShape(cr, Colour::hex(0xffd23f), 4);
+    glint(cr, {22, 22}, 6, 3);
 }
 
 }  // namespace
@@ -286,11 +300,13 @@ void germZapper(cairo_t* cr, double w, double h) {
 Size naturalToolSize(ToolKind kind) {
     switch (kind) {
         case ToolKind::WaterSpray: return {150, 330};
+        case ToolKind::Whitener: return {100, 260};
+        case ToolKind::GermZapper: return {60, 260};
         case ToolKind::TongueCleaner: return {120, 220};
         case ToolKind::Toothbrush: return {260, 90};
         case ToolKind::IcePack: return {140, 140};
         case ToolKind::Bandaid: return {150, 60};
-        case ToolKind::Tweezers: return {120, 300};
+        case ToolKind::Tweezers: return {120, 220};
         case ToolKind::GermSpray: return {130, 240};
         case ToolKind::SuctionBent: return {200, 260};
         default: return {100, 260};

@@ -24,8 +24,15 @@ CentredDrawing sore(int variant) {
 CentredDrawing mucus(int variant) {
     return [variant](cairo_t* cr, Point c, Size s) { drawMucus(cr, c, s.width, s.height, variant); };
 }
+// The laser treats holes in teeth: a whole tooth with its hole reads as that wherever it lies.
 CentredDrawing decay(int variant) {
-    return [variant](cairo_t* cr, Point c, Size s) { drawDecay(cr, c, s.width / 2.0 - 3, variant); };
+    return [variant](cairo_t* cr, Point c, Size s) {
+        drawTooth(cr, {c.x, c.y + 2}, s.width * 0.8, s.height * 0.86, Colour::hex(0xf2e6c4), false);
+        drawDecay(cr, {c.x + (variant % 2 ? 6 : -6), c.y - s.height * 0.1}, s.width * 0.17, variant);
+    };
+}
+CentredDrawing scrape(int variant) {
+    return [variant](cairo_t* cr, Point c, Size s) { drawScrape(cr, c, s.width, s.height, variant); };
 }
 CentredDrawing abscess(int variant) {
     return [variant](cairo_t* cr, Point c, Size s) { drawAbscess(cr, c, s.width / 2.0 - 3, variant); };
@@ -47,12 +54,15 @@ void buildPhaseOne(AssetWriter& out) {
 
 void buildPhaseTwo(AssetWriter& out) {
     for (int i = 1; i <= 4; ++i) {
-        sprite(out, "troubles", "candy0" + std::to_string(i) + ".png", {40, 40},
-               [i](cairo_t* cr, Point c, Size s) { drawChocolate(cr, c, s.width / 2.0 - 3, i); });
+        // Reaching down from the gum line over the teeth: the positions are at the gum, so the
+        // chocolate is drawn in the image's lower part.
+        sprite(out, "troubles", "candy0" + std::to_string(i) + ".png", {62, 90},
+               [i](cairo_t* cr, Point c, Size) { drawChocolate(cr, {c.x, c.y + 15}, 27, i); });
     }
     sprite(out, "troubles", "Bandaid Injury.png", {84, 46}, [](cairo_t* cr, Point c, Size s) { drawScar(cr, c, s.width, s.height); });
     sprite(out, "troubles", "swelling.png", {96, 84}, [](cairo_t* cr, Point c, Size s) { drawSwelling(cr, c, s.width, s.height); });
-    sprite(out, "troubles", "glass01.png", {54, 64}, [](cairo_t* cr, Point c, Size s) { drawGlassShard(cr, c, s.width, s.height, 0); });
+    // Piece 4's pick-up zone puts the tweezers' tips at its upper right: it is a long shard.
+    sprite(out, "troubles", "glass01.png", {64, 84}, [](cairo_t* cr, Point c, Size s) { drawGlassShard(cr, c, s.width, s.height, 0); });
     sprite(out, "troubles", "glass02.png", {46, 56}, [](cairo_t* cr, Point c, Size s) { drawGlassShard(cr, c, s.width, s.height, 1); });
 }
 
@@ -68,14 +78,14 @@ void buildCloseUpTargets(AssetWriter& out) {
     sprite(out, "close-up targets", "JoyStick_CLose_2_inj02.png", {96, 96}, abscess(2));
     sprite(out, "close-up targets", "JoyStick_CLose_3_inj01.png", {84, 84}, decay(1));
     sprite(out, "close-up targets", "JoyStick_CLose_3_inj02.png", {84, 84}, decay(2));
-    sprite(out, "close-up targets", "JoyStick_CLose_4_inj01.png", {96, 80}, sore(4));
+    sprite(out, "close-up targets", "JoyStick_CLose_4_inj01.png", {96, 80}, scrape(4));
     sprite(out, "close-up targets", "Phase02_inj_01.png", {110, 84}, mucus(3));
     sprite(out, "close-up targets", "Phase02_inj_02.png", {100, 78}, mucus(4));
     sprite(out, "close-up targets", "Phase02_inj_03.png", {96, 96}, abscess(3));
     sprite(out, "close-up targets", "Phase02_inj_04.png", {96, 96}, abscess(4));
     sprite(out, "close-up targets", "Phase02_inj_05.png", {84, 84}, decay(3));
     sprite(out, "close-up targets", "Phase02_inj_06.png", {84, 84}, decay(4));
-    sprite(out, "close-up targets", "Phase02_inj_07.png", {96, 80}, sore(5));
+    sprite(out, "close-up targets", "Phase02_inj_07.png", {96, 80}, scrape(5));
 }
 
 void buildBlasts(AssetWriter& out) {

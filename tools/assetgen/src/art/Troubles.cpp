@@ -1,5 +1,6 @@
 #include "Troubles.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "../core/Canvas.h"
@@ -89,11 +90,17 @@ void drawMucus(cairo_t* cr, Point c, double w, double h, int variant) {
     // A wide glob with drips hanging from it: in the mouth only its lower edge shows between the
     // upper teeth and the tongue, and the drips make that edge read as goo.
     const Colour goo = Colour::hex(0x9ee04a, 0.97);
+    const double drips[][2] = {{-0.34, 0.34}, {-0.1, 0.5}, {0.12, 0.3}, {0.33, 0.44}};
     for (int i = 0; i < 4; ++i) {
-        const double x = c.x + (i - 1.5) * w * 0.24;
-        const double len = h * (0.36 + 0.1 * ((i + variant) % 3));
-        roundedRectPath(cr, x - w * 0.045, c.y - h * 0.1, w * 0.09, len, w * 0.045);
-        paintShape(cr, goo, 3.5);
+        const double x = c.x + drips[i][0] * w;
+        const double end = c.y - h * 0.1 + h * drips[(i + variant) % 4][1];
+        const double r = std::min(w * 0.05, h * 0.09);
+        cairo_move_to(cr, x - r * 1.3, c.y - h * 0.12);
+        cairo_curve_to(cr, x - r * 0.5, end - r * 2, x - r * 1.1, end - r * 0.6, x - r * 1.1, end - r * 0.2);
+        cairo_arc_negative(cr, x, end - r * 0.2, r * 1.1, M_PI, 0);
+        cairo_curve_to(cr, x + r * 1.1, end - r * 0.6, x + r * 0.5, end - r * 2, x + r * 1.3, c.y - h * 0.12);
+        cairo_close_path(cr);
+        paintShape(cr, goo, 3);
     }
     blobPath(cr, {c.x, c.y - h * 0.14}, w / 2 - 4, h * 0.32, 5, 0.18, variant + 11);
     paintShape(cr, goo, 4);
@@ -132,11 +139,27 @@ void drawWaterPool(cairo_t* cr, Point c, double w, double h) {
 }
 
 void drawChocolate(cairo_t* cr, Point c, double r, int variant) {
-    blobPath(cr, c, r, r * 0.85, 4, 0.18, variant + 21);
-    paintShape(cr, Colour::hex(0x7a4524), 3.5);
-    ellipsePath(cr, {c.x - r * 0.25, c.y - r * 0.25}, r * 0.25, r * 0.14);
-    setColour(cr, Colour::hex(0xb07040, 0.8));
+    // A square of a chocolate bar, melted onto the tooth: a brown puddle with drips and a square
+    // with its groove on top, so it reads as chocolate and not as a hole.
+    const Colour melt = Colour::hex(0x6b3a1e);
+    blobPath(cr, {c.x, c.y + r * 0.12}, r * 0.98, r * 0.8, 5, 0.16, variant + 21);
+    paintShape(cr, melt, 3.5);
+    for (int i = -1; i <= 1; i += 2) {
+        roundedRectPath(cr, c.x + i * r * 0.42 - r * 0.11, c.y + r * 0.3, r * 0.22, r * (0.5 + 0.1 * (variant % 2)), r * 0.11);
+        paintShape(cr, melt, 3);
+    }
+    SavedState s(cr);
+    cairo_translate(cr, c.x, c.y - r * 0.05);
+    cairo_rotate(cr, (variant % 2 ? -0.22 : 0.18));
+    roundedRectPath(cr, -r * 0.6, -r * 0.55, r * 1.2, r * 1.0, r * 0.16);
+    paintShape(cr, Colour::hex(0x8a4f2a), 3.5);
+    roundedRectPath(cr, -r * 0.44, -r * 0.4, r * 0.88, r * 0.7, r * 0.1);
+    setColour(cr, Colour::hex(0xa8683a));
     cairo_fill(cr);
+    cairo_move_to(cr, 0, -r * 0.4);
+    cairo_line_to(cr, 0, r * 0.3);
+    strokeLine(cr, Colour::hex(0x5a2e14), 2.5);
+    glint(cr, {-r * 0.25, -r * 0.25}, r * 0.18, r * 0.08, 0.7);
 }
 
 void drawScar(cairo_t* cr, Point c, double w, double h) {
@@ -187,12 +210,42 @@ void drawDecay(cairo_t* cr, Point c, double r, int variant) {
 }
 
 void drawAbscess(cairo_t* cr, Point c, double r, int variant) {
-    blobPath(cr, c, r, r * 0.88, 5, 0.1, variant + 41);
-    paintShape(cr, Colour::hex(0xff5f6f), 4);
-    ellipsePath(cr, {c.x, c.y - r * 0.08}, r * 0.4, r * 0.34);
-    paintShape(cr, Colour::hex(0xffe07a), 3);
-    glint(cr, {c.x - r * 0.15, c.y - r * 0.22}, r * 0.14, r * 0.07, 0.9);
+    // A swollen, throbbing bump: the injection's target. Pain marks make it read as sore inside.
+    const Point b{c.x, c.y + r * 0.12};
+    ellipsePath(cr, b, r * 0.86, r * 0.7);
+    cairo_pattern_t* p = cairo_pattern_create_radial(b.x - r * 0.25, b.y - r * 0.3, r * 0.1, b.x, b.y, r * 0.86);
+    cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.55, 0.6);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.8, 0.12, 0.3);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    setColour(cr, Colour::hex(0x6a0a20));
+    cairo_set_line_width(cr, 3.5);
+    cairo_stroke(cr);
+    ellipsePath(cr, {b.x + (variant % 2 ? 4 : -4), b.y - r * 0.08}, r * 0.26, r * 0.2);
+    paintShape(cr, Colour::hex(0xfff0a0), 2.5);
+    glint(cr, {b.x - r * 0.4, b.y - r * 0.3}, r * 0.14, r * 0.07, 0.9);
+    for (int i = -1; i <= 1; ++i) {
+        const double a = -M_PI / 2 + i * 0.55;
+        cairo_move_to(cr, b.x + std::cos(a) * r * 0.8, b.y + std::sin(a) * r * 0.72);
+        cairo_line_to(cr, b.x + std::cos(a) * r * 1.02, b.y + std::sin(a) * r * 0.98);
+        strokeLine(cr, Colour::hex(0xe8364f), 4);
+    }
 }
+
+void drawScrape(cairo_t* cr, Point c, double w, double h, int variant) {
+    // A grazed, scratched patch: the ointment's target, flat where the abscess bulges.
+    blobPath(cr, c, w / 2 - 4, h / 2 - 4, 6, 0.14, variant + 51);
+    paintShape(cr, Colour::hex(0xff9a9a), 3);
+    for (int i = 0; i < 4; ++i) {
+        const double x = c.x - w * 0.3 + i * w * 0.2;
+        cairo_move_to(cr, x - w * 0.06, c.y - h * 0.24 + (i % 2) * h * 0.06);
+        cairo_line_to(cr, x + w * 0.08, c.y + h * 0.22 - (i % 2) * h * 0.06);
+        strokeLine(cr, Colour::hex(0xd0203a), 4);
+    }
+    glint(cr, {c.x - w * 0.22, c.y - h * 0.22}, w * 0.08, h * 0.05, 0.7);
+}
+
 
 void drawCreamBlob(cairo_t* cr, Point c, double w, double h) {
     cairo_move_to(cr, c.x - w * 0.45, c.y + h * 0.35);

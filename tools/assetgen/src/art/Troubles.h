@@ -19,6 +19,7 @@ void drawSwelling(cairo_t* cr, Point c, double w, double h);
 void drawGlassShard(cairo_t* cr, Point c, double w, double h, int variant);
 void drawDecay(cairo_t* cr, Point c, double radius, int variant);
 void drawAbscess(cairo_t* cr, Point c, double radius, int variant);
+void drawScrape(cairo_t* cr, Point c, double w, double h, int variant);
 void drawCreamBlob(cairo_t* cr, Point c, double w, double h);
 // A germ bursting, t from 0 (just hit) to 1 (gone).
 void drawBlast(cairo_t* cr, Point c, double radius, double t, const Colour& splash);

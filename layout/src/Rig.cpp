@@ -1,4 +1,6 @@
-#include "patient/PatientLayout.h"
+#include <layout/Rig.h>
+
+namespace layout {
 
 const RigPositions& defaultPositions() {
     static const RigPositions defaults{
@@ -33,8 +35,8 @@ RigPositions seatedPositions(int patient, Seat seat) {
         p.eyeWhiteL = {315, 657};
         p.eyeWhiteR = {457, 657};
         // The chooser's chair shows patient 1 looking a little higher.
-        p.eyeballL = seat == Seat::Chooser ? engine::Point{316, 656} : engine::Point{316, 646};
-        p.eyeballR = seat == Seat::Chooser ? engine::Point{458, 656} : engine::Point{458, 646};
+        p.eyeballL = seat == Seat::Chooser ? Spot{316, 656} : Spot{316, 646};
+        p.eyeballR = seat == Seat::Chooser ? Spot{458, 656} : Spot{458, 646};
         p.eyelidL = {314, 660};
         p.eyelidR = {459, 658};
         p.earL = {198, 595};
@@ -73,3 +75,5 @@ RigPositions seatedPositions(int patient, Seat seat) {
     }
     return p;
 }
+
+} // namespace layout

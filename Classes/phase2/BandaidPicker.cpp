@@ -1,0 +1,78 @@
+#include "phase2/BandaidPicker.h"
+
+#include "app/Layout.h"
+#include "toolkit/VekScaleTo.h"
+#include "toolkit/VekString.h"
+
+#include <engine/Menu.h>
+#include <engine/Sprite.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kColumns = 5;
+// Rows from the top, canvas y.
+constexpr float kRowY[] = {794, 520, 246};
+constexpr float kFirstColumnX = 134;
+constexpr float kColumnStep = 120;
+constexpr engine::Point kCloseAt{686, 932};
+
+void addBackdrop(engine::Node& layer, const char* image) {
+    auto sprite = engine::Sprite::create(image);
+    sprite->setScale(layout::plainScaleX(), layout::plainScaleY());
+    sprite->setPosition(layout::toPoints(384, 512));
+    layer.addChild(std::move(sprite));
+}
+
+} // namespace
+
+void BandaidPicker::build(engine::Node& scene, int zOrder, const engine::MenuCallback& onItem) {
+    auto picker = engine::Layer::create();
+    picker->setPosition(0, 0);
+    addBackdrop(*picker, "bandaid-bg-back.png");
+    addBackdrop(*picker, "bandaid-bg.png");
+
+    auto menu = engine::Menu::create();
+    menu->setPosition(0, 0);
+    const float sx = layout::plainScaleX();
+    const float sy = layout::plainScaleY();
+    // Whole points between columns.
+    const float step = std::floor(kColumnStep * sx);
+    for (int n = 1; n <= kDesigns; ++n) {
+        const std::string image = VekString::stringWithFormat("bandaid (%d).png", n).fetchstring();
+        auto item = engine::MenuItemImage::create(image, image, onItem);
+        item->setTag(n);
+        item->setScale(sx, sy);
+        const int column = (n - 1) % kColumns;
+        const int row = (n - 1) / kColumns;
+        item->setPosition(kFirstColumnX * sx + static_cast<float>(column) * step, kRowY[row] * sy);
+        designs_[static_cast<std::size_t>(n - 1)] = item.get();
+        menu->addChild(std::move(item));
+    }
+    auto close = engine::MenuItemImage::create("close-button.png", "close-button.png", onItem);
+    close->setTag(kCloseTag);
+    close->setScale(layout::meanScale());
+    close->setPosition(layout::toPoints(kCloseAt));
+    closeItem = close.get();
+    menu->addChild(std::move(close));
+    picker->addChild(std::move(menu));
+
+    layer = picker.get();
+    scene.addChild(std::move(picker), zOrder);
+    layer->setScale(0);
+}
+
+void BandaidPicker::open() { scaleTo(1); }
+
+void BandaidPicker::close() { scaleTo(0); }
+
+// A close that follows an open at once ends closed.
+void BandaidPicker::scaleTo(float scale) {
+    layer->stopAllActions();
+    layer->runAction(VekScaleTo::applyScale(kGrowSeconds, scale, scale));
+}
+
+engine::MenuItem* BandaidPicker::design(int n) const {
+    return n >= 1 && n <= kDesigns ? designs_[static_cast<std::size_t>(n - 1)] : nullptr;
+}

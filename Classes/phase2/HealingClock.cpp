@@ -1,0 +1,42 @@
+#include "phase2/HealingClock.h"
+
+#include "app/Layout.h"
+#include "toolkit/VekScaleTo.h"
+
+#include <engine/IntervalActions.h>
+
+namespace {
+
+engine::Sprite* addPart(engine::Node& layer, const char* image, engine::Point canvas, float scaleX, float scaleY,
+                        engine::Point anchor = {0.5f, 0.5f}) {
+    auto sprite = engine::Sprite::create(image);
+    sprite->setScale(scaleX, scaleY);
+    sprite->setAnchorPoint(anchor);
+    sprite->setPosition(layout::toPoints(canvas));
+    engine::Sprite* added = sprite.get();
+    layer.addChild(std::move(sprite));
+    return added;
+}
+
+} // namespace
+
+void HealingClock::build(engine::Node& scene, int zOrder) {
+    auto clock = engine::Layer::create();
+    clock->setPosition(0, 0);
+    const float mean = layout::meanScale();
+    addPart(*clock, "bandaid-bg-back.png", {384, 512}, layout::plainScaleX(), layout::plainScaleY());
+    addPart(*clock, "clock-part03.png", {384, 512}, mean, mean);
+    // The short hand stands still; the long one turns about its left end.
+    addPart(*clock, "clock-part02.png", {375, 464}, mean, mean, {0.5f, 0});
+    clockHand = addPart(*clock, "clock-part01.png", {375, 456}, mean, mean, {0, 0.5f});
+    layer = clock.get();
+    scene.addChild(std::move(clock), zOrder);
+    layer->setScale(0);
+}
+
+void HealingClock::show() {
+    layer->runAction(VekScaleTo::applyScale(kGrowSeconds, 1, 1));
+    clockHand->runAction(engine::RotateBy::create(kTurnSeconds, 360));
+}
+
+void HealingClock::hide() { layer->runAction(VekScaleTo::applyScale(kGrowSeconds, 0, 0)); }

@@ -1,0 +1,32 @@
+#pragma once
+
+// The game's positions are written on a 768 x 1024 art canvas (origin bottom-left, y up) and
+// shown in a 320 x 480 point window. The game, the asset build and the tools all read these.
+namespace layout {
+
+// A position on the canvas or in window points. Converts to any {x, y} point type, so the game
+// and the asset build each keep their own.
+struct Spot {
+    float x = 0;
+    float y = 0;
+    template <class Point>
+    constexpr operator Point() const {
+        return Point{x, y};
+    }
+    constexpr bool operator==(const Spot&) const = default;
+};
+
+inline constexpr float kCanvasWidth = 768;
+inline constexpr float kCanvasHeight = 1024;
+// The window every scene is laid out in, in points.
+inline constexpr float kWindowWidth = 320;
+inline constexpr float kWindowHeight = 480;
+
+// Window points per canvas unit: 320 / 768 across, 480 / 1024 up.
+inline constexpr float kPointsPerCanvasX = kWindowWidth / kCanvasWidth;
+inline constexpr float kPointsPerCanvasY = kWindowHeight / kCanvasHeight;
+
+constexpr Spot canvasToPoints(Spot canvas) { return {canvas.x * kPointsPerCanvasX, canvas.y * kPointsPerCanvasY}; }
+constexpr Spot pointsToCanvas(Spot points) { return {points.x / kPointsPerCanvasX, points.y / kPointsPerCanvasY}; }
+
+} // namespace layout
