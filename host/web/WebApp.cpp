@@ -104,5 +104,7 @@ void WebApp::lifecycle(bool hidden) {
     event.type = hidden ? SDL_APP_WILLENTERBACKGROUND : SDL_APP_DIDENTERFOREGROUND;
     SDL_PushEvent(&event);
     input_->pumpEvents();
+    // A hidden tab may be closed without another word: everything written goes to IndexedDB now.
+    if (hidden) engine_->userDefaults().flush();
     if (!hidden) last_ = emscripten_get_now();
 }

@@ -303,6 +303,22 @@ async function main() {
 
     await phone.page.screenshot({ path: path.join(outDir, "phone-phase-one-full-density.png") });
 
+    // A hidden tab is the app in the background: the sound stops, and comes back with the tab.
+    const loudWhile = async (hidden) => {
+      await phone.evaluate((value) => {
+        Object.defineProperty(document, "hidden", { configurable: true, get: () => value });
+        document.dispatchEvent(new Event("visibilitychange"));
+      }, hidden);
+      await phone.page.waitForTimeout(300);
+      const before = await phone.evaluate(() => window.__sound.loudBlocks);
+      await phone.page.waitForTimeout(700);
+      return (await phone.evaluate(() => window.__sound.loudBlocks)) - before;
+    };
+    const loudHidden = await loudWhile(true);
+    const loudShown = await loudWhile(false);
+    check("a hidden tab goes quiet and the sound comes back with it", loudHidden === 0 && loudShown > 5,
+      `${loudHidden} loud blocks hidden, ${loudShown} shown`);
+
     // The page speaks for the phone's host: a named message and an entry point.
     await phone.evaluate(() => {
       Pellwick.message({ calling_method_name: "ChangeLabelSelector", calling_method_params: null });
