@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -91,9 +93,11 @@ TEST(ViewportTest, TouchesArriveInWorldPoints) {
     expectPoint(recorder->view, {100, 0});
 }
 
-// The quads of one frame in a window, with a backdrop covering the design area (or not).
+// The quads of one frame in a window, with the names of their textures (which go with the
+// engine).
 struct Frame {
     std::vector<engine::Quad> quads;
+    std::vector<std::string> textures;
 };
 
 // The backdrop's width as a share of the design area's; 0: none.
@@ -114,18 +118,19 @@ Frame drawFrame(Size window, float backdrop) {
     scene->addChild(button);
     h.run(scene);
     h.advanceFrames(1);
-    return {h.director().renderQueue().quads()};
+    Frame frame{h.director().renderQueue().quads(), {}};
+    for (const engine::Quad& quad : frame.quads) frame.textures.push_back(quad.texture ? quad.texture->name() : "");
+    return frame;
 }
 
 TEST(ViewportTest, BandsOfATallWindowShowTheBackdropsTopAndBottomRowsBehindEverything) {
     const Frame tall = drawFrame({390, 844}, 1);
     ASSERT_EQ(tall.quads.size(), 4u);
     const float band = (844 * 270 / 390.0f - 480) / 2;
+    EXPECT_EQ(tall.textures, (std::vector<std::string>{"backdrop.png", "backdrop.png", "backdrop.png", "button.png"}));
     const engine::Quad& top = tall.quads[0];
     const engine::Quad& bottom = tall.quads[1];
     for (const engine::Quad* quad : {&top, &bottom}) {
-        ASSERT_NE(quad->texture, nullptr);
-        EXPECT_EQ(quad->texture->name(), "backdrop.png");
         // One row of texels, stretched: every corner samples the same row.
         for (const engine::Vertex& corner : quad->corners) EXPECT_FLOAT_EQ(corner.v, quad->corners[0].v);
         EXPECT_NEAR(quad->corners[0].position.x, 0, kTolerance);
@@ -137,8 +142,6 @@ TEST(ViewportTest, BandsOfATallWindowShowTheBackdropsTopAndBottomRowsBehindEvery
     EXPECT_LE(bottom.corners[0].position.y, -band);
     EXPECT_NEAR(bottom.corners[3].position.y, 0, kTolerance);
     EXPECT_GT(bottom.corners[0].v, 0.99f);
-    EXPECT_EQ(tall.quads[2].texture->name(), "backdrop.png");
-    EXPECT_EQ(tall.quads[3].texture->name(), "button.png");
 }
 
 TEST(ViewportTest, ABackdropNeedOnlyCoverWhatTheWindowShowsOfTheDesignArea) {
