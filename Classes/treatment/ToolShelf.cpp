@@ -54,7 +54,8 @@ bool ToolShelf::pick(int tag) {
     tool->item->setOpacity(0);
     if (tool->row->picked == PickedItem::HiddenAndDisabled) tool->item->setEnabled(false);
     for (std::size_t i = 0; i < tool->sprites.size(); ++i) {
-        tool->sprites[i]->setPosition(layout::toPoints(tool->row->inHand[i].home));
+        const InHandSprite& spec = tool->row->inHand[i];
+        tool->sprites[i]->setPosition(layout::toPoints(spec.pickedAt.value_or(spec.home)));
         tool->sprites[i]->setOpacity(255);
     }
     if (hint_ && tool->row->hintCard) hint_->show(tool->row->hintCard);
@@ -70,8 +71,9 @@ bool ToolShelf::release() {
     if (!tool) return false;
     VekSound::stopEffect(toolSoundId);
     for (std::size_t i = 0; i < tool->sprites.size(); ++i) {
+        const InHandSprite& spec = tool->row->inHand[i];
         tool->sprites[i]->stopAllActions();
-        tool->sprites[i]->setPosition(layout::toPoints(tool->row->inHand[i].home));
+        tool->sprites[i]->setPosition(layout::toPoints(spec.releasedAt.value_or(spec.home)));
         tool->sprites[i]->setOpacity(0);
     }
     squashBack(*tool);
@@ -87,6 +89,7 @@ void ToolShelf::returnItem(int tag) {
 void ToolShelf::squashBack(Tool& tool) {
     engine::MenuItem& item = *tool.item;
     item.stopAllActions();
+    if (settings_.itemsReturnHome) item.setPosition(layout::toPoints(tool.row->shelfAt));
     item.setOpacity(255);
     item.setEnabled(true);
     // From the row's own scale, so an item squashed again mid-squash never drifts.
