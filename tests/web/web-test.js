@@ -340,16 +340,23 @@ async function main() {
     check("the launch read the store: German goes to the host", (await languageSentAtLaunch(phone)) === "2");
     check("what the host's entry point stored is kept too", kept.isAdColonyAdAvailable === true);
 
-    // A store that does not parse is set aside, and the game starts from the defaults.
-    await phone.evaluate(() => new Promise((resolve) => {
-      Module.FS.writeFile("/pellwick/userdefaults.json", "{ not json");
-      Module.FS.syncfs(false, resolve);
-    }));
-    await phone.reload();
+    // A store that does not parse is set aside, never over an earlier one, and the game starts
+    // from the defaults.
+    const spoil = async (text) => {
+      await phone.settleStore();
+      await phone.evaluate((garbage) => new Promise((resolve) => {
+        Module.FS.writeFile("/pellwick/userdefaults.json", garbage);
+        Module.FS.syncfs(false, resolve);
+      }), text);
+      await phone.reload();
+    };
+    await spoil("{ not json");
+    const englishAgain = (await languageSentAtLaunch(phone)) === "13";
+    await spoil("[1, 2");
     const files = await phone.storeFiles();
-    const asideName = Object.keys(files).find((name) => name.startsWith("userdefaults.json") && name.includes("corrupt"));
-    check("a corrupt store is kept aside and the game starts afresh",
-      asideName !== undefined && files[asideName] === "{ not json" && (await languageSentAtLaunch(phone)) === "13",
+    check("a corrupt store is kept aside, each under a fresh name, and the game starts afresh",
+      englishAgain && files["userdefaults.json.corrupt"] === "{ not json" && files["userdefaults.json.corrupt-1"] === "[1, 2" &&
+      (await languageSentAtLaunch(phone)) === "13",
       Object.keys(files).join(", "));
     console.log(`phone: store checks in ${((Date.now() - timer) / 1000).toFixed(1)} s`);
 

@@ -4,9 +4,13 @@
 
 namespace engine::web {
 
-void BrowserUserDefaults::flush() {
-    FileUserDefaults::flush();
-    keepFolder();
+BrowserUserDefaults::BrowserUserDefaults(std::filesystem::path file)
+    : FileUserDefaults(std::move(file), desktop::SyncMode::Inline) {}
+
+bool BrowserUserDefaults::persist() {
+    const bool written = FileUserDefaults::persist();
+    if (written) keepFolder();
+    return written;
 }
 
 } // namespace engine::web
