@@ -1,5 +1,7 @@
 #include <engine/Director.h>
 
+#include "BackdropBands.h"
+
 #include <engine/CallerMistake.h>
 #include <engine/Engine.h>
 #include <engine/Log.h>
@@ -18,7 +20,10 @@ void Director::setFrameSize(Size pixels) {
 }
 
 Viewport Director::viewport() const {
-    const float scale = std::max(frame_.width / design_.width, frame_.height / design_.height);
+    // Windows taller than 9:16 are covered as a 9:16 one would be, so the sides keep what a
+    // 9:16 phone shows; the bands above and below show the backdrop's edges (drawScene).
+    const float coveredHeight = std::min(frame_.height, frame_.width * kTallestAspect);
+    const float scale = std::max(frame_.width / design_.width, coveredHeight / design_.height);
     return {frame_, scale,
             {(frame_.width - design_.width * scale) / 2, (frame_.height - design_.height * scale) / 2}};
 }
@@ -186,6 +191,7 @@ void Director::runFrame(double dt) {
 void Director::drawScene() {
     queue_.clear();
     if (Scene* scene = runningScene()) scene->visit(queue_, AffineTransform::identity());
+    fillBackdropBands(queue_, viewport(), design_);
 }
 
 } // namespace engine

@@ -30,11 +30,17 @@ struct TouchInput {
 
 // Runs frames and the scene stack, and maps the window onto the design area.
 //
-// The design area (the platform settings' design size, in points) is scaled uniformly until it covers the whole window,
-// keeping its aspect ratio; what sticks out on the longer side is cropped. Scene changes asked
-// for during a frame take effect at its end, never while the old scene's code is running.
+// The design area (the platform settings' design size, in points) is scaled uniformly until it
+// covers the whole window, keeping its aspect ratio; what sticks out on the longer side is
+// cropped. A window taller than 9:16 is mapped as a 9:16 one, so no more than a 9:16 phone
+// loses at the sides is ever cropped, and the bands left above and below are filled with the
+// backdrop's edge colours. Scene changes asked for during a frame take effect at its end, never
+// while the old scene's code is running.
 class Director {
 public:
+    // Height over width of the tallest window that the design area still covers.
+    static constexpr float kTallestAspect = 16.0f / 9.0f;
+
     explicit Director(Engine& engine);
     ~Director();
     Director(const Director&) = delete;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -32,6 +33,8 @@ class RenderQueue {
 public:
     void clear() { quads_.clear(); }
     void push(const Quad& quad) { quads_.push_back(quad); }
+    // Puts quads behind everything pushed so far.
+    void pushFront(std::span<const Quad> quads) { quads_.insert(quads_.begin(), quads.begin(), quads.end()); }
     const std::vector<Quad>& quads() const { return quads_; }
 
 private:

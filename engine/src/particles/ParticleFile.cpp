@@ -3,10 +3,15 @@
 #include <pugixml.hpp>
 
 #include <array>
+#include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -52,10 +57,21 @@ std::optional<Number> parseNumber(const pugi::xml_node& node) {
     std::string_view text = node.child_value();
     while (!text.empty() && std::strchr(" \t\r\n", text.front())) text.remove_prefix(1);
     while (!text.empty() && std::strchr(" \t\r\n", text.back())) text.remove_suffix(1);
-    Number value{};
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
+    if (text.empty()) return std::nullopt;
+    if constexpr (std::is_floating_point_v<Number>) {
+        // strtod, not from_chars: the browser build's C++ library has no floating-point from_chars.
+        const std::string copy(text);
+        char* end = nullptr;
+        errno = 0;
+        const auto value = static_cast<Number>(std::strtod(copy.c_str(), &end));
+        if (errno != 0 || end != copy.c_str() + copy.size() || !std::isfinite(value)) return std::nullopt;
+        return value;
+    } else {
+        Number value{};
+        auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+        return value;
+    }
 }
 
 bool isNumberNode(const pugi::xml_node& node) {

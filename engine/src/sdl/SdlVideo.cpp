@@ -38,6 +38,7 @@ bool SdlVideo::create(const VideoOptions& options) {
     if (!renderer_) return false;
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     // A high-DPI screen counts the window in units larger than pixels: ask for the pixels.
+    if (!options.sizeInPixels) return true;
     const Size drawable = drawableSize();
     int windowW = 0, windowH = 0;
     SDL_GetWindowSize(window_.get(), &windowW, &windowH);

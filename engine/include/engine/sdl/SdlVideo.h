@@ -18,6 +18,9 @@ struct VideoOptions {
     // renderer. SDL_VIDEODRIVER, when set, still has the last word.
     bool headless = false;
     bool vsync = true;
+    // False where the size is in window units and something else (a page's style sheet) sets
+    // the density: the window is then left the size it is given.
+    bool sizeInPixels = true;
 };
 
 // The window and its renderer. Everything drawn with the renderer (textures, the engine that

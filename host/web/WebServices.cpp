@@ -1,0 +1,24 @@
+#include "WebServices.h"
+
+#include <emscripten.h>
+
+#include <string>
+
+void WebLog::write(std::string_view line) {
+    const std::string text(line);
+    EM_ASM({ Pellwick.log(UTF8ToString($0)); }, text.c_str());
+}
+
+void WebAnalytics::startTracker(const std::string& trackingId) {
+    EM_ASM({ Pellwick.analytics("tracker", UTF8ToString($0)); }, trackingId.c_str());
+}
+
+void WebAnalytics::trackScreen(const std::string& screenName) {
+    EM_ASM({ Pellwick.analytics("screen", UTF8ToString($0)); }, screenName.c_str());
+}
+
+std::string WebDevice::languageCode() const { return emscripten_run_script_string("Pellwick.languageCode()"); }
+
+void WebDevice::messageBox(const std::string& title, const std::string& message) {
+    EM_ASM({ Pellwick.messageBox(UTF8ToString($0), UTF8ToString($1)); }, title.c_str(), message.c_str());
+}

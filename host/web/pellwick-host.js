@@ -1,0 +1,211 @@
+// The host around the game in a browser: what the phone's activity does on a phone. The game
+// calls Pellwick.hostCall and the other functions below; the page (or whoever drives it) can
+// send host messages with Pellwick.message and call the entry points with Pellwick.entryPoint.
+"use strict";
+
+(function () {
+  const Activity = "org/pellwick/game/PellwickActivity";
+  const Jni = "org/pellwick/game/PellwickJNI";
+  const EngineActivity = "org/pellwick/engine/EngineActivity";
+  const Instance = "()Lorg/pellwick/game/PellwickActivity;";
+  const kGateSeconds = 3;
+  // Log lines and host calls kept for whoever drives the page.
+  const kKept = 2000;
+
+  const canvas = document.getElementById("canvas");
+  const loading = document.getElementById("loading");
+  const bar = document.querySelector("#bar div");
+  const gate = document.getElementById("gate");
+
+  // The methods a phone's host has, by class, name and signature; anything else is not found.
+  const methods = new Map([
+    [`${Activity}.showMore${Instance}`, () => {}],
+    [`${Activity}.hideMore${Instance}`, () => {}],
+    [`${Activity}.mainScreenTrue${Instance}`, () => {}],
+    [`${Activity}.mainScreenFalse${Instance}`, () => {}],
+    // On a phone this opens the maker's page or leaves the app; a page can do neither for a child.
+    [`${Activity}.getInstance${Instance}`, () => {}],
+    [`${Activity}.call_multilang(Ljava/lang/String;)V`, () => {}],
+    [`${Jni}.SaveImageAndroidJNI(Ljava/lang/String;)V`, (args) => openGate(args[0])],
+    [`${EngineActivity}.showInterstitialAd()V`, () => {}],
+  ]);
+
+  const Pellwick = {
+    logLines: [],
+    hostCalls: [],
+    screens: [],
+    firstFrameMs: null,
+
+    log(line) {
+      console.log(line);
+      Pellwick.logLines.push(line);
+      if (Pellwick.logLines.length > kKept) Pellwick.logLines.shift();
+    },
+
+    hostCall(className, method, signature, args) {
+      const answer = methods.get(`${className}.${method}${signature}`);
+      Pellwick.hostCalls.push({ className, method, args, found: !!answer });
+      if (Pellwick.hostCalls.length > kKept) Pellwick.hostCalls.shift();
+      console.log(`host: ${method}(${args.join(", ")})${answer ? "" : " not found"}`);
+      if (answer) answer(args);
+      return !!answer;
+    },
+
+    analytics(kind, value) {
+      if (kind === "screen") Pellwick.screens.push(value);
+      if (Pellwick.screens.length > kKept) Pellwick.screens.shift();
+      console.log(`analytics: ${kind} ${value}`);
+    },
+
+    // The page's "lang" parameter first, then the browser's language.
+    languageCode() {
+      const asked = new URLSearchParams(location.search).get("lang");
+      return (asked || navigator.language || "en").slice(0, 2).toLowerCase();
+    },
+
+    messageBox(title, text) {
+      Pellwick.log(`[${title}] ${text}`);
+    },
+
+    firstFrame() {
+      Pellwick.firstFrameMs = performance.now();
+      loading.style.display = "none";
+    },
+
+    failed(reason) {
+      console.error(reason);
+      loading.classList.add("failed");
+    },
+
+    // A host message, as the phone host sends it: {"calling_method_name": ..., "calling_method_params": ...}.
+    message(json) {
+      const text = typeof json === "string" ? json : JSON.stringify(json);
+      Module.ccall("pellwick_message", null, ["string"], [text]);
+    },
+
+    entryPoint(name, text = "") {
+      Module.ccall("pellwick_entry_point", null, ["string", "string"], [name, String(text)]);
+    },
+  };
+  window.Pellwick = Pellwick;
+
+  // Loading: the data file's progress drives the bar.
+  function setStatus(text) {
+    const progress = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || "");
+    if (progress) bar.style.width = `${(100 * Number(progress[1])) / Number(progress[2])}%`;
+  }
+
+  // Browsers start sound only after a touch: the first one anywhere wakes the AudioContext.
+  function wakeAudio() {
+    const context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state !== "running") context.resume();
+  }
+  for (const type of ["touchstart", "touchend", "mousedown", "keydown"]) {
+    document.addEventListener(type, wakeAudio, { capture: true, passive: true });
+  }
+  // No scrolling, pinching or long-press menus anywhere on the page.
+  for (const type of ["touchmove", "gesturestart", "contextmenu"]) {
+    document.addEventListener(type, (event) => event.preventDefault(), { passive: false });
+  }
+  canvas.addEventListener("webglcontextlost", (event) => event.preventDefault());
+
+  document.addEventListener("visibilitychange", () => {
+    if (Module.calledRun) Module.ccall("pellwick_lifecycle", null, ["number"], [document.hidden ? 1 : 0]);
+  });
+
+  // The parents' gate before a share: two fingers held on the circle for three seconds (a
+  // mouse: the button held as long), then the share button offers the picture through the
+  // browser's share sheet, or as a download where there is none.
+  let picture = null;
+  let holdStart = null;
+  let holdTimer = null;
+  const ring = gate.querySelector(".ring");
+  const hold = gate.querySelector(".hold");
+
+  function openGate(fileName) {
+    let bytes;
+    try {
+      bytes = Module.FS.readFile(`/pellwick/${fileName}`);
+    } catch (error) {
+      Pellwick.log(`share: no picture ${fileName} (${error})`);
+      return;
+    }
+    picture = new File([bytes], "Pellwick.png", { type: "image/png" });
+    gate.querySelector("img.picture").src = URL.createObjectURL(picture);
+    gate.classList.remove("unlocked");
+    gate.classList.add("open");
+    resetHold();
+  }
+
+  function closeGate() {
+    gate.classList.remove("open", "unlocked");
+    resetHold();
+    const image = gate.querySelector("img.picture");
+    if (image.src) URL.revokeObjectURL(image.src);
+    image.removeAttribute("src");
+  }
+
+  function resetHold() {
+    holdStart = null;
+    if (holdTimer) cancelAnimationFrame(holdTimer);
+    holdTimer = null;
+    ring.setAttribute("stroke-dashoffset", "440");
+  }
+
+  function holdStep() {
+    const held = (performance.now() - holdStart) / 1000;
+    ring.setAttribute("stroke-dashoffset", String(440 * Math.max(0, 1 - held / kGateSeconds)));
+    if (held >= kGateSeconds) {
+      resetHold();
+      gate.classList.add("unlocked");
+      return;
+    }
+    holdTimer = requestAnimationFrame(holdStep);
+  }
+
+  function holding(fingers) {
+    if (fingers && !holdStart) {
+      holdStart = performance.now();
+      holdTimer = requestAnimationFrame(holdStep);
+    } else if (!fingers && holdStart) {
+      resetHold();
+    }
+  }
+
+  hold.addEventListener("touchstart", (event) => { event.preventDefault(); holding(event.touches.length === 2); });
+  hold.addEventListener("touchmove", (event) => { event.preventDefault(); holding(event.touches.length === 2); });
+  hold.addEventListener("touchend", (event) => holding(event.touches.length === 2));
+  hold.addEventListener("touchcancel", () => holding(false));
+  hold.addEventListener("mousedown", () => holding(true));
+  hold.addEventListener("mouseup", () => holding(false));
+  hold.addEventListener("mouseleave", () => holding(false));
+  gate.querySelector(".close").addEventListener("click", closeGate);
+
+  gate.querySelector(".send").addEventListener("click", async () => {
+    const file = picture;
+    closeGate();
+    if (!file) return;
+    try {
+      if (navigator.canShare && navigator.canShare({ files: [file] })) {
+        await navigator.share({ files: [file] });
+      } else {
+        const link = document.createElement("a");
+        link.href = URL.createObjectURL(file);
+        link.download = file.name;
+        link.click();
+        setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+      }
+      Pellwick.entryPoint("saveShareCallback");
+    } catch (error) {
+      Pellwick.log(`share: not shared (${error})`);
+    }
+  });
+
+  window.Module = {
+    canvas,
+    print: (text) => Pellwick.log(text),
+    printErr: (text) => Pellwick.log(text),
+    setStatus,
+    monitorRunDependencies: (left) => { if (left === 0) bar.style.width = "100%"; },
+  };
+})();

@@ -1,0 +1,394 @@
+// The browser build as a parent's phone runs it: served from a local port, opened in headless
+// Chromium with touch emulation, played by touches sent through the DevTools protocol from the
+// splash into phase one, then checked on its canvas (against the desktop program's screenshot
+// of the same route), its sound, and its store across reloads.
+//   node web-test.js SITE_DIR DESKTOP_PROGRAM OUT_DIR
+"use strict";
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const { execFileSync } = require("child_process");
+const { chromium } = require("playwright-core");
+const { serve } = require("../../host/web/serve.js");
+
+const [siteDir, desktopProgram, outDir] = process.argv.slice(2);
+if (!siteDir || !desktopProgram || !outDir) {
+  console.error("usage: node web-test.js SITE_DIR DESKTOP_PROGRAM OUT_DIR");
+  process.exit(2);
+}
+fs.mkdirSync(outDir, { recursive: true });
+
+// Sizes in CSS pixels, at the density of such a phone and tablet.
+const kPhone = { width: 390, height: 844, density: 3 };
+const kTablet = { width: 820, height: 1180, density: 2 };
+const kCodeBudget = 2 * 1024 * 1024;
+const route = parseRoute(fs.readFileSync(path.join(__dirname, "route.txt"), "utf8"));
+
+let passed = 0;
+let failed = 0;
+function check(name, ok, detail = "") {
+  if (ok) passed++;
+  else failed++;
+  console.log(`${ok ? "ok  " : "FAIL"} ${name}${detail ? ` (${detail})` : ""}`);
+}
+
+function parseRoute(text) {
+  return text
+    .split("\n")
+    .map((line) => line.replace(/#.*/, "").trim())
+    .filter(Boolean)
+    .map((line) => line.split(/\s+/));
+}
+
+// Where a point of the 768 x 1024 design canvas lands in the page, in CSS pixels: the game's
+// own mapping (no border up to 9:16, taller windows mapped as 9:16 with bands).
+function canvasToPage(viewport, x, y) {
+  const design = { width: 320, height: 480 };
+  const covered = Math.min(viewport.height, (viewport.width * 16) / 9);
+  const scale = Math.max(viewport.width / design.width, covered / design.height);
+  const origin = { x: (viewport.width - design.width * scale) / 2, y: (viewport.height - design.height * scale) / 2 };
+  const world = { x: (x * design.width) / 768, y: (y * design.height) / 1024 };
+  return { x: origin.x + world.x * scale, y: viewport.height - (origin.y + world.y * scale) };
+}
+
+function findChromium() {
+  if (process.env.PELLWICK_CHROMIUM) return process.env.PELLWICK_CHROMIUM;
+  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
+    for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
+      const file = path.join(dir, name);
+      if (fs.existsSync(file)) return file;
+    }
+  }
+  throw new Error("no Chromium on PATH (set PELLWICK_CHROMIUM)");
+}
+
+// Counts what the page's ScriptProcessor (SDL's audio output) hands to the speakers.
+function listenToAudio() {
+  window.__sound = { blocks: 0, loudBlocks: 0, peak: 0 };
+  const accessor = Object.getOwnPropertyDescriptor(ScriptProcessorNode.prototype, "onaudioprocess");
+  Object.defineProperty(ScriptProcessorNode.prototype, "onaudioprocess", {
+    get() { return accessor.get.call(this); },
+    set(handler) {
+      accessor.set.call(this, (event) => {
+        handler(event);
+        const samples = event.outputBuffer.getChannelData(0);
+        let peak = 0;
+        for (let i = 0; i < samples.length; i++) peak = Math.max(peak, Math.abs(samples[i]));
+        window.__sound.blocks++;
+        if (peak > 0.01) window.__sound.loudBlocks++;
+        window.__sound.peak = Math.max(window.__sound.peak, peak);
+      });
+    },
+  });
+}
+
+class Visit {
+  constructor(context, viewport, url) {
+    this.context = context;
+    this.viewport = viewport;
+    this.url = url;
+  }
+
+  async open() {
+    this.page = await this.context.newPage();
+    this.page.on("pageerror", (error) => console.log(`page error: ${error.message}`));
+    this.cdp = await this.context.newCDPSession(this.page);
+    await this.cdp.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+    await this.load(() => this.page.goto(this.url));
+  }
+
+  async reload() {
+    await this.load(() => this.page.reload());
+  }
+
+  async load(navigate) {
+    const started = Date.now();
+    await navigate();
+    await this.page.waitForFunction(() => window.Pellwick && Pellwick.firstFrameMs !== null, null, { timeout: 60000 });
+    this.firstFrameMs = await this.page.evaluate(() => Pellwick.firstFrameMs);
+    this.loadSeconds = (Date.now() - started) / 1000;
+  }
+
+  async touch(type, point) {
+    const touchPoints = type === "touchEnd" ? [] : [{ x: point.x, y: point.y, id: 1, radiusX: 6, radiusY: 6, force: 1 }];
+    await this.cdp.send("Input.dispatchTouchEvent", { type, touchPoints });
+  }
+
+  async tap(x, y) {
+    const point = canvasToPage(this.viewport, x, y);
+    await this.touch("touchStart", point);
+    await this.page.waitForTimeout(50);
+    await this.touch("touchEnd", point);
+  }
+
+  async play(steps, shotPrefix) {
+    for (const [command, ...args] of steps) {
+      if (command === "frames") await this.page.waitForTimeout(Number(args[0]) * 17);
+      else if (command === "wait") await this.page.waitForTimeout(Number(args[0]) * 1000);
+      else if (command === "tap") await this.tap(Number(args[0]), Number(args[1]));
+      else if (command === "screenshot") await this.screenshot(`${shotPrefix}-${args[0]}`);
+      else throw new Error(`route: the browser cannot play "${command}"`);
+    }
+  }
+
+  // One CSS pixel a pixel, as the desktop draws a window of the same size.
+  screenshot(name) {
+    return this.page.screenshot({ path: path.join(outDir, name), scale: "css" });
+  }
+
+  canvasDensity() {
+    return this.evaluate(() => document.getElementById("canvas").width / document.getElementById("canvas").getBoundingClientRect().width);
+  }
+
+  evaluate(fn, arg) {
+    return this.page.evaluate(fn, arg);
+  }
+
+  storeFiles() {
+    return this.evaluate(() => {
+      const read = (name) => new TextDecoder().decode(Module.FS.readFile(`/pellwick/${name}`));
+      const names = Module.FS.readdir("/pellwick").filter((name) => name !== "." && name !== "..");
+      return Object.fromEntries(names.map((name) => [name, read(name)]));
+    });
+  }
+
+  // Waits until the kept folder's copy to IndexedDB has finished.
+  async settleStore() {
+    await this.page.waitForFunction(() => Module.keptFolder && !Module.keptFolder.running, null, { timeout: 10000 });
+  }
+}
+
+// Share of pixels whose colour differs by more than `threshold` in a channel, measured in the
+// page, which decodes PNG for free.
+async function pixelDifference(page, first, second, threshold) {
+  return page.evaluate(
+    async ({ a, b, threshold: limit }) => {
+      const decode = async (base64) => {
+        const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
+        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+        const context = canvas.getContext("2d");
+        context.drawImage(bitmap, 0, 0);
+        return context.getImageData(0, 0, bitmap.width, bitmap.height);
+      };
+      const [x, y] = [await decode(a), await decode(b)];
+      if (x.width !== y.width || x.height !== y.height) return { sameSize: false, share: 1 };
+      let differing = 0;
+      for (let i = 0; i < x.data.length; i += 4) {
+        const d = Math.max(
+          Math.abs(x.data[i] - y.data[i]),
+          Math.abs(x.data[i + 1] - y.data[i + 1]),
+          Math.abs(x.data[i + 2] - y.data[i + 2]));
+        if (d > limit) differing++;
+      }
+      return { sameSize: true, share: differing / (x.width * x.height) };
+    },
+    { a: fs.readFileSync(first).toString("base64"), b: fs.readFileSync(second).toString("base64"), threshold });
+}
+
+function desktopScreenshot(viewport) {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), "pellwick-route-"));
+  const script = path.join(work, "route.txt");
+  fs.writeFileSync(script, route.map((words) => (words[0] === "screenshot" ? `screenshot ${path.join(work, words[1])}` : words.join(" "))).join("\n") + "\nquit\n");
+  execFileSync(desktopProgram, ["--headless", "--lang", "en", "--window", `${viewport.width}x${viewport.height}`,
+    "--data-dir", path.join(work, "data"), "--script", script], { stdio: ["ignore", "ignore", "pipe"] });
+  const shot = path.join(outDir, "desktop-phase-one.png");
+  fs.copyFileSync(path.join(work, "phase-one.png"), shot);
+  fs.rmSync(work, { recursive: true, force: true });
+  return shot;
+}
+
+function size(device) {
+  return { width: device.width, height: device.height };
+}
+
+// Two fingers spread apart, then one drags down the page.
+async function pinchAndDrag(visit) {
+  const send = (type, touchPoints) => visit.cdp.send("Input.dispatchTouchEvent", { type, touchPoints });
+  const middle = { x: visit.viewport.width / 2, y: visit.viewport.height / 3 };
+  await send("touchStart", [{ x: middle.x - 20, y: middle.y, id: 20 }, { x: middle.x + 20, y: middle.y, id: 21 }]);
+  for (let step = 1; step <= 10; step++) {
+    await send("touchMove", [{ x: middle.x - 20 - 15 * step, y: middle.y, id: 20 }, { x: middle.x + 20 + 15 * step, y: middle.y, id: 21 }]);
+  }
+  await send("touchEnd", []);
+  await send("touchStart", [{ x: middle.x, y: middle.y, id: 22 }]);
+  for (let step = 1; step <= 10; step++) await send("touchMove", [{ x: middle.x, y: middle.y + 30 * step, id: 22 }]);
+  await send("touchEnd", []);
+  await visit.page.waitForTimeout(300);
+}
+
+// Holds `fingers` touches on the middle of an element for `seconds`.
+async function hold(visit, selector, fingers, seconds) {
+  const box = await visit.page.locator(selector).boundingBox();
+  const centre = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  const touchPoints = [...Array(fingers).keys()].map((i) => ({ x: centre.x + 30 * i - 15, y: centre.y, id: 10 + i }));
+  await visit.cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints });
+  await visit.page.waitForTimeout(seconds * 1000);
+  await visit.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+
+// The home panel's share: the picture waits behind the parents' gate, which one finger does
+// not open and two held for three seconds do; then it is offered (a download here, where
+// Chromium has no share sheet) and the game hears that sharing is done.
+async function checkShare(visit) {
+  await visit.play(parseRoute("tap 398 157\nwait 1.2\ntap 150 220\nwait 1.2\ntap 422 220\nwait 1"), "share");
+  const gateOpen = () => visit.evaluate(() => document.getElementById("gate").className);
+  check("share opens the parents' gate with the picture", (await gateOpen()).includes("open") &&
+    (await visit.evaluate(() => Pellwick.hostCalls.some((c) => c.method === "SaveImageAndroidJNI" && c.found))));
+  await visit.page.screenshot({ path: path.join(outDir, "phone-parents-gate.png") });
+  await hold(visit, "#gate .hold", 1, 3.5);
+  const afterOneFinger = await gateOpen();
+  await hold(visit, "#gate .hold", 2, 3.5);
+  const afterTwoFingers = await gateOpen();
+  check("one finger does not pass the gate, two held for three seconds do",
+    !afterOneFinger.includes("unlocked") && afterTwoFingers.includes("unlocked"), `${afterOneFinger} / ${afterTwoFingers}`);
+  const [download] = await Promise.all([visit.page.waitForEvent("download", { timeout: 10000 }), visit.page.click("#gate .send")]);
+  await visit.page.waitForFunction(() => Pellwick.logLines.includes("Sharing Done"), null, { timeout: 5000 }).catch(() => {});
+  const done = await visit.evaluate(() => Pellwick.logLines.includes("Sharing Done"));
+  check("the picture is offered and the game hears that sharing is done",
+    download.suggestedFilename() === "Pellwick.png" && done && !(await gateOpen()).includes("open"));
+}
+
+function languageSentAtLaunch(visit) {
+  return visit.evaluate(() => {
+    const call = Pellwick.hostCalls.find((c) => c.method === "call_multilang");
+    return call ? call.args[0] : null;
+  });
+}
+
+async function main() {
+  const sizes = Object.fromEntries(["index.wasm", "index.js", "index.data"].map((f) => [f, fs.statSync(path.join(siteDir, f)).size]));
+  const code = sizes["index.wasm"] + sizes["index.js"];
+  console.log(`sizes: wasm ${sizes["index.wasm"]} B + js ${sizes["index.js"]} B = ${code} B; assets data ${sizes["index.data"]} B`);
+  check("wasm and js together fit in 2 MB", code <= kCodeBudget, `${(code / 1048576).toFixed(2)} MB`);
+
+  const server = await serve(siteDir);
+  const url = `http://127.0.0.1:${server.address().port}/?lang=en`;
+  const browser = await chromium.launch({
+    executablePath: findChromium(),
+    headless: true,
+    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+      "--disable-component-update", "--disable-sync"],
+  });
+  try {
+    // A phone: the whole route, the sound, the picture and the store.
+    const phoneContext = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
+    await phoneContext.addInitScript(listenToAudio);
+    const phone = new Visit(phoneContext, kPhone, url);
+    let timer = Date.now();
+    await phone.open();
+    console.log(`phone: page load to first frame ${phone.firstFrameMs.toFixed(0)} ms`);
+    check("the canvas draws at the screen's density", (await phone.canvasDensity()) === kPhone.density);
+    check("the progress bar filled while the assets loaded",
+      (await phone.evaluate(() => document.querySelector("#bar div").style.width)) === "100%");
+    check("the first visit starts in English", (await languageSentAtLaunch(phone)) === "13");
+    const silentBefore = await phone.evaluate(() => window.__sound.loudBlocks);
+    await phone.play(route, "phone");
+    console.log(`phone: route played in ${((Date.now() - timer) / 1000).toFixed(1)} s`);
+
+    const screens = await phone.evaluate(() => Pellwick.screens);
+    check("the route reaches phase one through home and the chooser",
+      ["Pellwick_HelloWorld", "Pellwick_CharacterSelection", "Pellwick_Playarea1"].every((s) => screens.includes(s)),
+      screens.join(" > "));
+    const sound = await phone.evaluate(() => ({ state: Module.SDL2.audioContext.state, ...window.__sound }));
+    check("no sound before the first touch", silentBefore === 0);
+    check("the music plays after the first touch", sound.state === "running" && sound.loudBlocks > 10,
+      `context ${sound.state}, ${sound.loudBlocks} of ${sound.blocks} blocks loud, peak ${sound.peak.toFixed(3)}`);
+
+    timer = Date.now();
+    const desktop = desktopScreenshot(kPhone);
+    const difference = await pixelDifference(phone.page, path.join(outDir, "phone-phase-one.png"), desktop, 48);
+    console.log(`desktop screenshot of the same route in ${((Date.now() - timer) / 1000).toFixed(1)} s`);
+    check("the canvas shows what the desktop shows", difference.sameSize && difference.share < 0.05,
+      `${(100 * difference.share).toFixed(1)} % of the pixels differ`);
+
+    await phone.page.screenshot({ path: path.join(outDir, "phone-phase-one-full-density.png") });
+
+    // A hidden tab is the app in the background: the sound stops, and comes back with the tab.
+    const loudWhile = async (hidden) => {
+      await phone.evaluate((value) => {
+        Object.defineProperty(document, "hidden", { configurable: true, get: () => value });
+        document.dispatchEvent(new Event("visibilitychange"));
+      }, hidden);
+      await phone.page.waitForTimeout(300);
+      const before = await phone.evaluate(() => window.__sound.loudBlocks);
+      await phone.page.waitForTimeout(700);
+      return (await phone.evaluate(() => window.__sound.loudBlocks)) - before;
+    };
+    const loudHidden = await loudWhile(true);
+    const loudShown = await loudWhile(false);
+    check("a hidden tab goes quiet and the sound comes back with it", loudHidden === 0 && loudShown > 5,
+      `${loudHidden} loud blocks hidden, ${loudShown} shown`);
+
+    // The page speaks for the phone's host: a named message and an entry point.
+    await phone.evaluate(() => {
+      Pellwick.message({ calling_method_name: "ChangeLabelSelector", calling_method_params: null });
+      Pellwick.entryPoint("isAdColonyAdAvailable");
+    });
+    await phone.page.waitForTimeout(500);
+    const afterMessage = await phone.evaluate(() => ({ screen: Pellwick.screens.at(-1), log: Pellwick.logLines }));
+    check("a host message from the page acts as the back key does", afterMessage.screen === "Pellwick_CharacterSelection",
+      afterMessage.screen);
+    check("an entry point from the page reaches the game", afterMessage.log.includes("[AdColony ad Available] AdColony ad Available"));
+
+    timer = Date.now();
+    await phone.settleStore();
+    await phone.reload();
+    console.log(`phone: reload to first frame ${phone.firstFrameMs.toFixed(0)} ms`);
+    const kept = JSON.parse((await phone.storeFiles())["userdefaults.json"] || "{}");
+    check("after a reload the store holds the language picked", kept.IsLocalAppLanguage === true && kept.MyMultiLanguageID === 2,
+      JSON.stringify({ IsLocalAppLanguage: kept.IsLocalAppLanguage, MyMultiLanguageID: kept.MyMultiLanguageID }));
+    check("the launch read the store: German goes to the host", (await languageSentAtLaunch(phone)) === "2");
+    check("what the host's entry point stored is kept too", kept.isAdColonyAdAvailable === true);
+
+    // A store that does not parse is set aside, never over an earlier one, and the game starts
+    // from the defaults.
+    const spoil = async (text) => {
+      await phone.settleStore();
+      await phone.evaluate((garbage) => new Promise((resolve) => {
+        Module.FS.writeFile("/pellwick/userdefaults.json", garbage);
+        Module.FS.syncfs(false, resolve);
+      }), text);
+      await phone.reload();
+    };
+    await spoil("{ not json");
+    const englishAgain = (await languageSentAtLaunch(phone)) === "13";
+    await spoil("[1, 2");
+    const files = await phone.storeFiles();
+    check("a corrupt store is kept aside, each under a fresh name, and the game starts afresh",
+      englishAgain && files["userdefaults.json.corrupt"] === "{ not json" && files["userdefaults.json.corrupt-1"] === "[1, 2" &&
+      (await languageSentAtLaunch(phone)) === "13",
+      Object.keys(files).join(", "));
+    console.log(`phone: store checks in ${((Date.now() - timer) / 1000).toFixed(1)} s`);
+
+    timer = Date.now();
+    await checkShare(phone);
+    console.log(`phone: share behind the parents' gate in ${((Date.now() - timer) / 1000).toFixed(1)} s`);
+    await phoneContext.close();
+
+    // A tablet: the same route, for its screenshot and canvas.
+    timer = Date.now();
+    const tabletContext = await browser.newContext({ viewport: size(kTablet), deviceScaleFactor: kTablet.density, hasTouch: true, isMobile: true });
+    const tablet = new Visit(tabletContext, kTablet, url);
+    await tablet.open();
+    await tablet.play(route, "tablet");
+    const tabletScreens = await tablet.evaluate(() => Pellwick.screens);
+    check("a tablet reaches phase one too", tabletScreens.includes("Pellwick_Playarea1"), tabletScreens.join(" > "));
+    await pinchAndDrag(tablet);
+    check("a pinch and a drag neither zoom nor scroll the page",
+      (await tablet.evaluate(() => visualViewport.scale === 1 && scrollX === 0 && scrollY === 0 && visualViewport.pageTop === 0)));
+    console.log(`tablet: route played in ${((Date.now() - timer) / 1000).toFixed(1)} s`);
+    await tabletContext.close();
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  console.log(`screenshots in ${outDir}`);
+  console.log(`web: ${passed} passed, ${failed} failed`);
+  process.exit(failed === 0 ? 0 : 1);
+}
+
+main().catch((error) => {
+  console.error(error);
+  console.log(`web: ${passed} passed, ${failed + 1} failed`);
+  process.exit(1);
+});
