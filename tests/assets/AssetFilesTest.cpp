@@ -158,11 +158,12 @@ TEST(AssetFiles, KeyImagesHaveTheSizesTheLayoutNeeds) {
         const char* name;
         std::uint32_t width, height;
     };
-    // Backgrounds fill the design canvas; the close-up frame is shown unscaled over the window.
+    // Backgrounds fill the design canvas; the splash, drawn at 0.9 of the width, is wider by as
+    // much; the close-up frame is shown unscaled over the window.
     const Case cases[] = {
         {"Phase1_bg-ipad.png", 768, 1024},      {"Home_bg_Ipad.png", 768, 1024},
         {"TG_Main_bg-ipad.png", 768, 1024},     {"JoyStick_CLose_inner-bg.png", 768, 1024},
-        {"Phase-02inner-bg.png", 768, 1024},    {"splash_brindle_portarit.png", 768, 1024},
+        {"Phase-02inner-bg.png", 768, 1024},    {"splash_brindle_portarit.png", 854, 1024},
         {"PopUp_Bg.png", 768, 1024},            {"Phase02_button-j-s-used-01_IPhone.png", 320, 480},
     };
     for (const Case& c : cases) {

@@ -18,7 +18,7 @@ namespace {
 // "Welcome to" sticker at the upper left reads into it.
 constexpr Size kTitle{968, 320};
 constexpr double kTitleCentreX = 455;
-constexpr double kBrandCentreX = kTitleCentreX + 50;
+constexpr double kBrandCentreX = kTitleCentreX + 75;
 constexpr double kRibbonCentreX = kTitleCentreX + 40;
 
 struct TextRecord {
@@ -80,15 +80,16 @@ void drawLanguageButton(cairo_t* cr, const TextRecord& language, Size size) {
 }
 
 void buildDecorations(AssetWriter& out) {
+    // Held low in its image so that its crown stays under the title's ribbon.
     out.image("home", "Home_1.png", renderLocal({300, 340}, [](cairo_t* cr) {
-        drawTooth(cr, {150, 180}, 250, 290, Colour::hex(0xffffff), true);
-        drawToolIcon(cr, ToolKind::Toothbrush, {240, 110}, 200, 70, -0.9);
+        drawTooth(cr, {150, 200}, 236, 272, Colour::hex(0xffffff), true);
+        drawToolIcon(cr, ToolKind::Toothbrush, {240, 136}, 190, 66, -0.9);
     }));
     // Drawn over the "Welcome to" words, which sit to its upper right: a trail of stars curling
-    // round them from below, clear of the words.
+    // round them from below, clear of the words and ending short of the title's ribbon.
     out.image("home", "Home_2.png", renderLocal({210, 150}, [](cairo_t* cr) {
         for (int i = 0; i < 7; ++i) {
-            const double a = M_PI * (0.3 + 0.85 * i / 6.0);
+            const double a = M_PI * (0.5 + 0.75 * i / 6.0);
             const Point p{105 + std::cos(a) * 96, 60 + std::sin(a) * 62};
             starPath(cr, p, i % 2 ? 11 : 15, i % 2 ? 4.5 : 6, 5, a);
             paintShape(cr, i % 2 ? Colour::hex(0xff8fb8) : Colour::hex(0xffd23f), 3);
@@ -101,8 +102,9 @@ void buildDecorations(AssetWriter& out) {
         style.fill = Colour::hex(0xffe45f);
         style.outline = Colour::hex(0xa04a00);
         style.outlineWidth = 7;
-        style.maxWidth = 160;
-        drawText(cr, "Welcome\nto", style, {85, 50});
+        // Kept to the left of the image: the title's brand starts just right of it.
+        style.maxWidth = 128;
+        drawText(cr, "Welcome\nto", style, {70, 50});
     }));
     out.image("home", "Home_character-1.png", renderLocal({200, 300}, [](cairo_t* cr) {
         // Kept to the left half: the settings gear sits over the right half.
