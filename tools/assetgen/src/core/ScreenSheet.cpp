@@ -1,0 +1,105 @@
+#include "ScreenSheet.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Canvas.h"
+#include "Placement.h"
+#include "Text.h"
+
+namespace assetgen {
+namespace {
+
+constexpr int kPictureHeight = 420;
+constexpr int kCellWidth = 330;
+constexpr int kLabelHeight = 30;
+constexpr int kRowHeight = kPictureHeight + kLabelHeight + 16;
+constexpr int kHeaderHeight = 44;
+
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+
+std::vector<std::string> splitTabs(const std::string& line) {
+    std::vector<std::string> fields;
+    std::stringstream in(line);
+    for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
+    if (!line.empty() && line.back() == '\t') fields.emplace_back();
+    return fields;
+}
+
+Surface readPng(const std::string& path) {
+    if (path.empty()) return nullptr;
+    Surface s(cairo_image_surface_create_from_png(path.c_str()));
+    if (cairo_surface_status(s.get()) != CAIRO_STATUS_SUCCESS) {
+        std::cerr << "assetgen: cannot read screenshot " << path << "\n";
+        return nullptr;
+    }
+    return s;
+}
+
+TextStyle labelStyle(double size) {
+    TextStyle style;
+    style.font = "Noto Sans Bold";
+    style.pixelSize = size;
+    style.fill = Colour::hex(0x202020);
+    style.outlineWidth = 0;
+    style.maxWidth = kCellWidth - 8;
+    return style;
+}
+
+}  // namespace
+
+void writeScreenSheet(const std::filesystem::path& list, const std::filesystem::path& out) {
+    std::ifstream in(list);
+    if (!in) throw std::runtime_error("cannot read " + list.string());
+    std::vector<std::vector<std::string>> rows;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) rows.push_back(splitTabs(line));
+    if (rows.empty()) throw std::runtime_error(list.string() + " names no columns");
+    const std::vector<std::string> columns = rows.front();
+    rows.erase(rows.begin());
+
+    // The first column holds the row labels, which stand under each row rather than beside it.
+    const int width = std::max(1, static_cast<int>(columns.size()) - 1) * kCellWidth;
+    const int height = kHeaderHeight + static_cast<int>(rows.size()) * kRowHeight;
+    const Canvas sheet = renderLocal({width, height}, [&](cairo_t* cr) {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        for (std::size_t c = 1; c < columns.size(); ++c)
+            drawText(cr, columns[c], labelStyle(18), {(c - 0.5) * kCellWidth, kHeaderHeight / 2.0});
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const double top = kHeaderHeight + static_cast<double>(r) * kRowHeight;
+            for (std::size_t c = 1; c < rows[r].size() && c < columns.size(); ++c) {
+                const double left = static_cast<double>(c - 1) * kCellWidth;
+                const Surface picture = readPng(rows[r][c]);
+                if (!picture) continue;
+                const double w = cairo_image_surface_get_width(picture.get());
+                const double h = cairo_image_surface_get_height(picture.get());
+                const double scale = std::min(kPictureHeight / h, (kCellWidth - 10) / w);
+                SavedState s(cr);
+                cairo_translate(cr, left + (kCellWidth - w * scale) / 2, top + 8);
+                cairo_scale(cr, scale, scale);
+                cairo_set_source_surface(cr, picture.get(), 0, 0);
+                cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+                cairo_paint(cr);
+            }
+            drawText(cr, rows[r][0], labelStyle(14),
+                     {width / 2.0, top + 8 + kPictureHeight + kLabelHeight / 2.0});
+        }
+    });
+    const std::string bytes = sheet.pngBytes();
+    std::filesystem::create_directories(out.parent_path().empty() ? "." : out.parent_path());
+    std::ofstream file(out, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!file) throw std::runtime_error("cannot write " + out.string());
+}
+
+}  // namespace assetgen
