@@ -1,4 +1,4 @@
-#include "AllocationCounter.h"
+#include "BenchFrame.h"
 
 #include <engine/Animate.h>
 #include <engine/CompositeActions.h>
@@ -9,30 +9,20 @@
 #include <engine/Menu.h>
 #include <engine/MenuItem.h>
 #include <engine/Sprite.h>
-#include <engine/headless/HeadlessPlatform.h>
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr int kGroups = 20;
 constexpr int kSpritesPerGroup = 25;
 constexpr int kFrames = 4;
 
+using bench::kFrame;
 using engine::ActionPtr;
-
-// No asset folder: every image is a placeholder texture, which the frame handles like any other.
-std::unique_ptr<engine::Engine> headlessEngine() {
-    auto headless = engine::headless::makeHeadlessPlatform({}, std::filesystem::temp_directory_path());
-    auto made = std::make_unique<engine::Engine>(std::move(headless.platform));
-    made->director().setFrameSize({640, 960});
-    return made;
-}
 
 ActionPtr busyAction(int index, engine::Point home) {
     using namespace engine;
@@ -95,23 +85,12 @@ engine::ScenePtr busyScene(int& ticks) {
 // then times `frame` and counts what it allocates.
 template <class Frame>
 void measure(benchmark::State& state, Frame frame) {
-    auto engine = headlessEngine();
+    auto engine = bench::headlessEngine();
     int ticks = 0;
     engine::Director& director = engine->director();
     director.runWithScene(busyScene(ticks));
     for (int i = 0; i < 120; ++i) director.mainLoop(kFrame);
-
-    const std::uint64_t before = bench::allocationCount();
-    if (before == 0) {
-        state.SkipWithError("the allocation counter is not linked in");
-        return;
-    }
-    for (auto _ : state) frame(director);
-    const std::uint64_t allocations = bench::allocationCount() - before;
-
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-    state.counters["quads"] = static_cast<double>(director.renderQueue().quads().size());
+    bench::measureFrames(state, director, [&] { frame(director); });
     benchmark::DoNotOptimize(ticks);
 }
 

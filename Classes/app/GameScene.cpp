@@ -4,6 +4,7 @@
 #include "app/Layout.h"
 #include "front/LanguageSelection.h"
 #include "host/demoClass.h"
+#include "toolkit/VekSound.h"
 
 #include <engine/Engine.h>
 #include <engine/Log.h>
@@ -45,7 +46,7 @@ void GameScene::touchesEnded(const engine::TouchSet& touches) { rememberTouch(to
 void GameScene::enableInput(bool stopEffects) {
     setKeypadEnabled(true);
     setTouchEnabled(true);
-    if (stopEffects) engine::Engine::current().audio().stopAllEffects();
+    if (stopEffects) VekSound::stopAllEffects();
 }
 
 void GameScene::addLanguageButton() {
@@ -95,16 +96,15 @@ void GameScene::addMenuButton() {
 
 void GameScene::method_level(engine::MenuItem* sender) {
     if (sender) sender->setEnabled(false);
-    auto& engine = engine::Engine::current();
-    engine.audio().stopAllEffects();
-    engine.audio().playEffect("other button.mp3", false);
+    VekSound::stopAllEffects();
+    VekSound::playButtonClick();
     setTouchEnabled(false);
     setKeypadEnabled(false);
     flow::toCharacterSelection();
 }
 
 void GameScene::onmulticlick(engine::MenuItem*) {
-    engine::Engine::current().audio().playEffect("other button.mp3", false);
+    VekSound::playButtonClick();
     isOpenMore = 1;
     auto overlay = LanguageSelection::create();
     if (!overlay) return;

@@ -3,7 +3,6 @@
 #include "app/Layout.h"
 #include "app/SceneFlow.h"
 #include "toolkit/VekScaleTo.h"
-#include "toolkit/VekSequence.h"
 #include "toolkit/VekSound.h"
 
 #include <engine/Menu.h>
@@ -33,11 +32,10 @@ void PhaseScene::addForwardButton() {
 }
 
 void PhaseScene::ActionOnButton(engine::MenuItem* sender) {
-    VekSound::playEffect("other button.mp3");
+    VekSound::playButtonClick();
     const float mean = layout::meanScale();
     if (sender)
-        sender->runAction(VekSequence::applySequence(VekScaleTo::applyScale(0.1f, 0.7f * mean, 0.7f * mean),
-                                                     VekScaleTo::applyScale(0.2f, mean, mean)));
+        sender->runAction(VekScaleTo::applyPress(0.1f, 0.2f, {0.7f, 0.7f}, {mean, mean}));
     nextTarget = kNextPhase;
     // Asked again within 0.3 s, the pending change keeps its moment: one scene change.
     scheduleOnce(&PhaseScene::ActionTransition, 0.3f);

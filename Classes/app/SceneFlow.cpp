@@ -36,9 +36,11 @@ constexpr float kCloseUpFadeSeconds = 0.5f;
 
 } // namespace
 
-void toHome() { director().replaceScene(HelloWorld::scene()); }
+// Both are reached from a close-up too (its back key, menu button or language overlay): the
+// phase three it covered goes with it, as nothing could ever return to it.
+void toHome() { director().replaceSceneStack(HelloWorld::scene()); }
 
-void toCharacterSelection() { director().replaceScene(CharacterSelection::scene()); }
+void toCharacterSelection() { director().replaceSceneStack(CharacterSelection::scene()); }
 
 void startTreatment() { director().replaceScene(Playarea1::scene()); }
 
@@ -58,7 +60,8 @@ void openCloseUp(CloseUp closeUp) {
 void leaveCloseUp() { director().popScene(); }
 
 void closeUpFinished() {
-    director().replaceScene(engine::TransitionFadeDown::create(kCloseUpFadeSeconds, PlayArea3::scene()));
+    // The phase three the close-up covered can never be shown again: it goes with the close-up.
+    director().replaceSceneStack(engine::TransitionFadeDown::create(kCloseUpFadeSeconds, PlayArea3::scene()));
 }
 
 } // namespace flow

@@ -42,14 +42,14 @@ void Playarea2::ActionOnBandaid(engine::MenuItem* sender) {
     if (tag == BandaidPicker::kCloseTag) {
         // No choice: the scar stays, and the band-aid may be laid on it again.
         HideBandaidLayer();
-        VekSound::playEffect("other button.mp3");
+        VekSound::playButtonClick();
         sceneLocked = 0;
         setButtonsEnabled(true);
         return;
     }
     const engine::MenuItem* choice = picker.design(tag);
     if (!choice) return;
-    VekSound::playEffect("other button.mp3");
+    VekSound::playButtonClick();
     bandaidChosen = true;
     appliedBandaid->setTexture(VekString::stringWithFormat("Bandaid_Used_%d.png", tag).fetchstring());
     appliedBandaid->setOpacity(255);

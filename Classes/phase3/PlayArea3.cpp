@@ -3,7 +3,6 @@
 #include "app/Globals.h"
 #include "app/Layout.h"
 #include "toolkit/VekScaleTo.h"
-#include "toolkit/VekSequence.h"
 #include "toolkit/VekSound.h"
 
 #include <engine/CompositeActions.h>
@@ -115,8 +114,7 @@ void PlayArea3::startRingPulse() {
     const float mean = layout::meanScale();
     dockingRing->stopAllActions();
     dockingRing->setVisible(true);
-    dockingRing->runAction(engine::RepeatForever::create(
-        VekSequence::applySequence(VekScaleTo::applyScale(0.3f, 0.7f * mean, 0.7f * mean), VekScaleTo::applyScale(0.3f, mean, mean))));
+    dockingRing->runAction(engine::RepeatForever::create(VekScaleTo::applyPress(0.3f, 0.3f, {0.7f, 0.7f}, {mean, mean})));
 }
 
 void PlayArea3::stopRing() {
@@ -134,7 +132,7 @@ void PlayArea3::onTouchBegan(const engine::Touch&) {
 
 bool PlayArea3::takeLaser(engine::Sprite& laser, int& state) {
     if (state != kAtHome || !laser.boundingBox().containsPoint(lastTouch)) return false;
-    VekSound::playEffect("other button.mp3");
+    VekSound::playButtonClick();
     state = kDragged;
     laser.stopAllActions();
     laser.setZOrder(kTakenZ);
@@ -163,7 +161,7 @@ void PlayArea3::slideKnob(int& state, const LaserRow& row) {
     const float knobX = knobCanvasX();
     if (!zoomKnob->boundingBox().containsPoint(lastTouch) || knobX >= kKnobStopX) return;
     if (!knobClickPlayed) {
-        VekSound::playEffect("other button.mp3");
+        VekSound::playButtonClick();
         knobClickPlayed = true;
     }
     placeKnob(knobX + kKnobStep);
@@ -187,7 +185,7 @@ void PlayArea3::releaseLaser(engine::Sprite& laser, int& state, const LaserRow& 
     const float sy = layout::plainScaleY();
     laser.stopAllActions();
     laser.setPosition(layout::toPoints(row.home));
-    laser.runAction(VekSequence::applySequence(VekScaleTo::applyScale(0.2f, sx, sy * 0.8f), VekScaleTo::applyScale(0.3f, sx, sy)));
+    laser.runAction(VekScaleTo::applyPress(0.2f, 0.3f, {1, 0.8f}, {sx, sy}));
     state = kAtHome;
     laser.setZOrder(kHomeZ);
     stopRing();

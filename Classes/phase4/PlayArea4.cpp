@@ -95,8 +95,7 @@ void PlayArea4::addEmojiButton() {
     item->setTag(kEmojiButtonTag);
     item->setPosition(layout::toPoints(kEmojiButtonAt));
     const float mean = layout::meanScale();
-    item->runAction(engine::RepeatForever::create(
-        VekSequence::applySequence(VekScaleTo::applyScale(0.2f, 0.9f * mean, 0.9f * mean), VekScaleTo::applyScale(0.2f, mean, mean))));
+    item->runAction(engine::RepeatForever::create(VekScaleTo::applyPress(0.2f, 0.2f, {0.9f, 0.9f}, {mean, mean})));
     emojiButton = item.get();
     auto menu = engine::Menu::create({item});
     menu->setPosition(0, 0);
@@ -144,7 +143,7 @@ void PlayArea4::addBigEmoji() {
 
 void PlayArea4::ActionOnEmoji(engine::MenuItem* sender) {
     if (!sender || sender->tag() != kEmojiButtonTag) return;
-    VekSound::playEffect("other button.mp3");
+    VekSound::playButtonClick();
     emojiLayerOpen = 1;
     emojiButton->setEnabled(false);
     emojiCloseButton->setEnabled(true);
@@ -162,7 +161,7 @@ void PlayArea4::EnabledTouch(float) { setTouchEnabled(true); }
 
 void PlayArea4::CloseAction(engine::MenuItem* sender) {
     if (!sender || sender->tag() != kEmojiCloseButtonTag) return;
-    VekSound::playEffect("other button.mp3");
+    VekSound::playButtonClick();
     emojiLayerOpen = 0;
     closeSheet();
 }

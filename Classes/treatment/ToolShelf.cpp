@@ -2,7 +2,6 @@
 
 #include "toolkit/VekBeganMenu.h"
 #include "toolkit/VekScaleTo.h"
-#include "toolkit/VekSequence.h"
 #include "toolkit/VekSound.h"
 
 #include <engine/Menu.h>
@@ -49,13 +48,14 @@ const ToolShelf::Tool* ToolShelf::find(int tag) const { return const_cast<ToolSh
 bool ToolShelf::pick(int tag) {
     Tool* tool = find(tag);
     if (!tool) return false;
-    VekSound::playEffect("other button.mp3");
+    VekSound::playButtonClick();
     tool->active = true;
     tool->item->stopAllActions();
     tool->item->setOpacity(0);
     if (tool->row->picked == PickedItem::HiddenAndDisabled) tool->item->setEnabled(false);
     for (std::size_t i = 0; i < tool->sprites.size(); ++i) {
-        tool->sprites[i]->setPosition(layout::toPoints(tool->row->inHand[i].home));
+        const InHandSprite& spec = tool->row->inHand[i];
+        tool->sprites[i]->setPosition(layout::toPoints(spec.pickedAt.value_or(spec.home)));
         tool->sprites[i]->setOpacity(255);
     }
     if (hint_ && tool->row->hintCard) hint_->show(tool->row->hintCard);
@@ -71,8 +71,9 @@ bool ToolShelf::release() {
     if (!tool) return false;
     VekSound::stopEffect(toolSoundId);
     for (std::size_t i = 0; i < tool->sprites.size(); ++i) {
+        const InHandSprite& spec = tool->row->inHand[i];
         tool->sprites[i]->stopAllActions();
-        tool->sprites[i]->setPosition(layout::toPoints(tool->row->inHand[i].home));
+        tool->sprites[i]->setPosition(layout::toPoints(spec.releasedAt.value_or(spec.home)));
         tool->sprites[i]->setOpacity(0);
     }
     squashBack(*tool);
@@ -88,14 +89,14 @@ void ToolShelf::returnItem(int tag) {
 void ToolShelf::squashBack(Tool& tool) {
     engine::MenuItem& item = *tool.item;
     item.stopAllActions();
+    if (settings_.itemsReturnHome) item.setPosition(layout::toPoints(tool.row->shelfAt));
     item.setOpacity(255);
     item.setEnabled(true);
     // From the row's own scale, so an item squashed again mid-squash never drifts.
     const bool mean = tool.row->itemScale == ItemScale::Mean;
     const float restX = mean ? layout::meanScale() : layout::plainScaleX();
     const float restY = mean ? layout::meanScale() : layout::plainScaleY();
-    item.runAction(VekSequence::applySequence(VekScaleTo::applyScale(settings_.squashDownSeconds, restX, restY * 0.8f),
-                                              VekScaleTo::applyScale(settings_.squashBackSeconds, restX, restY)));
+    item.runAction(VekScaleTo::applyPress(settings_.squashDownSeconds, settings_.squashBackSeconds, {1, 0.8f}, {restX, restY}));
 }
 
 int ToolShelf::activeTool() const {

@@ -8,6 +8,7 @@
 #include <engine/Sprite.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct InHandSprite {
     engine::Point anchor{0.5f, 0.5f};
     ItemScale scale = ItemScale::Plain;
     float rotation = 0;
+    // Where picking shows it and where the release leaves it, when not at its home.
+    std::optional<engine::Point> pickedAt;
+    std::optional<engine::Point> releasedAt;
 };
 
 // How the shelf item looks while its tool is out.
@@ -59,6 +63,8 @@ struct ShelfSettings {
     // Drawing order of the items' menu and of the sprites in the hand.
     int menuZ = 0;
     int inHandZ = 1;
+    // Items coming back also return to their shelf spot (for items that are themselves dragged).
+    bool itemsReturnHome = false;
 };
 
 // A shelf of tools in a touch-down menu: a finger that lands on an item takes its tool out at

@@ -54,6 +54,10 @@ void Director::replaceScene(ScenePtr scene) {
     if (scene) pending_.push_back({ChangeKind::Replace, std::move(scene)});
 }
 
+void Director::replaceSceneStack(ScenePtr scene) {
+    if (scene) pending_.push_back({ChangeKind::ReplaceStack, std::move(scene)});
+}
+
 void Director::pushScene(ScenePtr scene) {
     if (scene) pending_.push_back({ChangeKind::Push, std::move(scene)});
 }
@@ -62,6 +66,7 @@ void Director::popScene() {
     std::size_t depth = stack_.size();
     for (const Change& change : pending_) {
         if (change.kind == ChangeKind::Push || (change.kind == ChangeKind::Replace && depth == 0)) ++depth;
+        if (change.kind == ChangeKind::ReplaceStack) depth = 1;
         if (change.kind == ChangeKind::Pop) --depth;
     }
     if (depth < 2) return callerMistake("popScene: called with no scene below the running one to return to");
@@ -83,6 +88,10 @@ void Director::end() {
 
 void Director::applyChange(Change change) {
     switch (change.kind) {
+    case ChangeKind::ReplaceStack:
+        // Covered scenes are not running (a push exited them), so dropping them is all it takes.
+        if (stack_.size() > 1) stack_.erase(stack_.begin(), stack_.end() - 1);
+        [[fallthrough]];
     case ChangeKind::Replace: {
         if (stack_.empty()) {
             stack_.push_back(change.scene);

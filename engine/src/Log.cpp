@@ -4,18 +4,36 @@
 #include <engine/Format.h>
 
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
-void log(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    const std::string line = formatArguments(format, args).value_or(format);
-    va_end(args);
+namespace {
+
+void write(std::string_view line) {
     if (Engine* engine = Engine::currentOrNull())
         engine->logSink().write(line);
     else
-        std::fprintf(stderr, "%s\n", line.c_str());
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+}
+
+} // namespace
+
+void log(const char* format, ...) {
+    // Most lines fit on the stack, so logging from a per-frame step allocates nothing.
+    char shortLine[256];
+    va_list args;
+    va_start(args, format);
+    va_list retry;
+    va_copy(retry, args);
+    const int length = std::vsnprintf(shortLine, sizeof shortLine, format, args);
+    va_end(args);
+    if (length >= 0 && static_cast<std::size_t>(length) < sizeof shortLine)
+        write(std::string_view(shortLine, static_cast<std::size_t>(length)));
+    else
+        write(formatArguments(format, retry).value_or(format));
+    va_end(retry);
 }
 
 } // namespace engine

@@ -242,9 +242,9 @@ TEST(AssetFiles, PhaseOneBoxesLetEveryTroubleBeTreated) {
 }
 
 TEST(AssetFiles, MusicLoopIsAWholeNumberOfBeats) {
-    // 32 beats at 132 per minute, at 32 kHz: any padding would break the seamless join.
+    // 64 beats at 120 per minute, at 32 kHz: any padding would break the seamless join.
     const std::string bytes = readFile(kAssets / manifestMap().at("BGM.mp3"));
-    EXPECT_EQ(oggLengthInSamples(bytes), 465455);
+    EXPECT_EQ(oggLengthInSamples(bytes), 1024000);
 }
 
 TEST(AssetFiles, WholeOutputStaysUnderTwentyMegabytes) {

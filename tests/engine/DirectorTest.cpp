@@ -1,6 +1,7 @@
 #include "Harness.h"
 
 #include <engine/IntervalActions.h>
+#include <engine/Transition.h>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +100,39 @@ TEST_F(DirectorTest, PushPausesTheCoveredSceneAndPopResumesIt) {
     EXPECT_EQ(ticks, 1) << "resumes with the time it had left";
     EXPECT_EQ(node->position(), (engine::Point{60, 0}));
     EXPECT_EQ(trace, (std::vector<std::string>{"below enter", "below exit", "top enter", "top exit", "below enter"}));
+}
+
+TEST_F(DirectorTest, ReplacingTheStackReleasesTheCoveredScenesAndHandsOverFromTheRunningOne) {
+    auto covered = scene("covered");
+    std::weak_ptr<Scene> coveredAlive = covered;
+    director.runWithScene(covered);
+    auto top = scene("top");
+    director.pushScene(top);
+    h.advanceFrames(1);
+    covered.reset();
+
+    auto fresh = scene("fresh");
+    auto fade = engine::TransitionFadeDown::create(0.5f, fresh);
+    director.replaceSceneStack(fade);
+    h.advanceFrames(1);
+    EXPECT_EQ(director.sceneStack().size(), 1u);
+    EXPECT_TRUE(coveredAlive.expired()) << "nothing can return to it, so nothing keeps it";
+    h.advanceSeconds(0.6);
+    EXPECT_EQ(director.runningScene(), fresh.get());
+    EXPECT_EQ(director.sceneStack().size(), 1u);
+    EXPECT_EQ(trace, (std::vector<std::string>{"covered enter", "covered exit", "top enter", "top exit", "fresh enter"}));
+}
+
+TEST(DirectorDeathTest, APopAskedAfterAStackReplaceHasNothingToReturnTo) {
+    harness::Harness h;
+    h.run(engine::Scene::create());
+    h.director().pushScene(engine::Scene::create());
+    auto fresh = engine::Scene::create();
+    h.director().replaceSceneStack(fresh);
+    EXPECT_DEBUG_DEATH(h.director().popScene(), "popScene: called with no scene below the running one to return to");
+    h.advanceFrames(1);
+    EXPECT_EQ(h.runningScene(), fresh.get());
+    EXPECT_EQ(h.director().sceneStack().size(), 1u);
 }
 
 TEST_F(DirectorTest, APopAskedBeforeThePushItUndoesTakesEffectInOrder) {

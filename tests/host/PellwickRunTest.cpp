@@ -158,6 +158,34 @@ TEST_F(PellwickRunTest, ThePhaseOneScriptTreatsEveryTroubleAndHearsEveryLine) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(screens / "shots"), {}), 11);
 }
 
+TEST_F(PellwickRunTest, TheCloseUpsScriptTreatsEveryTargetOfBothAndEachFinishLeavesPhaseThreeAlone) {
+    const std::filesystem::path screens = freshScreens("close-ups");
+    const Outcome result = runIn(screens, "--script '" PELLWICK_SCRIPTS_DIR "/close-ups.txt' --trace trace.jsonl");
+    ASSERT_EQ(result.status, 0) << result.output;
+    std::map<std::string, nlohmann::json> stored;
+    std::vector<std::string> classes;
+    std::ifstream in(screens / "trace.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        const auto event = nlohmann::json::parse(line);
+        if (event["event"] == "userdefault") stored[event["key"]] = event["value"];
+        if (event["event"] == "scene") classes.push_back(event["class"]);
+    }
+    for (int target = 0; target < 12; ++target) {
+        EXPECT_EQ(stored["Joystick_Injury_" + std::to_string(target) + "_Cleared"], true) << target;
+        EXPECT_EQ(stored["Injury_" + std::to_string(target) + "_Cleared"], true) << target;
+    }
+    ASSERT_GE(classes.size(), 7u);
+    EXPECT_EQ(std::vector<std::string>(classes.end() - 7, classes.end()),
+              (std::vector<std::string>{"PlayArea3", "JoyStickView", "TransitionFadeDown", "PlayArea3", "OpenJoyStickView",
+                                        "TransitionFadeDown", "PlayArea3"}));
+    std::ifstream dumpFile(screens / "shots" / "close-ups.json");
+    EXPECT_EQ(nlohmann::json::parse(dumpFile)["scenes"], nlohmann::json::array({"PlayArea3"}))
+        << "each finished close-up took the phase three beneath it along";
+    const auto shots = std::count_if(std::filesystem::directory_iterator(screens / "shots"), {},
+                                     [](const auto& entry) { return entry.path().extension() == ".png"; });
+    EXPECT_EQ(shots, 16);
+}
+
 struct TreatmentScript {
     const char* name;
     // The last two scene changes of the run.

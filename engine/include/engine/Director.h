@@ -52,6 +52,10 @@ public:
     // The first scene, entered at once.
     void runWithScene(ScenePtr scene);
     void replaceScene(ScenePtr scene);
+    // As replaceScene, and every scene covered beneath the running one is released with it:
+    // the stack then holds the new scene alone. A transition still hands over from the running
+    // scene, which is what the player sees.
+    void replaceSceneStack(ScenePtr scene);
     void pushScene(ScenePtr scene);
     void popScene();
     Scene* runningScene() const;
@@ -82,7 +86,7 @@ public:
     bool saveScreenshot(const std::filesystem::path& file, std::optional<Viewport> framing = std::nullopt);
 
 private:
-    enum class ChangeKind { Replace, Push, Pop };
+    enum class ChangeKind { Replace, ReplaceStack, Push, Pop };
     struct Change {
         ChangeKind kind;
         ScenePtr scene;

@@ -25,7 +25,8 @@ constexpr int kRate = 22050;
 constexpr double kTau = 2 * M_PI;
 
 struct Context {
-    double seconds;
+    double seconds;  // the sound's own length, which its rhythms divide
+    double overrun;  // rendered past the end, for a loop to fold back onto its start
     double frequency;
     Noise noise;
 };
@@ -35,20 +36,27 @@ using Recipe = std::function<float(double t, Context&)>;
 Wave render(Context& c, const Recipe& recipe) {
     Wave w;
     w.rate = kRate;
-    w.samples.resize(static_cast<std::size_t>(c.seconds * kRate));
+    w.samples.resize(static_cast<std::size_t>(std::lround((c.seconds + c.overrun) * kRate)));
     for (std::size_t i = 0; i < w.samples.size(); ++i) w.samples[i] = recipe(static_cast<double>(i) / kRate, c);
     return w;
 }
 
+// One strike of a repeated sound: a short raised-cosine rise, then an exponential fall. Without
+// the rise every strike would start on a step and click.
+double strike(double t, double attack, double decay) {
+    const double rise = t < attack ? 0.5 - 0.5 * std::cos(M_PI * t / attack) : 1.0;
+    return rise * std::exp(-t * decay);
+}
+
 double bell(double t, double f) {
-    return std::exp(-t * 6) * (std::sin(kTau * f * t) + 0.3 * std::sin(kTau * f * 2.76 * t) * std::exp(-t * 10));
+    return strike(t, 0.003, 6) * (std::sin(kTau * f * t) + 0.3 * std::sin(kTau * f * 2.76 * t) * std::exp(-t * 10));
 }
 
 Wave notes(Context& c, const std::vector<double>& ratios, double step, double decay) {
     return render(c, [&](double t, Context& ctx) {
         double v = 0;
         for (std::size_t i = 0; i < ratios.size(); ++i) {
-            const double start = i * step;
+            const double start = static_cast<double>(i) * step;
             if (t >= start) v += bell((t - start) * decay, ctx.frequency * ratios[i]) * 0.35;
         }
         return static_cast<float>(v);
@@ -68,7 +76,7 @@ const std::map<std::string, std::function<Wave(Context&)>>& recipes() {
     static const std::map<std::string, std::function<Wave(Context&)>> table = {
         {"click", [](Context& c) {
              return render(c, [](double t, Context& ctx) {
-                 return static_cast<float>(std::exp(-t * 90) * (std::sin(kTau * ctx.frequency * t) + 0.3 * ctx.noise.next()));
+                 return static_cast<float>(strike(t, 0.002, 90) * (std::sin(kTau * ctx.frequency * t) + 0.15 * ctx.noise.next()));
              });
          }},
         {"pop", [](Context& c) {
@@ -84,10 +92,11 @@ const std::map<std::string, std::function<Wave(Context&)>>& recipes() {
          }},
         {"whine", [](Context& c) {
              return render(c, [](double t, Context& ctx) {
-                 const double f = ctx.frequency * (1 + 0.01 * std::sin(kTau * 6 * t));
+                 // A 1 % vibrato at 6 Hz, as a phase: the pitch wavers but never drifts.
+                 const double phase = ctx.frequency * t - ctx.frequency * 0.01 * std::cos(kTau * 6 * t) / (kTau * 6);
                  double v = 0;
-                 for (int h = 1; h <= 6; ++h) v += std::sin(kTau * f * h * t) / h;
-                 return static_cast<float>(0.4 * v + 0.05 * ctx.noise.next());
+                 for (int h = 1; h <= 6; ++h) v += std::sin(kTau * phase * h) / (h * h);
+                 return static_cast<float>(0.4 * v + 0.03 * ctx.noise.next());
              });
          }},
         {"shower", [](Context& c) {
@@ -100,7 +109,7 @@ const std::map<std::string, std::function<Wave(Context&)>>& recipes() {
         {"crunch", [](Context& c) {
              return render(c, [](double t, Context& ctx) {
                  const double local = std::fmod(t, 0.11);
-                 return static_cast<float>(ctx.noise.next() * std::exp(-local * 60) * (0.6 + 0.4 * std::sin(kTau * 1.3 * t)));
+                 return static_cast<float>(ctx.noise.next() * strike(local, 0.002, 60) * (0.6 + 0.4 * std::sin(kTau * t / ctx.seconds)));
              });
          }},
         {"laser", [](Context& c) {
@@ -108,7 +117,8 @@ const std::map<std::string, std::function<Wave(Context&)>>& recipes() {
                  const double period = 0.25;
                  const double local = std::fmod(t, period);
                  const double f = ctx.frequency * (1 - 0.7 * local / period);
-                 return static_cast<float>(0.6 * std::tanh(3 * std::sin(kTau * f * local)) * std::exp(-local * 4));
+                 return static_cast<float>(0.6 * std::tanh(3 * std::sin(kTau * f * local)) * strike(local, 0.006, 4) *
+                                           std::min(1.0, (period - local) / 0.02));
              });
          }},
         {"suction", [](Context& c) {
@@ -134,10 +144,12 @@ const std::map<std::string, std::function<Wave(Context&)>>& recipes() {
          }},
         {"hum", [](Context& c) {
              return render(c, [](double t, Context& ctx) {
-                 const double f = ctx.frequency;
+                 // A motor's buzz: the low hum alone would be lost on a phone's small speaker,
+                 // its overtones carry it.
                  const double trem = 0.8 + 0.2 * std::sin(kTau * 8 * t);
-                 return static_cast<float>(trem * (0.5 * std::sin(kTau * f * t) + 0.25 * std::sin(kTau * 2 * f * t) +
-                                                   0.12 * std::sin(kTau * 3 * f * t)));
+                 double v = 0;
+                 for (int h = 1; h <= 12; ++h) v += std::sin(kTau * ctx.frequency * h * t) / std::pow(h, 1.3);
+                 return static_cast<float>(0.4 * trem * v);
              });
          }},
         {"sticker", [](Context& c) {
@@ -148,7 +160,7 @@ const std::map<std::string, std::function<Wave(Context&)>>& recipes() {
              return render(c, [](double t, Context& ctx) {
                  const double local = std::fmod(t, 0.18);
                  const double f = ctx.frequency * (1 + 2.5 * local);
-                 return static_cast<float>(0.7 * std::exp(-local * 18) * std::sin(kTau * f * local));
+                 return static_cast<float>(0.7 * strike(local, 0.004, 18) * std::sin(kTau * f * local));
              });
          }},
         {"shimmer", [](Context& c) {
@@ -164,10 +176,10 @@ const std::map<std::string, std::function<Wave(Context&)>>& recipes() {
 
 }  // namespace
 
-Wave synthesise(const std::string& recipe, double seconds, double frequency, std::uint32_t seed) {
+Wave synthesise(const std::string& recipe, double seconds, double frequency, std::uint32_t seed, double overrun) {
     const auto found = recipes().find(recipe);
     if (found == recipes().end()) throw std::runtime_error("unknown sound recipe: " + recipe);
-    Context context{seconds, frequency, Noise(seed)};
+    Context context{seconds, overrun, frequency, Noise(seed)};
     return found->second(context);
 }
 

@@ -34,7 +34,8 @@ private:
 };
 
 // One sound effect by recipe name ("scrub", "whine", "chimes", ...), lasting the given time, with
-// a base frequency where the recipe uses one. Throws on an unknown recipe.
-Wave synthesise(const std::string& recipe, double seconds, double frequency, std::uint32_t seed);
+// a base frequency where the recipe uses one. The recipes' rhythms divide that time; a loop asks
+// for an overrun past it, to fold back onto its start in step. Throws on an unknown recipe.
+Wave synthesise(const std::string& recipe, double seconds, double frequency, std::uint32_t seed, double overrun = 0);
 
 }  // namespace assetgen

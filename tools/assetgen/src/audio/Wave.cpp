@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Loudness.h"
+
 namespace assetgen {
 
 void trimSilence(Wave& wave, float threshold, double marginSeconds) {
     auto& s = wave.samples;
     if (s.empty()) return;
-    float peak = 0;
-    for (float v : s) peak = std::max(peak, std::abs(v));
-    const float limit = peak * threshold;
+    const float limit = peakLevel(wave) * threshold;
     std::size_t first = 0;
     while (first < s.size() && std::abs(s[first]) < limit) ++first;
     std::size_t last = s.size();
@@ -22,35 +22,54 @@ void trimSilence(Wave& wave, float threshold, double marginSeconds) {
     fadeEdges(wave);
 }
 
-void normalise(Wave& wave, float peak) {
-    float loudest = 0;
-    for (float v : wave.samples) loudest = std::max(loudest, std::abs(v));
-    if (loudest <= 0) return;
-    for (float& v : wave.samples) v *= peak / loudest;
+void normaliseLoudness(Wave& wave, double lufs, float ceiling) {
+    const double current = loudness(wave);
+    if (!std::isfinite(current)) return;
+    const double gain = std::pow(10.0, (lufs - current) / 20);
+    for (float& v : wave.samples) v = static_cast<float>(v * gain);
+    if (peakLevel(wave) > ceiling) limitPeaks(wave, ceiling);
 }
 
-void normaliseLoudness(Wave& wave, float rms, float peak) {
-    double sum = 0;
-    float loudest = 0;
-    for (float v : wave.samples) {
-        sum += static_cast<double>(v) * v;
-        loudest = std::max(loudest, std::abs(v));
+namespace {
+
+// A value of a signal that either repeats (a loop) or holds its end values beyond its ends.
+double around(const std::vector<double>& v, std::ptrdiff_t i, bool ring) {
+    const auto n = static_cast<std::ptrdiff_t>(v.size());
+    return v[static_cast<std::size_t>(ring ? (i % n + n) % n : std::clamp<std::ptrdiff_t>(i, 0, n - 1))];
+}
+
+}  // namespace
+
+void limitPeaks(Wave& wave, float ceiling) {
+    auto& s = wave.samples;
+    if (s.empty()) return;
+    const auto n = static_cast<std::ptrdiff_t>(s.size());
+    const auto radius = std::min<std::ptrdiff_t>(n / 2, static_cast<std::ptrdiff_t>(0.005 * wave.rate));
+    std::vector<double> needed(s.size()), held(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) needed[i] = std::abs(s[i]) > ceiling ? ceiling / std::abs(s[i]) : 1.0;
+    // The lowest gain needed within the radius, then averaged over the same radius: every sample
+    // gets at most the gain its own peak needs, and the gain moves smoothly.
+    for (std::ptrdiff_t i = 0; i < n; ++i) {
+        double lowest = 1.0;
+        for (std::ptrdiff_t d = -radius; d <= radius; ++d) lowest = std::min(lowest, around(needed, i + d, wave.loops));
+        held[static_cast<std::size_t>(i)] = lowest;
     }
-    if (loudest <= 0) return;
-    const double current = std::sqrt(sum / wave.samples.size());
-    const double gain = std::min(rms / current, static_cast<double>(peak / loudest));
-    for (float& v : wave.samples) v = static_cast<float>(v * gain);
+    for (std::ptrdiff_t i = 0; i < n; ++i) {
+        double sum = 0;
+        for (std::ptrdiff_t d = -radius; d <= radius; ++d) sum += around(held, i + d, wave.loops);
+        s[static_cast<std::size_t>(i)] = static_cast<float>(s[static_cast<std::size_t>(i)] * sum / static_cast<double>(2 * radius + 1));
+    }
 }
 
 Wave resampled(const Wave& wave, double factor) {
     Wave out;
     out.rate = wave.rate;
-    const auto count = static_cast<std::size_t>(wave.samples.size() / factor);
+    const auto count = static_cast<std::size_t>(static_cast<double>(wave.samples.size()) / factor);
     out.samples.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
-        const double pos = i * factor;
+        const double pos = static_cast<double>(i) * factor;
         const auto j = static_cast<std::size_t>(pos);
-        const double t = pos - j;
+        const double t = pos - static_cast<double>(j);
         const float a = wave.samples[j];
         const float b = j + 1 < wave.samples.size() ? wave.samples[j + 1] : a;
         out.samples[i] = static_cast<float>(a + (b - a) * t);
@@ -58,25 +77,72 @@ Wave resampled(const Wave& wave, double factor) {
     return out;
 }
 
+namespace {
+
+// The start of the quietest 20 ms of a loop (read round the end), moved to the nearest rising
+// zero crossing.
+std::size_t quietZeroCrossing(const std::vector<float>& s, int rate) {
+    const std::size_t n = s.size();
+    const std::size_t window = std::min(n, static_cast<std::size_t>(0.02 * rate));
+    double energy = 0;
+    for (std::size_t i = 0; i < window; ++i) energy += static_cast<double>(s[i]) * s[i];
+    double quietest = energy;
+    std::size_t best = 0;
+    for (std::size_t start = 1; start < n; ++start) {
+        const float out = s[start - 1], in = s[(start + window - 1) % n];
+        energy += static_cast<double>(in) * in - static_cast<double>(out) * out;
+        if (energy < quietest - 1e-9) {
+            quietest = energy;
+            best = start;
+        }
+    }
+    const std::size_t centre = (best + window / 2) % n;
+    for (std::size_t d = 0; d < n; ++d) {
+        for (std::size_t at : {(centre + d) % n, (centre + n - d) % n}) {
+            if (s[(at + n - 1) % n] < 0 && s[at] >= 0) return at;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
 void makeLoopable(Wave& wave, double fadeSeconds) {
     auto& s = wave.samples;
     const auto n = std::min(s.size() / 2, static_cast<std::size_t>(fadeSeconds * wave.rate));
     const std::size_t tail = s.size() - n;
+    // A linear fade keeps the level of parts that match (a steady tone) and dips parts that do
+    // not (noise); scaling by the parts' correlation keeps the level in both cases.
+    double both = 0, head = 0, end = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        const float t = static_cast<float>(i) / n;
-        s[i] = s[i] * t + s[tail + i] * (1 - t);
+        both += static_cast<double>(s[i]) * s[tail + i];
+        head += static_cast<double>(s[i]) * s[i];
+        end += static_cast<double>(s[tail + i]) * s[tail + i];
+    }
+    const double r = head > 0 && end > 0 ? both / std::sqrt(head * end) : 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const double in = 0.5 - 0.5 * std::cos(M_PI * static_cast<double>(i) / static_cast<double>(n)), out = 1 - in;
+        const double norm = std::sqrt(std::max(1e-6, in * in + out * out + 2 * in * out * r));
+        s[i] = static_cast<float>((s[i] * in + s[tail + i] * out) / norm);
     }
     s.resize(tail);
+    wave.loops = true;
+    if (s.empty()) return;
+    std::rotate(s.begin(), s.begin() + static_cast<long>(quietZeroCrossing(s, wave.rate)), s.end());
 }
 
-void fadeEdges(Wave& wave, double seconds) {
+void fadeEdges(Wave& wave, double inSeconds, double outSeconds) {
     auto& s = wave.samples;
-    const auto n = std::min(s.size() / 2, static_cast<std::size_t>(seconds * wave.rate));
-    for (std::size_t i = 0; i < n; ++i) {
-        const float g = static_cast<float>(i) / n;
-        s[i] *= g;
-        s[s.size() - 1 - i] *= g;
-    }
+    auto fade = [&](double seconds, bool atEnd) {
+        const auto n = std::min(s.size() / 2, static_cast<std::size_t>(seconds * wave.rate));
+        for (std::size_t i = 0; i < n; ++i) {
+            const double g = 0.5 - 0.5 * std::cos(M_PI * static_cast<double>(i) / static_cast<double>(n));
+            float& v = atEnd ? s[s.size() - 1 - i] : s[i];
+            v = static_cast<float>(v * g);
+        }
+    };
+    fade(inSeconds, false);
+    fade(outSeconds, true);
 }
 
 }  // namespace assetgen

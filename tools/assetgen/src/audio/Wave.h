@@ -8,22 +8,31 @@ namespace assetgen {
 struct Wave {
     int rate = 22050;
     std::vector<float> samples;
+    bool loops = false;  // played over and over: its end runs on into its start
 
     double seconds() const { return static_cast<double>(samples.size()) / rate; }
 };
 
+// Every sound of the game is brought to this loudness (LUFS, see Loudness.h), with its peaks
+// kept under the ceiling so the lossy encoding cannot push them to clipping.
+constexpr double kTargetLoudness = -18.0;
+constexpr float kPeakCeiling = 0.84f;  // -1.5 dBFS
+
 // Cuts quiet lead-in and tail, keeping a short margin and fading the cut edges.
 void trimSilence(Wave& wave, float threshold = 0.02f, double marginSeconds = 0.02);
-// Scales so the loudest sample sits at the given peak.
-void normalise(Wave& wave, float peak = 0.9f);
-// Scales towards a loudness (RMS) but never past the given peak: steady tones like the drill
-// would otherwise sound far louder than a click normalised to the same peak.
-void normaliseLoudness(Wave& wave, float rms, float peak);
+// Scales to the target loudness, then brings any peak that passes the ceiling down to it.
+void normaliseLoudness(Wave& wave, double lufs = kTargetLoudness, float ceiling = kPeakCeiling);
+// A look-ahead limiter: where a peak passes the ceiling the gain dips smoothly over a few
+// milliseconds around it, so the peak is held without the crackle of clipping. A loop is
+// treated as a ring, so its seam stays smooth.
+void limitPeaks(Wave& wave, float ceiling);
 // Resamples by a factor (> 1 raises pitch and shortens), linear interpolation.
 Wave resampled(const Wave& wave, double factor);
-// Folds the tail into the head with a crossfade, so the sound repeats without a click.
+// Folds the tail into the head with a crossfade, so the sound repeats without a click, then turns
+// the loop so it starts at a rising zero crossing in its quietest stretch: starting or stopping
+// it there does not click either.
 void makeLoopable(Wave& wave, double fadeSeconds);
-// Short fades at both ends so a one-shot starts and stops cleanly.
-void fadeEdges(Wave& wave, double seconds = 0.005);
+// Raised-cosine fades at both ends so a one-shot starts softly and stops cleanly.
+void fadeEdges(Wave& wave, double inSeconds = 0.005, double outSeconds = 0.005);
 
 }  // namespace assetgen

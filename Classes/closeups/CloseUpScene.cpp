@@ -1,0 +1,206 @@
+#include "closeups/CloseUpScene.h"
+
+#include "app/Globals.h"
+#include "app/Layout.h"
+#include "toolkit/VekFrameAnimation.h"
+#include "toolkit/VekScaleTo.h"
+#include "toolkit/VekSound.h"
+#include "toolkit/VekString.h"
+#include "treatment/ClearedItems.h"
+
+#include <engine/CompositeActions.h>
+#include <engine/Engine.h>
+#include <engine/InstantActions.h>
+#include <engine/IntervalActions.h>
+#include <engine/Menu.h>
+
+namespace {
+
+constexpr engine::Point kBackButtonAt{110, 947};
+constexpr int kBackButtonZ = 100000;
+constexpr int kGermBlastFrameCount = 15;
+constexpr float kGermBlastFrameSeconds = 0.05f;
+// A blasted germ stays in view this long before it leaves.
+constexpr float kGermLeavesAfter = 1.0f;
+constexpr float kBackNavigationSeconds = 2.0f;
+
+HintSettings bubble() {
+    return HintSettings{.imagePattern = "Hint_Tool_%d.png",
+                        .firstCard = 11,
+                        .builtAt = {1500, 828},
+                        .from = {1500, 828},
+                        .to = {624, 828},
+                        .slideSeconds = 0.3f,
+                        .easeBackIn = false,
+                        .hidesByVisibility = false};
+}
+
+} // namespace
+
+CloseUpScene::CloseUpScene(CloseUpRow row)
+    : GameScene(row.scene),
+      shelf(ShelfSettings{.squashDownSeconds = 0.2f, .squashBackSeconds = 0.2f, .itemsReturnHome = true}, row.tools),
+      row_(std::move(row)) {}
+
+ToolSound CloseUpScene::toolSound(int kind) {
+    switch (kind) {
+    case 1: return {.file = "mucus sucksion tool.mp3"};
+    case 3: return {.file = "laser.mp3"};
+    case 4: return {.file = "oinment press.mp3", .loop = false};
+    case 5: return {.file = "zomer germ killer.mp3"};
+    case 6: return {.file = "zoomer movement.mp3"};
+    default: return {};
+    }
+}
+
+void CloseUpScene::SoundSFX(int kind) {
+    const ToolSound sound = toolSound(kind);
+    if (sound.file) shelf.toolSoundId = VekSound::playEffect(sound.file, sound.loop);
+}
+
+void CloseUpScene::ActionOnPanel(engine::MenuItem* sender) {
+    if (!sender) return;
+    const int tag = sender->tag();
+    if (shelf.pick(tag)) onToolPicked(tag);
+}
+
+void CloseUpScene::HideHint() { hint.hide(); }
+
+void CloseUpScene::EnabledTool() {
+    shelf.setItemsEnabled(true);
+    toolsDisabled = false;
+}
+
+void CloseUpScene::DisabledTool() {
+    shelf.setItemsEnabled(false);
+    toolsDisabled = true;
+}
+
+engine::Sprite* CloseUpScene::addTarget(int key, const char* image, engine::Point canvas) {
+    auto target = engine::Sprite::create(image);
+    applyItemScale(*target, ItemScale::Mean);
+    target->setPosition(layout::toPoints(canvas));
+    engine::Sprite* kept = target.get();
+    targets[static_cast<std::size_t>(key)] = kept;
+    addChild(std::move(target));
+    return kept;
+}
+
+void CloseUpScene::hideClearedTargets() {
+    std::vector<ClearedItem> items;
+    for (int key = 0; key < kTargets; ++key) items.push_back({key, targets[static_cast<std::size_t>(key)]});
+    moveClearedAway(row_.clearedKeyPattern, items);
+}
+
+void CloseUpScene::buildHint() { hint.build(*this, bubble()); }
+
+void CloseUpScene::buildShelf() {
+    shelf.build(*this, [this](engine::MenuItem* sender) { ActionOnPanel(sender); }, &hint);
+    suctionCursor = shelf.inHand(kSuction);
+    syringeBody = shelf.inHand(kInjection);
+    laserGun = shelf.inHand(kLaser, 0);
+    laserBeam = shelf.inHand(kLaser, 1);
+    ointmentTube = shelf.inHand(kOintment);
+    germKiller = shelf.inHand(kGermKiller);
+}
+
+engine::Rect CloseUpScene::tipBox(engine::Point from, float dx, float dy, float width, float height) {
+    const float sx = layout::plainScaleX(), sy = layout::plainScaleY();
+    return {from.x + dx * sx, from.y + dy * sy, width * sx, height * sy};
+}
+
+float CloseUpScene::pointsY(float canvasY) { return canvasY * layout::plainScaleY(); }
+
+void CloseUpScene::buildInjection() { injection.build(*this, row_.injection); }
+
+void CloseUpScene::buildGermBlast() {
+    for (int frame = 1; frame <= kGermBlastFrameCount; ++frame)
+        germBlastAnimation.setObject(VekString::stringWithFormat(row_.germBlastFrames, frame));
+}
+
+void CloseUpScene::addBackButton() {
+    auto item = engine::MenuItemImage::create("Setting_next.png", "Setting_next.png",
+                                              [this](engine::MenuItem* sender) { BackAction(sender); });
+    item->setScale(layout::meanScale());
+    item->setPosition(layout::toPoints(kBackButtonAt));
+    backButton = item.get();
+    auto menu = engine::Menu::create({item});
+    menu->setPosition(0, 0);
+    addChild(std::move(menu), kBackButtonZ);
+}
+
+void CloseUpScene::buildFinishBurst() { finishBurst.build(*this, "PressView_Finish1Par.plist", {384, 512}, 0); }
+
+bool CloseUpScene::isCleared(int key) const {
+    return engine::Engine::current().userDefaults().getBool(
+        VekString::stringWithFormat(row_.clearedKeyPattern, key).fetchstring());
+}
+
+void CloseUpScene::setCleared(int key) {
+    engine::Engine::current().userDefaults().setBool(VekString::stringWithFormat(row_.clearedKeyPattern, key).fetchstring(),
+                                                      true);
+}
+
+bool CloseUpScene::allTargetsCleared() const {
+    for (int key = 0; key < kTargets; ++key)
+        if (!isCleared(key)) return false;
+    return true;
+}
+
+void CloseUpScene::clearTarget(int key, CompletionBurst& burst) {
+    engine::Sprite* target = targets[static_cast<std::size_t>(key)];
+    burst.playAt(target->position());
+    target->setPosition(OUTXY);
+    setCleared(key);
+}
+
+bool CloseUpScene::blastGerm(int key) {
+    if (germBlasting) return false;
+    germBlasting = true;
+    engine::Sprite* germ = targets[static_cast<std::size_t>(key)];
+    germ->runAction(engine::Spawn::create(
+        VekFrameAnimation::applyFrame(kGermBlastFrameSeconds, germBlastAnimation),
+        engine::Sequence::create(engine::DelayTime::create(kGermLeavesAfter),
+                                 engine::CallFunc::create([](engine::Node* node) { node->setPosition(OUTXY); }))));
+    scheduleOnce(&CloseUpScene::EnabledMove, row_.germBlastBlockSeconds);
+    clearBurst.placeAt(germ->position());
+    setCleared(key);
+    return true;
+}
+
+void CloseUpScene::EnabledMove(float) {
+    germBlasting = false;
+    clearBurst.play();
+}
+
+void CloseUpScene::pulseLaserBeam(float seconds, float squash) {
+    laserBeam->runAction(engine::RepeatForever::create(VekScaleTo::applyPress(
+        seconds, seconds, {1, squash}, {layout::plainScaleX(), layout::plainScaleY()})));
+}
+
+bool CloseUpScene::scheduleFinishIfCleared() {
+    if (!allTargetsCleared()) return false;
+    scheduleOnce(&CloseUpScene::StageCompleteParticle, row_.finishDelaySeconds);
+    return true;
+}
+
+void CloseUpScene::StageCompleteParticle(float) {
+    if (stageComplete) return;
+    finishBurst.play();
+    stageComplete = true;
+    DisabledTool();
+    scheduleOnce(&CloseUpScene::BackNavigation, kBackNavigationSeconds);
+}
+
+void CloseUpScene::BackNavigation(float) { flow::closeUpFinished(); }
+
+void CloseUpScene::BackAction(engine::MenuItem*) {
+    VekSound::playButtonClick();
+    flow::leaveCloseUp();
+}
+
+void CloseUpScene::endInjection() {
+    injection.hide();
+    shelf.setActive(kInjection, false);
+    shelf.returnItem(kInjection);
+}

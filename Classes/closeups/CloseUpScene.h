@@ -1,0 +1,126 @@
+#pragma once
+
+#include "app/GameScene.h"
+#include "closeups/InjectionSet.h"
+#include "toolkit/VekArray.h"
+#include "treatment/CompletionBurst.h"
+#include "treatment/HintCard.h"
+#include "treatment/ToolShelf.h"
+
+#include <engine/MenuItem.h>
+#include <engine/Sprite.h>
+
+#include <array>
+#include <vector>
+
+// Where the two close-ups of phase three differ in what they share.
+struct CloseUpRow {
+    SceneRow scene;
+    // The progress key of target %d, 0..11.
+    const char* clearedKeyPattern;
+    // The five tools, tags 1..5 in shelf order.
+    std::vector<ToolRow> tools;
+    InjectionSettings injection;
+    // The blast frames "...%d.png", 1..15.
+    const char* germBlastFrames;
+    // How long one germ blast keeps the next one off.
+    float germBlastBlockSeconds;
+    // From the completion check to the finish burst.
+    float finishDelaySeconds;
+};
+
+// What both close-ups of phase three share: twelve targets, each remembered by a key once
+// cleared; a shelf of five tools in a touch-down menu with its hint bubble and tool sounds; the
+// injection set; the germ blast; the finish burst and the way back to phase three. Each close-up
+// builds these at its own points and adds what its tools do to its targets.
+class CloseUpScene : public GameScene {
+public:
+    static constexpr int kTargets = 12;
+    // Tool tags, in shelf order.
+    static constexpr int kSuction = 1, kInjection = 2, kLaser = 3, kOintment = 4, kGermKiller = 5;
+
+    explicit CloseUpScene(CloseUpRow row);
+
+    // A tool button, on touch-down: the shelf's shared steps, then the tool's own.
+    void ActionOnPanel(engine::MenuItem* sender);
+    // The tool sounds: 1 suction, 3 laser, 5 germ killer, 6 zoomer, looping; 4 ointment once.
+    void SoundSFX(int kind);
+    // The hint bubble slides in as the shelf hands a tool out; this sends it away again.
+    void HideHint();
+    void EnabledTool();
+    void DisabledTool();
+    // A germ blast has run its course: the next may come.
+    void EnabledMove(float dt);
+    void StageCompleteParticle(float dt);
+    void BackNavigation(float dt);
+    // The back button: the waiting phase three shows again.
+    void BackAction(engine::MenuItem* sender);
+
+    // Germs 0..4 and injuries 5..11, by key number.
+    std::array<engine::Sprite*, kTargets> targets{};
+    ToolShelf shelf;
+    HintCard hint;
+    InjectionSet injection;
+    CompletionBurst clearBurst;
+    CompletionBurst finishBurst;
+    engine::MenuItem* backButton = nullptr;
+    bool toolsDisabled = false;
+    bool stageComplete = false;
+    bool germBlasting = false;
+    // The blast frames, kept for the scene's life.
+    VekArray germBlastAnimation;
+    // The tool sprites in the hand, shown while their tool is out.
+    engine::Sprite* suctionCursor = nullptr;
+    engine::Sprite* syringeBody = nullptr;
+    engine::Sprite* laserGun = nullptr;
+    engine::Sprite* laserBeam = nullptr;
+    engine::Sprite* ointmentTube = nullptr;
+    engine::Sprite* germKiller = nullptr;
+
+    static ToolSound toolSound(int kind);
+    bool isCleared(int key) const;
+    // All twelve keys, read in order up to the first that is not set.
+    bool allTargetsCleared() const;
+
+protected:
+    // A tool's working end: a box with its lower left corner at a canvas offset from a point
+    // (in points) of the tool's bounding box, its size in canvas units.
+    static engine::Rect tipBox(engine::Point from, float dx, float dy, float width, float height);
+    // A canvas height in points, to compare touches and nodes with.
+    static float pointsY(float canvasY);
+
+    // After the shelf's shared steps of taking tool `tag` out.
+    virtual void onToolPicked(int tag) = 0;
+
+    // A target with the mean scale, added now.
+    engine::Sprite* addTarget(int key, const char* image, engine::Point canvas);
+    // Targets cleared on an earlier visit go to OUTXY.
+    void hideClearedTargets();
+    // The hint bubble, at (1500, 828) until a tool is taken.
+    void buildHint();
+    // The tool menu at the origin and the sprites in the hand: the suction cursor, the syringe,
+    // the laser gun and its beam, the ointment tube and the germ killer, in the rows' order.
+    void buildShelf();
+    // The syringe set, clear until an injection starts.
+    void buildInjection();
+    void buildGermBlast();
+    void addBackButton();
+    // Stopped, at the canvas centre.
+    void buildFinishBurst();
+
+    void setCleared(int key);
+    // The usual end of a target: the burst there, its sound, the target to OUTXY, its key set.
+    void clearTarget(int key, CompletionBurst& burst);
+    // Germ `key` bursts apart and leaves; blasts are blocked for a while. False while blocked.
+    bool blastGerm(int key);
+    // The laser's beam breathes while the laser is out: down to `squash` of its height and back,
+    // `seconds` each way.
+    void pulseLaserBeam(float seconds, float squash);
+    // Schedules the finish when every target is cleared; true then.
+    bool scheduleFinishIfCleared();
+    // The injection is over: the set clears and the syringe goes back on the shelf.
+    void endInjection();
+
+private:
+    CloseUpRow row_;
+};
