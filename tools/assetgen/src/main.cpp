@@ -5,7 +5,7 @@
 
 #include "Families.h"
 #include "core/AssetWriter.h"
-#include "art/ScenePreviews.h"
+#include "art/AtWorkSheets.h"
 #include "core/ContactSheet.h"
 #include "core/ScreenSheet.h"
 #include "core/Text.h"
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
         assetgen::buildAllFamilies(assets, options->sources);
         assets.writeManifest();
         if (options->sheets) {
-            assetgen::buildScenePreviews(assets, options->out);
+            assetgen::buildAtWorkSheets(assets, options->out);
             assetgen::writeContactSheets(assets, *options->sheets);
         }
     } catch (const std::exception& e) {
