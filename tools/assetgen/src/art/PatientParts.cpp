@@ -1,12 +1,10 @@
 #include "PatientParts.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "../core/Canvas.h"
 #include "../core/Paint.h"
-#include "Eyes.h"
 
 namespace assetgen {
 namespace {
@@ -59,25 +57,6 @@ void paintStrands(cairo_t* cr, const PatientLook& look, const Colour& base, doub
     cairo_set_line_width(cr, outline);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
-}
-
-// The eyelid images carry a frame of flat skin round each eye (with room for the lids' moves in
-// the expressions), so the face's shading must have faded out before it reaches them. This is
-// the distance, in the shading's own squashed metric, of the farthest frame corner.
-constexpr double kShadeSquash = 1.6;
-double flatRadius(const PatientLook& look, double eyeLevelY) {
-    double farthest = 0;
-    for (Side side : {Side::Left, Side::Right}) {
-        const Point lid = side == Side::Left ? look.rig.lidL : look.rig.lidR;
-        const Size size = eyelidSize(look, side);
-        for (double sx : {-1.0, 1.0})
-            for (double sy : {-1.0, 1.0}) {
-                const double dx = lid.x + sx * (size.width / 2.0 + 6) - look.rig.face.x;
-                const double dy = (lid.y + sy * (size.height / 2.0 + 6) - eyeLevelY) / kShadeSquash;
-                farthest = std::max(farthest, std::hypot(dx, dy));
-            }
-    }
-    return farthest + 4;
 }
 
 }  // namespace
@@ -187,44 +166,14 @@ void drawEar(cairo_t* cr, const PatientLook& look, Side side) {
 }
 
 void drawFace(cairo_t* cr, const PatientLook& look) {
-    // The skin stays one flat colour around the eyes: the eyelid images carry a skin-coloured
-    // frame that hides the eyeballs when they wander, and it must match the face exactly.
+    // The eyelid images carry a frame of this same skin, shading included, that hides the
+    // eyeballs when they wander.
     headPath(cr, look);
     setColour(cr, look.skin);
-    cairo_fill_preserve(cr);
-    {
-        SavedState s(cr);
-        cairo_clip_preserve(cr);
-        setColour(cr, look.skin.darker(0.14).withAlpha(0.55));
-        cairo_set_line_width(cr, 34);
-        cairo_stroke(cr);
-    }
+    cairo_fill(cr);
+    paintSkinShading(cr, look);
     const double ye = eyeLevel(look);
     const double cx = look.rig.face.x;
-    // Soft roundness everywhere but round the eyes: shade towards the jaw and the temples, light
-    // on the cheeks and the chin.
-    {
-        SavedState s(cr);
-        headPath(cr, look);
-        cairo_clip(cr);
-        const double hw = look.faceHalfWidth;
-        const double flat = flatRadius(look, ye);
-        {
-            SavedState g(cr);
-            cairo_translate(cr, cx, ye);
-            cairo_scale(cr, 1, kShadeSquash);
-            cairo_pattern_t* shade = cairo_pattern_create_radial(0, 0, flat, 0, 0, std::max(flat + 40, hw * 1.08));
-            const Colour dark = look.skin.darker(0.2);
-            cairo_pattern_add_color_stop_rgba(shade, 0, dark.r, dark.g, dark.b, 0);
-            cairo_pattern_add_color_stop_rgba(shade, 1, dark.r, dark.g, dark.b, 0.6);
-            cairo_set_source(cr, shade);
-            cairo_paint(cr);
-            cairo_pattern_destroy(shade);
-        }
-        for (double dir : {-1.0, 1.0}) softLight(cr, {cx + dir * (hw - 44), ye + 100}, 26, 14, 0.5);
-        softLight(cr, {cx, look.chin - 22}, 60, 14, 0.45);
-        softLight(cr, {cx - hw * 0.3, look.headTop + 90}, 90, 44, 0.35);
-    }
     headPath(cr, look);
     setColour(cr, outlineOf(look.skin));
     cairo_set_line_width(cr, 6);
@@ -257,6 +206,35 @@ void drawFace(cairo_t* cr, const PatientLook& look) {
     ellipsePath(cr, {cx, ye + 6}, 15, 11);
     paintShape(cr, look.skin.darker(0.06), 4);
     glint(cr, {cx - 5, ye + 2}, 5, 3, 0.6);
+}
+
+void paintSkinShading(cairo_t* cr, const PatientLook& look) {
+    SavedState s(cr);
+    headPath(cr, look);
+    cairo_clip(cr);
+    const double ye = eyeLevel(look);
+    const double cx = look.rig.face.x;
+    const double hw = look.faceHalfWidth;
+    headPath(cr, look);
+    setColour(cr, look.skin.darker(0.14).withAlpha(0.55));
+    cairo_set_line_width(cr, 34);
+    cairo_stroke(cr);
+    // Shade towards the jaw and the temples, light on the cheeks, the chin and the forehead.
+    {
+        SavedState g(cr);
+        cairo_translate(cr, cx, ye + 20);
+        cairo_scale(cr, 1, 1.4);
+        cairo_pattern_t* shade = cairo_pattern_create_radial(0, 0, hw * 0.5, 0, 0, hw * 1.08);
+        const Colour dark = look.skin.darker(0.2);
+        cairo_pattern_add_color_stop_rgba(shade, 0, dark.r, dark.g, dark.b, 0);
+        cairo_pattern_add_color_stop_rgba(shade, 1, dark.r, dark.g, dark.b, 0.6);
+        cairo_set_source(cr, shade);
+        cairo_paint(cr);
+        cairo_pattern_destroy(shade);
+    }
+    for (double dir : {-1.0, 1.0}) softLight(cr, {cx + dir * (hw - 44), ye + 100}, 26, 14, 0.5);
+    softLight(cr, {cx, look.chin - 22}, 60, 14, 0.45);
+    softLight(cr, {cx - hw * 0.3, look.headTop + 90}, 90, 44, 0.35);
 }
 
 void drawBeard(cairo_t* cr, const PatientLook& look) {
