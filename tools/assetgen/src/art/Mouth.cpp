@@ -15,7 +15,7 @@ namespace {
 // The opening: flatter above (it has to stay clear of the eyes), deep below, and narrower than
 // the face by a cheek on each side.
 const Point kCentre = fromDesign(384, 540);
-constexpr double kHalfWidth = 122;
+constexpr double kHalfWidth = 128;
 constexpr double kTop = 76;
 constexpr double kBottom = 118;
 
@@ -171,7 +171,7 @@ void drawLips(cairo_t* cr, const Colour& lips) {
 
 void drawTongue(cairo_t* cr) {
     const Point c = fromDesign(layout::mouth::kUpperLip);
-    const double hw = 110;
+    const double hw = 114;
     const double top = c.y - 80;
     const double bottom = c.y + 84;
     cairo_move_to(cr, c.x - hw, top + 30);

@@ -199,6 +199,10 @@ void drawGlassShard(cairo_t* cr, Point c, double w, double h, int variant) {
     cairo_move_to(cr, c.x - flip * w * 0.05, c.y - h * 0.3);
     cairo_line_to(cr, c.x + flip * w * 0.2, c.y - h * 0.02);
     strokeLine(cr, Colour::hex(0xffffff, 0.95), 4);
+    // A twinkle on its edge, so a small piece on the pink tongue reads as glass.
+    starPath(cr, {c.x + flip * w * 0.08, c.y + h * 0.08}, w * 0.16, w * 0.045, 4);
+    setColour(cr, Colour::hex(0xffffff));
+    cairo_fill(cr);
 }
 
 void drawDecay(cairo_t* cr, Point c, double r, int variant) {

@@ -21,6 +21,9 @@ constexpr int kCellWidth = 330;
 constexpr int kLabelHeight = 30;
 constexpr int kRowHeight = kPictureHeight + kLabelHeight + 16;
 constexpr int kHeaderHeight = 44;
+// Cairo draws no image taller than 32767 pixels: longer lists wrap into blocks side by side.
+constexpr int kMaxHeight = 32000;
+constexpr int kBlockGap = 40;
 
 struct SurfaceDeleter {
     void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
@@ -68,18 +71,27 @@ void writeScreenSheet(const std::filesystem::path& list, const std::filesystem::
     rows.erase(rows.begin());
 
     // The first column holds the row labels, which stand under each row rather than beside it.
-    const int width = std::max(1, static_cast<int>(columns.size()) - 1) * kCellWidth;
-    const int height = kHeaderHeight + static_cast<int>(rows.size()) * kRowHeight;
+    const int rowCount = static_cast<int>(rows.size());
+    const int perBlock = (kMaxHeight - kHeaderHeight) / kRowHeight;
+    const int blocks = std::max(1, (rowCount + perBlock - 1) / perBlock);
+    const int blockWidth = std::max(1, static_cast<int>(columns.size()) - 1) * kCellWidth;
+    const int width = blocks * blockWidth + (blocks - 1) * kBlockGap;
+    const int height = kHeaderHeight + std::min(rowCount, perBlock) * kRowHeight;
     const Canvas sheet = renderLocal({width, height}, [&](cairo_t* cr) {
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
-        for (std::size_t c = 1; c < columns.size(); ++c)
-            drawText(cr, columns[c], labelStyle(18), {(c - 0.5) * kCellWidth, kHeaderHeight / 2.0});
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            const double top = kHeaderHeight + static_cast<double>(r) * kRowHeight;
-            for (std::size_t c = 1; c < rows[r].size() && c < columns.size(); ++c) {
-                const double left = static_cast<double>(c - 1) * kCellWidth;
-                const Surface picture = readPng(rows[r][c]);
+        for (int block = 0; block < blocks; ++block) {
+            const double blockLeft = block * (blockWidth + kBlockGap);
+            for (std::size_t c = 1; c < columns.size(); ++c)
+                drawText(cr, columns[c], labelStyle(18), {blockLeft + (c - 0.5) * kCellWidth, kHeaderHeight / 2.0});
+        }
+        for (int r = 0; r < rowCount; ++r) {
+            const double blockLeft = (r / perBlock) * (blockWidth + kBlockGap);
+            const double top = kHeaderHeight + static_cast<double>(r % perBlock) * kRowHeight;
+            const std::vector<std::string>& row = rows[static_cast<std::size_t>(r)];
+            for (std::size_t c = 1; c < row.size() && c < columns.size(); ++c) {
+                const double left = blockLeft + static_cast<double>(c - 1) * kCellWidth;
+                const Surface picture = readPng(row[c]);
                 if (!picture) continue;
                 const double w = cairo_image_surface_get_width(picture.get());
                 const double h = cairo_image_surface_get_height(picture.get());
@@ -91,8 +103,7 @@ void writeScreenSheet(const std::filesystem::path& list, const std::filesystem::
                 cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
                 cairo_paint(cr);
             }
-            drawText(cr, rows[r][0], labelStyle(14),
-                     {width / 2.0, top + 8 + kPictureHeight + kLabelHeight / 2.0});
+            drawText(cr, row[0], labelStyle(14), {blockLeft + blockWidth / 2.0, top + 8 + kPictureHeight + kLabelHeight / 2.0});
         }
     });
     const std::string bytes = sheet.pngBytes();
