@@ -201,14 +201,15 @@ void drawClinicWall(cairo_t* cr, const Colour& wall, const Colour& trim) {
 
 void drawSunnyMeadow(cairo_t* cr) {
     verticalGradient(cr, 0, H, Colour::hex(0x5cc8ff), Colour::hex(0xc8f0ff));
-    ellipsePath(cr, {620, 150}, 120, 120);
+    // Sun and clouds keep to the sky the title leaves free: the corners above it and the gap
+    // between its ribbon and the play button.
+    ellipsePath(cr, {100, 78}, 84, 84);
     setColour(cr, Colour::hex(0xfff6a0, 0.45));
     cairo_fill(cr);
-    ellipsePath(cr, {620, 150}, 80, 80);
+    ellipsePath(cr, {100, 78}, 56, 56);
     paintShape(cr, Colour::hex(0xffe45f), 0);
-    cloud(cr, 140, 130, 90);
-    cloud(cr, 420, 260, 60);
-    cloud(cr, 690, 380, 50);
+    cloud(cr, 640, 66, 70);
+    cloud(cr, 250, 446, 44);
     const Colour hills[] = {Colour::hex(0x9fe07a), Colour::hex(0x7ad35a), Colour::hex(0x5fbf4a)};
     for (int i = 0; i < 3; ++i) {
         const double y = 700 + i * 90;

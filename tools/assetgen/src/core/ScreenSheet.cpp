@@ -83,7 +83,7 @@ void writeScreenSheet(const std::filesystem::path& list, const std::filesystem::
         for (int block = 0; block < blocks; ++block) {
             const double blockLeft = block * (blockWidth + kBlockGap);
             for (std::size_t c = 1; c < columns.size(); ++c)
-                drawText(cr, columns[c], labelStyle(18), {blockLeft + (c - 0.5) * kCellWidth, kHeaderHeight / 2.0});
+                drawText(cr, columns[c], labelStyle(18), {blockLeft + (static_cast<double>(c) - 0.5) * kCellWidth, kHeaderHeight / 2.0});
         }
         for (int r = 0; r < rowCount; ++r) {
             const double blockLeft = (r / perBlock) * (blockWidth + kBlockGap);
