@@ -2,6 +2,7 @@
 
 #include "app/DeviceLanguage.h"
 #include "app/Globals.h"
+#include "app/KeyRules.h"
 #include "app/Keys.h"
 #include "app/Layout.h"
 #include "front/SplashActivity.h"
@@ -19,6 +20,7 @@ bool GameApplication::didFinishLaunching() {
     engine.analytics().startTracker(kTrackingId);
     // The director already draws the 320 x 480 design area with the no-border policy.
     auto& store = engine.userDefaults();
+    store.setKeyRules(keyRules());
     store.setFloat(keys::ScaleRatio, 1.0f);
     store.flush();
     store.setBool(keys::AdGravityBottom, false);

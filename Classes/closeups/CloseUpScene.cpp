@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "app/Layout.h"
 #include "toolkit/VekFrameAnimation.h"
+#include "toolkit/VekSequence.h"
 #include "toolkit/VekScaleTo.h"
 #include "toolkit/VekSound.h"
 #include "toolkit/VekString.h"
@@ -160,8 +161,8 @@ bool CloseUpScene::blastGerm(int key) {
     engine::Sprite* germ = targets[static_cast<std::size_t>(key)];
     germ->runAction(engine::Spawn::create(
         VekFrameAnimation::applyFrame(kGermBlastFrameSeconds, germBlastAnimation),
-        engine::Sequence::create(engine::DelayTime::create(kGermLeavesAfter),
-                                 engine::CallFunc::create([](engine::Node* node) { node->setPosition(OUTXY); }))));
+        VekSequence::applySequence(engine::DelayTime::create(kGermLeavesAfter),
+                                   engine::CallFunc::create([](engine::Node* node) { node->setPosition(OUTXY); }))));
     scheduleOnce(&CloseUpScene::EnabledMove, row_.germBlastBlockSeconds);
     clearBurst.placeAt(germ->position());
     setCleared(key);

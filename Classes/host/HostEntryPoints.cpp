@@ -7,6 +7,7 @@
 #include <engine/Engine.h>
 #include <engine/Log.h>
 
+#include <cctype>
 #include <charconv>
 
 namespace {
@@ -21,12 +22,16 @@ void storeAdAvailable(const char* message, bool available) {
 } // namespace
 
 void ScaleMyView(const std::string& percent) {
+    // The integer value of the text, as the host's own conversion reads it: leading blanks,
+    // a sign, the leading digits; whatever follows them is not looked at.
+    const char* start = percent.data();
+    const char* end = start + percent.size();
+    while (start != end && std::isspace(static_cast<unsigned char>(*start))) ++start;
+    if (start != end && *start == '+') ++start;
     int n = 0;
-    const char* end = percent.data() + percent.size();
-    const auto [stop, error] = std::from_chars(percent.data(), end, n);
-    // Anything but a whole number in range would squeeze the scene to nothing: keep it as it is.
-    if (error != std::errc() || stop != end || n < 1 || n > 100) {
-        engine::log("ScaleMyView: ignoring \"%s\", not a whole number from 1 to 100", percent.c_str());
+    // No number, or none above zero, would make the scene vanish or flip over: keep it as it is.
+    if (std::from_chars(start, end, n).ec != std::errc() || n < 1) {
+        engine::log("ScaleMyView: ignoring \"%s\", it does not start with a whole number above 0", percent.c_str());
         return;
     }
     ScalePixels = static_cast<float>(n - 1);

@@ -82,7 +82,7 @@ void Director::end() {
         stack_.pop_back();
         if (top->isRunning()) top->onExit();
     }
-    touches_.clear();
+    owner_.reset();
     input_.clear();
 }
 
@@ -133,28 +133,35 @@ void Director::deliver(InputEvent& event) {
         engine_.keypadDispatcher().dispatchBack();
         return;
     }
-    touchSet_.clear();
     for (const TouchInput& input : event.touches) {
+        // One finger per gesture: the first down owns the handlers until it lifts.
+        if (owner_ && owner_->id() != input.id) continue;
         const Point world = convertToGL(input.locationInView);
-        auto found = std::find_if(touches_.begin(), touches_.end(), [&](const auto& t) { return t->id() == input.id; });
         if (event.phase == TouchPhase::Began) {
-            if (found != touches_.end()) touches_.erase(found);
-            touches_.push_back(std::make_unique<Touch>(input.id, input.locationInView, world));
-            touchSet_.push_back(touches_.back().get());
-        } else if (found != touches_.end()) {
-            (*found)->moveTo(input.locationInView, world);
-            touchSet_.push_back(found->get());
+            // Down again without its up: the old gesture is cancelled, not left hanging.
+            if (owner_) dispatchOwner(TouchPhase::Cancelled);
+            owner_ = std::make_unique<Touch>(input.id, input.locationInView, world);
+            dispatchOwner(TouchPhase::Began);
+        } else if (owner_) {
+            owner_->moveTo(input.locationInView, world);
+            dispatchOwner(event.phase);
         }
     }
-    if (!touchSet_.empty()) engine_.touchDispatcher().dispatch(event.phase, touchSet_);
-    if (event.phase == TouchPhase::Ended || event.phase == TouchPhase::Cancelled)
-        std::erase_if(touches_, [&](const auto& t) {
-            return std::find(touchSet_.begin(), touchSet_.end(), t.get()) != touchSet_.end();
-        });
+}
+
+void Director::dispatchOwner(TouchPhase phase) {
+    touchSet_.assign(1, owner_.get());
+    engine_.touchDispatcher().dispatch(phase, touchSet_);
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) owner_.reset();
 }
 
 void Director::mainLoop(double dt) {
-    if (!animating_) return;
+    if (animating_) runFrame(dt);
+    // The frame's writes (and those made between frames, by the host) reach the store together.
+    engine_.userDefaults().endFrame();
+}
+
+void Director::runFrame(double dt) {
     ++frames_;
     time_ += dt;
     engine_.scheduler().beginFrame();

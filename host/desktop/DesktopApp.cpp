@@ -1,10 +1,12 @@
 #include "DesktopApp.h"
 
+#include "DataFolderLock.h"
 #include "DesktopHost.h"
 #include "DesktopServices.h"
 #include "Environment.h"
 #include "HostMessages.h"
 #include "NodeDump.h"
+#include "QuitSignals.h"
 #include "StandardInputLines.h"
 #include "TracingAudio.h"
 
@@ -25,6 +27,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
@@ -93,23 +96,23 @@ engine::Platform DesktopApp::makePlatform() {
     platform.analytics = std::make_unique<DesktopAnalytics>(trace_);
     platform.log = std::make_unique<DesktopLog>(trace_);
     platform.device = std::make_unique<DesktopDevice>(options_.language.value_or(systemLanguage()), dataFolder_, trace_);
-    platform.renderer = std::make_unique<engine::sdl::SdlRenderer>(video_->renderer());
+    platform.renderer = std::make_unique<engine::sdl::SdlRenderer>(video_->renderer(), !options_.headless);
     platform.assets = catalog;
     platform.settings = GameApplication::platformSettings();
     return platform;
 }
 
-bool DesktopApp::start() {
+int DesktopApp::start() {
     if (options_.script) {
         std::ifstream in(*options_.script);
         if (!in) {
             std::fprintf(stderr, "pellwick: cannot read the script %s\n", options_.script->string().c_str());
-            return false;
+            return 2;
         }
         auto parsed = parseScript(in);
         if (auto* error = std::get_if<std::string>(&parsed)) {
             std::fprintf(stderr, "pellwick: script %s, %s\n", options_.script->string().c_str(), error->c_str());
-            return false;
+            return 2;
         }
         script_ = std::make_unique<ScriptPlayer>(std::move(std::get<Script>(parsed)));
     }
@@ -117,8 +120,15 @@ bool DesktopApp::start() {
     std::filesystem::create_directories(dataFolder_, error);
     if (!std::filesystem::is_directory(dataFolder_)) {
         std::fprintf(stderr, "pellwick: cannot make the data folder %s\n", dataFolder_.string().c_str());
-        return false;
+        return 1;
     }
+    auto lock = DataFolderLock::take(dataFolder_);
+    if (auto* why = std::get_if<std::string>(&lock)) {
+        std::fprintf(stderr, "pellwick: %s\n", why->c_str());
+        return 1;
+    }
+    lock_ = std::move(std::get<std::unique_ptr<DataFolderLock>>(lock));
+    catchQuitSignals();
     // No sound device is wanted headless, even where one exists.
     if (options_.headless) setenv("SDL_AUDIODRIVER", "dummy", 1);
     video_ = engine::sdl::SdlVideo::open({.width = static_cast<int>(options_.window.width),
@@ -128,7 +138,7 @@ bool DesktopApp::start() {
                                           .vsync = !options_.headless});
     if (!video_) {
         std::fprintf(stderr, "pellwick: cannot open a window: %s\n", SDL_GetError());
-        return false;
+        return 1;
     }
     engine_ = std::make_unique<engine::Engine>(makePlatform());
     engine_->director().setFrameSize(video_->drawableSize());
@@ -138,9 +148,9 @@ bool DesktopApp::start() {
     app_ = std::make_unique<GameApplication>();
     input_ = std::make_unique<engine::sdl::SdlInput>(
         *video_, engine_->director(),
-        engine::sdl::LifecycleHandlers{[this] { app_->didEnterBackground(); }, [this] { app_->willEnterForeground(); }});
+        engine::sdl::LifecycleHandlers{[this] { enterBackground(); }, [this] { app_->willEnterForeground(); }});
     stdin_ = std::make_unique<StandardInputLines>();
-    return app_->didFinishLaunching();
+    return app_->didFinishLaunching() ? 0 : 1;
 }
 
 void DesktopApp::traceScenes() {
@@ -150,9 +160,9 @@ void DesktopApp::traceScenes() {
 }
 
 int DesktopApp::run() {
-    if (!start()) return options_.script ? 2 : 1;
+    if (const int failed = start()) return failed;
     auto last = std::chrono::steady_clock::now();
-    while (!quit_) {
+    while (!quit_ && !quitSignalled()) {
         if (!input_->pumpEvents()) break;
         while (auto line = stdin_->next()) deliverHostMessage(*line, engine_->messageCenter());
         if (script_ && !script_->beforeFrame(*this)) break;
@@ -165,6 +175,7 @@ int DesktopApp::run() {
         }
         frame(dt);
     }
+    engine_->userDefaults().flush();
     return 0;
 }
 
@@ -176,9 +187,9 @@ void DesktopApp::frame(double dt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
-void DesktopApp::touch(engine::TouchPhase phase, engine::Point canvas) {
+void DesktopApp::touch(engine::TouchPhase phase, engine::Point canvas, int finger) {
     auto& director = engine_->director();
-    director.queueTouches(phase, {{0, director.convertToView(layout::toPoints(canvas))}});
+    director.queueTouches(phase, {{finger, director.convertToView(layout::toPoints(canvas))}});
 }
 
 void DesktopApp::back() { engine_->director().queueBackKey(); }
@@ -193,18 +204,41 @@ void DesktopApp::entryPoint(const std::string& name, const std::string& text) {
     if (name == "saveShareCallback") saveShareCallback();
 }
 
-void DesktopApp::background() { app_->didEnterBackground(); }
+void DesktopApp::background() { enterBackground(); }
+
+void DesktopApp::enterBackground() {
+    engine_->userDefaults().flush();
+    app_->didEnterBackground();
+}
 
 void DesktopApp::foreground() { app_->willEnterForeground(); }
 
+namespace {
+
+// Makes the folder a script's output goes into; false (and a log line) when it cannot.
+bool makeParent(const std::filesystem::path& file, const char* what) {
+    if (!file.has_parent_path()) return true;
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (!error) return true;
+    engine::log("%s %s: could not make its folder (%s)", what, file.string().c_str(), error.message().c_str());
+    return false;
+}
+
+} // namespace
+
 void DesktopApp::screenshot(const std::filesystem::path& file) {
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    if (!makeParent(file, "screenshot")) return;
     if (engine_->director().saveScreenshot(file, engine_->director().viewport())) engine::log("screenshot %s", file.string().c_str());
 }
 
 void DesktopApp::dump(const std::filesystem::path& file) {
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    if (!makeParent(file, "dump")) return;
     std::ofstream out(file);
+    if (!out) {
+        engine::log("dump %s: could not be written (%s)", file.string().c_str(), std::strerror(errno));
+        return;
+    }
     out << dumpDirector(engine_->director()).dump(2) << '\n';
     if (!out) engine::log("dump %s: could not be written", file.string().c_str());
 }

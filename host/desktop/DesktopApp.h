@@ -17,6 +17,7 @@ class SdlInput;
 class GameApplication;
 class DesktopHost;
 class StandardInputLines;
+class DataFolderLock;
 
 // The game on a computer: a window (or none, headless), sound, the data folder, host messages
 // on standard input, and an optional script that drives the game.
@@ -25,11 +26,12 @@ public:
     explicit DesktopApp(Options options);
     ~DesktopApp() override;
 
-    // Runs until the window closes, the game asks to quit, or the script ends; the exit status.
+    // Runs until the window closes, the game asks to quit, the script ends or SIGINT or SIGTERM
+    // comes, and writes what the store holds before it returns; the exit status.
     int run();
 
     // What a script does to the game.
-    void touch(engine::TouchPhase phase, engine::Point canvas) override;
+    void touch(engine::TouchPhase phase, engine::Point canvas, int finger) override;
     void back() override;
     void message(const std::string& json) override;
     void entryPoint(const std::string& name, const std::string& text) override;
@@ -40,13 +42,17 @@ public:
     double time() const override { return clock_; }
 
 private:
-    bool start();
+    // 0, or the exit status of a start that failed: 2 for a bad script, else 1.
+    int start();
     engine::Platform makePlatform();
     void traceScenes();
     void frame(double dt);
+    // The store's pending writes go first, then the game is told.
+    void enterBackground();
 
     Options options_;
     std::filesystem::path dataFolder_;
+    std::unique_ptr<DataFolderLock> lock_;
     std::filesystem::path assets_;
     Trace trace_;
     std::unique_ptr<ScriptPlayer> script_;

@@ -34,7 +34,10 @@ bool DesktopHost::callStaticMethod(const std::string& className, const std::stri
     nlohmann::json fields{{"class", className}, {"method", method}, {"signature", signature}, {"arguments", arguments}};
     if (!found) fields["found"] = false;
     trace_.write("host", fields);
-    if (!found) return false;
+    if (!found) {
+        engine::log("host: no method %s %s on %s; nothing happens", method.c_str(), signature.c_str(), className.c_str());
+        return false;
+    }
 
     if (method == "getInstance") {
         quit_();

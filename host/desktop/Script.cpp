@@ -15,6 +15,7 @@ const std::map<std::string, Kind>& commandNames() {
     static const std::map<std::string, Kind> names{
         {"wait", Kind::Wait},     {"frames", Kind::Frames},         {"down", Kind::Down},
         {"move", Kind::Move},     {"up", Kind::Up},                 {"tap", Kind::Tap},
+        {"down2", Kind::Down},    {"move2", Kind::Move},            {"up2", Kind::Up},
         {"drag", Kind::Drag},     {"back", Kind::Back},             {"message", Kind::Message},
         {"host", Kind::Host},     {"background", Kind::Background}, {"foreground", Kind::Foreground},
         {"screenshot", Kind::Screenshot}, {"dump", Kind::Dump},     {"quit", Kind::Quit}};
@@ -47,16 +48,25 @@ std::string readArguments(ScriptCommand& command, const std::vector<std::string>
             if (!number(words[i + 1], out[i])) return "\"" + words[i + 1] + "\" is not a number";
         return {};
     };
+    auto point = [](double x, double y, engine::Point& out) -> std::string {
+        if (std::fabs(x) > kFarthestScriptPoint || std::fabs(y) > kFarthestScriptPoint)
+            return "takes points within a million units of the canvas";
+        out = {static_cast<float>(x), static_cast<float>(y)};
+        return {};
+    };
+    auto whole = [](double value, double least, double most) {
+        return value >= least && value <= most && value == std::floor(value);
+    };
     std::vector<double> n;
     switch (command.kind) {
     case Kind::Wait:
         if (auto error = numbers(1, n); !error.empty()) return error;
-        if (n[0] < 0) return "cannot wait a negative time";
+        if (n[0] < 0 || n[0] > kLongestScriptWait) return "takes from 0 to a million seconds";
         command.seconds = n[0];
         return {};
     case Kind::Frames:
         if (auto error = numbers(1, n); !error.empty()) return error;
-        if (n[0] < 0 || n[0] != std::floor(n[0])) return "takes a whole number of frames";
+        if (!whole(n[0], 0, kMostScriptFrames)) return "takes a whole number of frames from 0 to 100000000";
         command.count = static_cast<int>(n[0]);
         return {};
     case Kind::Down:
@@ -64,15 +74,14 @@ std::string readArguments(ScriptCommand& command, const std::vector<std::string>
     case Kind::Up:
     case Kind::Tap:
         if (auto error = numbers(2, n); !error.empty()) return error;
-        command.from = {static_cast<float>(n[0]), static_cast<float>(n[1])};
-        return {};
+        command.finger = words[0].ends_with('2') ? 1 : 0;
+        return point(n[0], n[1], command.from);
     case Kind::Drag:
         if (auto error = numbers(5, n); !error.empty()) return error;
-        if (n[4] < 1 || n[4] != std::floor(n[4])) return "takes a whole number of steps, at least 1";
-        command.from = {static_cast<float>(n[0]), static_cast<float>(n[1])};
-        command.to = {static_cast<float>(n[2]), static_cast<float>(n[3])};
+        if (!whole(n[4], 1, kMostDragSteps)) return "takes a whole number of steps from 1 to 100000";
         command.count = static_cast<int>(n[4]);
-        return {};
+        if (auto error = point(n[0], n[1], command.from); !error.empty()) return error;
+        return point(n[2], n[3], command.to);
     case Kind::Message:
         if (rest.empty() || nlohmann::json::parse(rest, nullptr, false).is_discarded()) return "takes a JSON object";
         command.text = rest;

@@ -5,10 +5,16 @@ using engine::TouchPhase;
 
 bool ScriptPlayer::beforeFrame(ScriptContext& context) {
     if (quit_) return false;
-    if (!touches_.empty()) {
-        const auto [phase, point] = touches_.front();
-        touches_.pop_front();
-        context.touch(phase, point);
+    if (gesture_) {
+        Gesture& g = *gesture_;
+        if (g.done < g.steps) {
+            ++g.done;
+            context.touch(TouchPhase::Moved,
+                          g.from + (g.to - g.from) * (static_cast<float>(g.done) / static_cast<float>(g.steps)), 0);
+        } else {
+            context.touch(TouchPhase::Ended, g.to, 0);
+            gesture_.reset();
+        }
         return true;
     }
     if (framesLeft_ > 0) {
@@ -37,25 +43,21 @@ bool ScriptPlayer::run(const ScriptCommand& command, ScriptContext& context) {
         framesLeft_ = command.count - 1;
         return true;
     case Kind::Down:
-        context.touch(TouchPhase::Began, command.from);
+        context.touch(TouchPhase::Began, command.from, command.finger);
         return true;
     case Kind::Move:
-        context.touch(TouchPhase::Moved, command.from);
+        context.touch(TouchPhase::Moved, command.from, command.finger);
         return true;
     case Kind::Up:
-        context.touch(TouchPhase::Ended, command.from);
+        context.touch(TouchPhase::Ended, command.from, command.finger);
         return true;
     case Kind::Tap:
-        context.touch(TouchPhase::Began, command.from);
-        touches_.emplace_back(TouchPhase::Ended, command.from);
+        context.touch(TouchPhase::Began, command.from, 0);
+        gesture_ = Gesture{command.from, command.from, 0, 0};
         return true;
     case Kind::Drag:
-        context.touch(TouchPhase::Began, command.from);
-        for (int i = 1; i <= command.count; ++i)
-            touches_.emplace_back(TouchPhase::Moved,
-                                  command.from + (command.to - command.from) *
-                                                     (static_cast<float>(i) / static_cast<float>(command.count)));
-        touches_.emplace_back(TouchPhase::Ended, command.to);
+        context.touch(TouchPhase::Began, command.from, 0);
+        gesture_ = Gesture{command.from, command.to, command.count, 0};
         return true;
     case Kind::Back:
         context.back();

@@ -4,17 +4,16 @@
 
 #include <engine/Touch.h>
 
-#include <deque>
 #include <filesystem>
+#include <optional>
 #include <string>
-#include <utility>
 
 // What a script can do to the running game.
 class ScriptContext {
 public:
     virtual ~ScriptContext() = default;
-    // A finger at a point of the design canvas.
-    virtual void touch(engine::TouchPhase phase, engine::Point canvas) = 0;
+    // A finger (0 the first, 1 the second) at a point of the design canvas.
+    virtual void touch(engine::TouchPhase phase, engine::Point canvas, int finger) = 0;
     virtual void back() = 0;
     virtual void message(const std::string& json) = 0;
     virtual void entryPoint(const std::string& name, const std::string& text) = 0;
@@ -36,12 +35,19 @@ public:
     bool beforeFrame(ScriptContext& context);
 
 private:
+    // A tap or drag under way: `steps` moves from `from` to `to`, then the lift at `to`. Its
+    // phases are made one frame at a time, so a long drag costs nothing up front.
+    struct Gesture {
+        engine::Point from, to;
+        int steps = 0;
+        int done = 0;
+    };
     // Runs one command; true when it used up the coming frame.
     bool run(const ScriptCommand& command, ScriptContext& context);
 
     Script script_;
     std::size_t next_ = 0;
-    std::deque<std::pair<engine::TouchPhase, engine::Point>> touches_;
+    std::optional<Gesture> gesture_;
     int framesLeft_ = 0;
     double waitUntil_ = -1;
     bool quit_ = false;

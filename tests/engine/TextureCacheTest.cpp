@@ -73,4 +73,12 @@ TEST_F(TextureCacheTest, AFileThatIsNotAPngIsTreatedAsMissing) {
     EXPECT_TRUE(h.log().contains("broken.png"));
 }
 
+TEST_F(TextureCacheTest, AnImageClaimingMoreThanARendererHoldsIsTheNormalPlaceholder) {
+    harness::writePngCutAfterHeader(images.folder() / "liar.png", 100000, 100000);
+    auto sprite = engine::Sprite::create("liar.png");
+    EXPECT_TRUE(sprite->texture()->isPlaceholder());
+    EXPECT_EQ(sprite->contentSize(), engine::TextureCache::kPlaceholderSize);
+    EXPECT_TRUE(h.log().contains("claims 100000 x 100000 pixels, beyond 8192"));
+}
+
 } // namespace

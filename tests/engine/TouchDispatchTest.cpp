@@ -35,6 +35,7 @@ public:
     }
     void touchMoved(Touch& touch) override { note("moved", touch); }
     void touchEnded(Touch& touch) override { note("ended", touch); }
+    void touchCancelled(Touch& touch) override { note("cancelled", touch); }
 
 private:
     void note(const char* phase, const Touch& touch) {
@@ -54,6 +55,7 @@ public:
     void touchesBegan(const TouchSet& touches) override { note("began", touches); }
     void touchesMoved(const TouchSet& touches) override { note("moved", touches); }
     void touchesEnded(const TouchSet& touches) override { note("ended", touches); }
+    void touchesCancelled(const TouchSet& touches) override { note("cancelled", touches); }
 
 private:
     void note(const char* phase, const TouchSet& touches) {
@@ -124,18 +126,42 @@ TEST_F(TouchDispatchTest, UnclaimedTouchesReachOnlyTouchEnabledLayers) {
                            "switched on later ended 0"}));
 }
 
-TEST_F(TouchDispatchTest, OfTwoFingersInOneSetOnlyTheUnclaimedOneReachesTheLayers) {
+TEST_F(TouchDispatchTest, TheFirstFingerDownOwnsTheGestureUntilItLifts) {
+    struct Step {
+        TouchPhase phase;
+        std::vector<std::pair<int, float>> fingers; // id and canvas x, at height 500
+    };
+    const struct {
+        const char* name;
+        std::vector<Step> steps;
+        Log seen;
+    } cases[] = {
+        {"two fingers down together: the first of the set",
+         {{TouchPhase::Began, {{1, 100}, {2, 600}}}, {TouchPhase::Moved, {{2, 610}, {1, 110}}},
+          {TouchPhase::Ended, {{1, 120}, {2, 620}}}},
+         {"left began 1", "left moved 1", "left ended 1"}},
+        {"a second finger during a drag, before and after the first lifts",
+         {{TouchPhase::Began, {{1, 600}}}, {TouchPhase::Began, {{2, 100}}}, {TouchPhase::Moved, {{2, 110}}},
+          {TouchPhase::Moved, {{1, 610}}}, {TouchPhase::Ended, {{2, 120}}}, {TouchPhase::Ended, {{1, 620}}},
+          {TouchPhase::Began, {{3, 100}}}, {TouchPhase::Ended, {{1, 630}}}, {TouchPhase::Moved, {{3, 110}}},
+          {TouchPhase::Ended, {{3, 120}}}},
+         {"left began 1", "layer began 1", "layer moved 1", "layer ended 1", "left began 3", "left moved 3",
+          "left ended 3"}},
+        {"a finger down again without its up cancels its gesture first",
+         {{TouchPhase::Began, {{1, 100}}}, {TouchPhase::Began, {{1, 110}}}, {TouchPhase::Ended, {{1, 120}}}},
+         {"left began 1", "left cancelled 1", "left began 1", "left ended 1"}},
+    };
     addReceiver("left", 0, Claims::LeftHalf, true);
     addLayer("layer");
-    const auto both = [&](TouchPhase phase, float dx) {
-        h.director().queueTouches(phase, {{1, h.canvasToView({100 + dx, 500})}, {2, h.canvasToView({600 + dx, 500})}});
-        h.advanceFrames(1);
-    };
-    both(TouchPhase::Began, 0);
-    both(TouchPhase::Moved, 10);
-    both(TouchPhase::Ended, 20);
-    EXPECT_EQ(take(), (Log{"left began 1", "left began 2", "layer began 2", "left moved 1", "layer moved 2",
-                           "left ended 1", "layer ended 2"}));
+    for (const auto& c : cases) {
+        for (const Step& step : c.steps) {
+            std::vector<engine::TouchInput> touches;
+            for (auto [id, x] : step.fingers) touches.push_back({id, h.canvasToView({x, 500})});
+            h.director().queueTouches(step.phase, touches);
+            h.advanceFrames(1);
+        }
+        EXPECT_EQ(take(), c.seen) << c.name;
+    }
 }
 
 } // namespace

@@ -32,3 +32,25 @@ TEST(UserDefaultsTest, WrittenValuesReadBackWithTheirTypes) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(UserDefaultsTest, TheWritesOfOneFramePersistTogetherAtItsEndEvenInTheBackground) {
+    harness::Harness h;
+    engine::UserDefaults& store = h.engine().userDefaults();
+    h.advanceFrames(1);
+    const int before = h.userDefaults().persistCount();
+    for (int i = 0; i < 73; ++i) store.setBool("key " + std::to_string(i), false);
+    h.advanceFrames(1);
+    EXPECT_EQ(h.userDefaults().persistCount(), before + 1) << "one write for the frame";
+    h.advanceFrames(3);
+    EXPECT_EQ(h.userDefaults().persistCount(), before + 1) << "nothing new, nothing written";
+
+    h.director().stopAnimation();
+    store.setInt("Emoji", 3);
+    h.advanceFrames(1);
+    EXPECT_EQ(h.userDefaults().persistCount(), before + 2) << "a stopped director still persists";
+    EXPECT_EQ(h.userDefaults().flushCount(), 0) << "frame ends are not the game's flushes";
+}
+
+} // namespace

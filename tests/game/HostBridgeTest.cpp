@@ -2,6 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/Keys.h"
+#include "front/HelloWorld.h"
 #include "host/HostEntryPoints.h"
 #include "host/demoClass.h"
 
@@ -43,8 +44,22 @@ TEST_F(HostBridgeTest, FullScaleAnimatesNothing) {
     EXPECT_TRUE(game.log().contains("Scale : 1.000000"));
 }
 
-TEST_F(HostBridgeTest, TextThatIsNotAWholeNumberFromOneToHundredIsIgnored) {
-    for (const char* text : {"abc", "", "0", "101", "-5", "9x", " 90", "12.5"}) {
+TEST_F(HostBridgeTest, TheLeadingWholeNumberOfTheTextIsThePercentage) {
+    const struct {
+        const char* text;
+        float scale;
+    } cases[] = {{"150", 1.5f}, {"95abc", 0.95f}, {" 90", 0.90f}, {"12.5", 0.12f}, {"+80", 0.80f}};
+    for (const auto& c : cases) {
+        game.run(HelloWorld::scene());
+        game.advanceFrames(1);
+        ScaleMyView(c.text);
+        game.advanceSeconds(0.5);
+        EXPECT_FLOAT_EQ(scene().scaleY(), c.scale) << c.text;
+    }
+}
+
+TEST_F(HostBridgeTest, TextWithoutANumberAboveZeroIsRefusedSoTheSceneNeverVanishesOrFlips) {
+    for (const char* text : {"abc", "", "0", "-5", "+", "x90", "99999999999"}) {
         game.log().clear();
         ScaleMyView(text);
         EXPECT_FLOAT_EQ(ScalePixels, 100.0f) << text;

@@ -1,5 +1,6 @@
 #include "GameHarness.h"
 
+#include "app/GameLanguage.h"
 #include "app/Globals.h"
 #include "app/Keys.h"
 
@@ -51,6 +52,20 @@ TEST(LaunchTest, AStoredChoiceWinsOverTheDeviceLanguage) {
         game.launch();
         EXPECT_EQ(languageCalls(game.host()), std::vector<std::string>{std::to_string(chosen)});
         EXPECT_EQ(LanguageID, chosen);
+    }
+}
+
+TEST(LaunchTest, AStoredLanguageOutsideTheGamesLanguagesReadsAsEnglishWithALine) {
+    for (int stored : {-1, 11, 2147483647}) {
+        auto store = std::make_unique<MemoryUserDefaults>();
+        store->setBool(keys::IsLocalAppLanguage, true);
+        store->setInt(keys::MyMultiLanguageID, stored);
+        store->setFloat(keys::Emoji, 3.0f);
+        GameHarness game({640, 960}, std::move(store));
+        game.launch();
+        EXPECT_EQ(LanguageID, kEnglish) << stored;
+        EXPECT_TRUE(game.log().contains("\"MyMultiLanguageID\" holds " + std::to_string(stored))) << stored;
+        EXPECT_EQ(game.userDefaults().getInt(keys::Emoji), 0) << "an emoji is kept as an int";
     }
 }
 

@@ -3,6 +3,7 @@
 #include "DesktopHost.h"
 #include "HostMessages.h"
 #include "NodeDump.h"
+#include "StandardInputLines.h"
 #include "Trace.h"
 
 #include "app/GameScene.h"
@@ -10,6 +11,8 @@
 #include <engine/Sprite.h>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
 
 #include <fstream>
 
@@ -71,7 +74,50 @@ TEST_F(DesktopHostTest, HostMessagesReachOnlyTheirHandlerAndBadLinesAreIgnored) 
     game.advanceFrames(1);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(received, R"({"a":1})");
-    EXPECT_EQ(game.log().lines().size(), 4u);
+    EXPECT_EQ(game.log().lines().size(), 5u);
+    EXPECT_TRUE(game.log().contains("host message \"SomethingElse\": no handler"));
+}
+
+TEST_F(DesktopHostTest, DeepOrHugeMessagesAreRefusedBeforeTheyAreParsed) {
+    auto& messages = game.engine().messageCenter();
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::string deepParameters = R"({"calling_method_name": "X", "calling_method_params": )" +
+                                       std::string(65, '[') + std::string(65, ']') + "}";
+    const std::string huge = R"({"calling_method_name": "X", "calling_method_params": ")" +
+                             std::string(kLongestHostMessage, 'a') + "\"}";
+    for (const std::string* bad : {&deep, &deepParameters, &huge}) {
+        game.log().clear();
+        EXPECT_FALSE(deliverHostMessage(*bad, messages));
+        ASSERT_EQ(game.log().lines().size(), 1u);
+        EXPECT_NE(game.log().lines().front().find("host message ignored"), std::string::npos);
+    }
+    const std::string brackets = R"({"calling_method_name": "X", "calling_method_params": ")" + std::string(500, '[') + "\"}";
+    EXPECT_TRUE(deliverHostMessage(brackets, messages)) << "brackets in a string nest nothing";
+}
+
+TEST_F(DesktopHostTest, AMethodTheHostLacksGetsALogLine) {
+    Trace trace(traceFile);
+    DesktopHost host(trace, game.writablePath(), [] {});
+    EXPECT_FALSE(host.callStaticMethod(hostclasses::Activity, "launchRocket", "()V", {}));
+    EXPECT_TRUE(game.log().contains("host: no method launchRocket ()V"));
+}
+
+TEST_F(DesktopHostTest, InputLinesLongerThanTheLimitAreDroppedAndTheRestComeThrough) {
+    const std::filesystem::path file = game.writablePath() / "input.txt";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "first\r\n" << std::string(3 * StandardInputLines::kLongestLine, 'x') << "\nsecond\n"
+            << std::string(StandardInputLines::kLongestLine + 1, 'y') << "\nlast";
+    }
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    StandardInputLines input(fd);
+    std::vector<std::string> lines;
+    for (int call = 0; call < 100; ++call)
+        if (auto line = input.next()) lines.push_back(line->size() < 100 ? *line : "a long line");
+    ::close(fd);
+    EXPECT_EQ(lines, (std::vector<std::string>{"first", "second", "last"}));
+    EXPECT_EQ(game.log().lines().size(), 2u);
 }
 
 TEST_F(DesktopHostTest, DumpShowsTheStackAndTheTreeInCanvasUnits) {

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,9 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <thread>
+
+#include <spawn.h>
 #include <sys/wait.h>
 
 namespace {
@@ -51,6 +56,56 @@ protected:
         const int status = ::pclose(pipe);
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
     }
+    // Starts the program in the background, its output in "output.txt"; its process id.
+    pid_t spawn(const std::string& arguments) {
+        const std::string command = "cd '" + folder.string() + "' && exec '" PELLWICK_PROGRAM
+                                    "' --headless --data-dir data " + arguments + " > output.txt 2>&1 < /dev/null";
+        const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+        pid_t pid = 0;
+        EXPECT_EQ(::posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ), 0);
+        return pid;
+    }
+    // Waits for a file the program writes; false after 60 s.
+    bool waitFor(const std::filesystem::path& file) {
+        for (int i = 0; i < 6000 && !std::filesystem::exists(file); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return std::filesystem::exists(file);
+    }
+    static int exitStatus(pid_t pid) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    }
+    nlohmann::json store() {
+        std::ifstream in(folder / "data" / "userdefaults.json");
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+    // A store from an earlier treatment: everything done, emoji 7.
+    void writeTreatedStore() {
+        std::filesystem::create_directories(folder / "data");
+        nlohmann::json old = nlohmann::json::object();
+        for (const std::string& key : progressKeys()) old[key] = true;
+        old["Emoji"] = 7;
+        std::ofstream(folder / "data" / "userdefaults.json") << old.dump();
+    }
+    static std::vector<std::string> progressKeys() {
+        std::vector<std::string> keys{"isDoneBrush", "isGermDone"};
+        for (int i = 0; i < 12; ++i)
+            for (const char* pattern : {"Injury_%d_Cleared", "Joystick_Injury_%d_Cleared", "PlayArea2_%d_Injury",
+                                        "PlayArea1_%d_Injury"}) {
+                char key[64];
+                std::snprintf(key, sizeof key, pattern, i);
+                keys.push_back(key);
+            }
+        return keys;
+    }
+    // Every progress key false and no emoji, as the chooser leaves them.
+    static void expectReset(const nlohmann::json& store) {
+        ASSERT_TRUE(store.is_object()) << store.dump();
+        for (const std::string& key : progressKeys()) EXPECT_EQ(store.value(key, true), false) << key;
+        EXPECT_EQ(store.value("Emoji", -1), 0);
+    }
+
     std::vector<nlohmann::json> trace(const std::string& name = "trace.jsonl") {
         std::vector<nlohmann::json> lines;
         std::ifstream in(folder / name);
@@ -265,6 +320,50 @@ TEST_F(PellwickRunTest, ThePhaseTwoScriptTreatsEveryTroubleAndLeavesAScreenshotO
     EXPECT_EQ(shots, 15);
 }
 
+// Every key the treatment sets, by the moment the finale is left: each phase's troubles, both
+// close-ups' targets, the brushing, the germs and the emoji.
+std::vector<std::string> treatmentKeys() {
+    std::vector<std::string> keys{"isDoneBrush", "isGermDone"};
+    for (int item = 0; item <= 6; ++item) keys.push_back("PlayArea1_" + std::to_string(item) + "_Injury");
+    for (int item = 0; item <= 9; ++item) keys.push_back("PlayArea2_" + std::to_string(item) + "_Injury");
+    for (int target = 0; target <= 11; ++target) {
+        keys.push_back("Joystick_Injury_" + std::to_string(target) + "_Cleared");
+        keys.push_back("Injury_" + std::to_string(target) + "_Cleared");
+    }
+    return keys;
+}
+
+TEST_F(PellwickRunTest, TheWholeTreatmentScriptPlaysEveryScenePastTheFinaleAndTheChooserStartsAfresh) {
+    const std::filesystem::path screens = freshScreens("whole-treatment");
+    const Outcome result = runIn(screens, "--script '" PELLWICK_SCRIPTS_DIR "/whole-treatment.txt' --trace trace.jsonl");
+    ASSERT_EQ(result.status, 0) << result.output;
+    std::vector<std::string> classes;
+    std::map<std::string, nlohmann::json> beforeReset;
+    std::map<std::string, nlohmann::json> stored;
+    std::ifstream in(screens / "trace.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        const auto event = nlohmann::json::parse(line);
+        if (event["event"] == "scene") classes.push_back(event["class"]);
+        if (event["event"] != "userdefault") continue;
+        // The chooser's reset after the finale starts with this key.
+        if (event["key"] == "Injury_0_Cleared" && event["value"] == false && stored["Emoji"] == 12) beforeReset = stored;
+        stored[event["key"]] = event["value"];
+    }
+    EXPECT_EQ(classes, (std::vector<std::string>{"SplashActivity", "HelloWorld", "CharacterSelection", "Playarea1", "Playarea2",
+                                                 "PlayArea3", "JoyStickView", "TransitionFadeDown", "PlayArea3",
+                                                 "OpenJoyStickView", "TransitionFadeDown", "PlayArea3", "PlayArea4",
+                                                 "CharacterSelection"}));
+    ASSERT_FALSE(beforeReset.empty()) << "the finale stored its emoji and the chooser was entered after it";
+    for (const std::string& key : treatmentKeys()) {
+        EXPECT_EQ(beforeReset[key], true) << key << " before the chooser";
+        EXPECT_EQ(stored[key], false) << key << " after the chooser";
+    }
+    EXPECT_EQ(stored["Emoji"], 0);
+    EXPECT_EQ(std::count_if(std::filesystem::directory_iterator(screens / "shots"), {},
+                            [](const auto& entry) { return entry.path().extension() == ".png"; }),
+              51);
+}
+
 TEST_F(PellwickRunTest, ABadScriptLineStopsTheRunNamingTheLine) {
     write("bad.txt", "frames 1\ntap here\n");
     const Outcome result = run("--script bad.txt");
@@ -292,6 +391,63 @@ TEST_F(PellwickRunTest, BackOnTheSplashClosesTheGameAndEntryPointsRunByName) {
     EXPECT_TRUE(std::any_of(writes.begin(), writes.end(), [](const auto& w) {
         return w["key"] == "Scale_Ratio" && std::abs(w["value"].template get<double>() - 0.9) < 1e-6;
     }));
+}
+
+// Splash, home, the chooser: its progress reset is the only writer of those keys.
+constexpr const char* kToTheChooser = "tap 398 157\nwait 1.2\ntap 406 385\nwait 1.2\ndump chooser.json\n";
+
+TEST_F(PellwickRunTest, TheChoosersResetIsInTheFileWhenTheScriptEnds) {
+    writeTreatedStore();
+    write("chooser.txt", kToTheChooser);
+    const Outcome result = run("--script chooser.txt");
+    ASSERT_EQ(result.status, 0) << result.output;
+    expectReset(store());
+}
+
+TEST_F(PellwickRunTest, TheChoosersResetIsInTheFileWhenTheGameIsKilledBetweenFrames) {
+    writeTreatedStore();
+    write("chooser.txt", std::string(kToTheChooser) + "frames 100000000\n");
+    const pid_t game = spawn("--script chooser.txt");
+    // The dump is written between frames, after the frame that built the chooser.
+    ASSERT_TRUE(waitFor(folder / "chooser.json"));
+    ::kill(game, SIGKILL);
+    EXPECT_EQ(exitStatus(game), -SIGKILL);
+    expectReset(store());
+}
+
+TEST_F(PellwickRunTest, SigtermQuitsTheOrdinaryWay) {
+    write("long.txt", "frames 2\ndump started.json\nframes 100000000\n");
+    const pid_t game = spawn("--script long.txt");
+    ASSERT_TRUE(waitFor(folder / "started.json"));
+    ::kill(game, SIGTERM);
+    EXPECT_EQ(exitStatus(game), 0);
+    EXPECT_TRUE(store().is_object());
+}
+
+TEST_F(PellwickRunTest, ASecondGameOnTheSameDataFolderSaysSoAndExits) {
+    write("long.txt", "dump started.json\nframes 100000000\n");
+    const pid_t first = spawn("--script long.txt");
+    ASSERT_TRUE(waitFor(folder / "started.json"));
+    write("short.txt", "frames 1\n");
+    const Outcome second = run("--script short.txt");
+    ::kill(first, SIGKILL);
+    exitStatus(first);
+    EXPECT_EQ(second.status, 1);
+    EXPECT_NE(second.output.find("another pellwick is running with the data folder"), std::string::npos)
+        << second.output;
+    EXPECT_EQ(run("--script short.txt").status, 0) << "the lock goes with the killed game";
+}
+
+TEST_F(PellwickRunTest, ADumpOrScreenshotThatCannotBeWrittenIsLoggedAndTheRunGoesOn) {
+    write("a-file", "");
+    write("outputs.txt", "dump a-file/tree.json\nscreenshot a-file/shot.png\ndump /proc/no/tree.json\nframes 1\n"
+                         "dump tree.json\n");
+    const Outcome result = run("--script outputs.txt");
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(result.output.find("dump a-file/tree.json: could not make its folder"), std::string::npos)
+        << result.output;
+    EXPECT_NE(result.output.find("screenshot a-file/shot.png: could not make its folder"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(folder / "tree.json"));
 }
 
 TEST_F(PellwickRunTest, HelpListsTheOptionsAndBadArgumentsAreRefused) {

@@ -46,9 +46,15 @@ TEST(ScriptTest, ALineThatCannotBeReadNamesItsNumber) {
         {"wait 1\njump 3 4\n", "line 2: unknown command \"jump\""},
         {"tap 10\n", "line 1: tap takes 2 numbers"},
         {"tap ten 20\n", "\"ten\" is not a number"},
-        {"wait -1\n", "negative"},
+        {"wait -1\n", "from 0 to a million seconds"},
+        {"wait 1e300\n", "from 0 to a million seconds"},
         {"frames 2.5\n", "whole number"},
-        {"drag 0 0 1 1 0\n", "at least 1"},
+        {"frames 3000000000\n", "whole number of frames from 0"},
+        {"drag 0 0 1 1 0\n", "from 1 to 100000"},
+        {"drag 0 0 1 1 100000000\n", "from 1 to 100000"},
+        {"tap 1e300 5\n", "within a million"},
+        {"drag 0 0 5 -1e39 2\n", "within a million"},
+        {"down2 5\n", "takes 2 numbers"},
         {"message {not json\n", "JSON"},
         {"host launchMissiles\n", "entry point"},
         {"host ScaleMyView\n", "takes a text"},
@@ -68,9 +74,10 @@ struct Recorder : ScriptContext {
     int frame = 0;
     std::vector<std::string> seen;
     void note(const std::string& what) { seen.push_back(std::to_string(frame) + " " + what); }
-    void touch(engine::TouchPhase phase, engine::Point p) override {
+    void touch(engine::TouchPhase phase, engine::Point p, int finger) override {
         const char* names[] = {"down", "move", "up", "cancel"};
-        note(std::string(names[static_cast<int>(phase)]) + " " + std::to_string(static_cast<int>(p.x)));
+        note(std::string(names[static_cast<int>(phase)]) + (finger == 1 ? "2 " : " ") +
+             std::to_string(static_cast<int>(p.x)));
     }
     void back() override { note("back"); }
     void message(const std::string&) override { note("message"); }
@@ -94,6 +101,9 @@ TEST(ScriptPlayerTest, EachInputTakesAFrameAndWaitsCountGameTime) {
     EXPECT_EQ(play("tap 5 5\ndrag 0 0 30 0 3\nscreenshot a.png\nback\n"),
               (std::vector<std::string>{"0 down 5", "1 up 5", "2 down 0", "3 move 10", "4 move 20", "5 move 30",
                                         "6 up 30", "7 screenshot", "7 back", "8 end"}));
+    EXPECT_EQ(play("down 1 1\ndown2 2 2\nmove2 3 3\nmove 4 4\nup2 5 5\nup 6 6\n"),
+              (std::vector<std::string>{"0 down 1", "1 down2 2", "2 move2 3", "3 move 4", "4 up2 5", "5 up 6",
+                                        "6 end"}));
     EXPECT_EQ(play("wait 0.5\ndump a.json\nframes 2\nhost saveShareCallback\nquit\ntap 1 1\n"),
               (std::vector<std::string>{"30 dump", "32 saveShareCallback", "32 end"}));
 }

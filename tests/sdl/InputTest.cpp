@@ -155,27 +155,38 @@ TEST_F(InputTest, TheLeftButtonDragsAndReleasesAndNothingElseTouches) {
     EXPECT_NEAR(recorder->seen[2].locations[0].y, 50, 1e-3);
 }
 
-TEST_F(InputTest, FingersTogetherMakeOneSetEachWithItsOwnId) {
+TEST_F(InputTest, TheFirstFingerOrTheMouseOwnsTheGestureAndOthersReachNobodyMeanwhile) {
     open(640, 960);
     deliver({finger(SDL_FINGERDOWN, 71, 0.25f, 0.5f), finger(SDL_FINGERDOWN, 93, 0.75f, 0.5f)});
     ASSERT_EQ(recorder->seen.size(), 1u);
-    EXPECT_EQ(recorder->seen[0].ids, (std::vector<int>{1, 2}));
+    EXPECT_EQ(recorder->seen[0].ids, std::vector<int>{1});
     EXPECT_NEAR(recorder->seen[0].locations[0].x, 80, 1e-3);
-    EXPECT_NEAR(recorder->seen[0].locations[1].x, 240, 1e-3);
-    EXPECT_NEAR(recorder->seen[0].locations[1].y, 240, 1e-3);
+    EXPECT_NEAR(recorder->seen[0].locations[0].y, 240, 1e-3);
 
-    deliver({finger(SDL_FINGERMOTION, 93, 0.75f, 0.25f), finger(SDL_FINGERMOTION, 71, 0.25f, 0.25f),
-             finger(SDL_FINGERUP, 71, 0.25f, 0.25f)});
+    deliver({finger(SDL_FINGERMOTION, 93, 0.75f, 0.25f), button(SDL_MOUSEBUTTONDOWN, 10, 10),
+             finger(SDL_FINGERMOTION, 71, 0.25f, 0.25f), finger(SDL_FINGERUP, 71, 0.25f, 0.25f)});
     ASSERT_EQ(recorder->seen.size(), 3u);
     EXPECT_EQ(recorder->seen[1].phase, TouchPhase::Moved);
-    EXPECT_EQ(recorder->seen[1].ids, (std::vector<int>{2, 1}));
+    EXPECT_EQ(recorder->seen[1].ids, std::vector<int>{1});
     EXPECT_EQ(recorder->seen[2].phase, TouchPhase::Ended);
     EXPECT_EQ(recorder->seen[2].ids, std::vector<int>{1});
 
-    // A new finger takes the id the lifted one gave up; an unknown finger's move is ignored.
-    deliver({finger(SDL_FINGERMOTION, 5, 0.5f, 0.5f), finger(SDL_FINGERDOWN, 12, 0.5f, 0.5f)});
+    // What came down during that gesture stays out when it ends; a new down owns the next one.
+    deliver({finger(SDL_FINGERMOTION, 93, 0.5f, 0.5f), motion(20, 20), button(SDL_MOUSEBUTTONUP, 20, 20),
+             finger(SDL_FINGERUP, 93, 0.5f, 0.5f)});
+    EXPECT_EQ(recorder->seen.size(), 3u);
+    deliver({button(SDL_MOUSEBUTTONDOWN, 100, 900), finger(SDL_FINGERDOWN, 12, 0.5f, 0.5f)});
     ASSERT_EQ(recorder->seen.size(), 4u);
-    EXPECT_EQ(recorder->seen[3].ids, std::vector<int>{1});
+    EXPECT_EQ(recorder->seen[3].ids, std::vector<int>{0});
+    deliver({finger(SDL_FINGERUP, 12, 0.5f, 0.5f), button(SDL_MOUSEBUTTONUP, 100, 900)});
+    ASSERT_EQ(recorder->seen.size(), 5u);
+    EXPECT_EQ(recorder->seen[4].phase, TouchPhase::Ended);
+    EXPECT_EQ(recorder->seen[4].ids, std::vector<int>{0});
+
+    // A new finger takes the lowest free id; an unknown finger's move is ignored.
+    deliver({finger(SDL_FINGERMOTION, 5, 0.5f, 0.5f), finger(SDL_FINGERDOWN, 13, 0.5f, 0.5f)});
+    ASSERT_EQ(recorder->seen.size(), 6u);
+    EXPECT_EQ(recorder->seen[5].ids, std::vector<int>{1});
 }
 
 TEST_F(InputTest, EscapeBackspaceAndTheAndroidBackKeyAreTheBackKeyAndF11TogglesFullscreen) {

@@ -1,9 +1,11 @@
 #include "SdlEngine.h"
+#include "TestImages.h"
 
 #include <engine/Layer.h>
 #include <engine/ParticleSystem.h>
 #include <engine/ProgressTimer.h>
 #include <engine/Sprite.h>
+#include <engine/TextureCache.h>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +133,20 @@ TEST_F(RendererTest, UntexturedQuadsAreSolidAndMissingImagesACheckerboard) {
     expectColour({60 - 48 + 4, 60 + 48 - 4}, {255, 0, 255, 255});
     expectColour({60 - 48 + 20, 60 + 48 - 4}, {255, 255, 255, 255});
     EXPECT_TRUE(sdl.log().contains("no-such-image.png"));
+}
+
+TEST_F(RendererTest, AnImageWhoseHeaderClaimsTooMuchIsRefusedBeforeAnyPixelIsMade) {
+    for (const auto& [width, height] : {std::pair{100000, 100000}, std::pair{16384, 16384}, std::pair{20, 8193}}) {
+        const std::string name = "liar-" + std::to_string(width) + "x" + std::to_string(height) + ".png";
+        harness::writePngCutAfterHeader(assets.path() / name, width, height);
+        auto sprite = add(name, {60, 60});
+        EXPECT_TRUE(sprite->texture()->isPlaceholder()) << name;
+        EXPECT_EQ(sprite->contentSize(), engine::TextureCache::kPlaceholderSize) << name;
+        EXPECT_TRUE(sdl.log().contains(name + "\" (")) << name;
+    }
+    sdl.frame();
+    save();
+    expectColour({60 - 48 + 4, 60 + 48 - 4}, {255, 0, 255, 255});
 }
 
 TEST_F(RendererTest, AProgressBarShowsOnlyItsFilledPart) {

@@ -67,13 +67,29 @@ TestImages::~TestImages() {
     std::filesystem::remove_all(folder_, ignored);
 }
 
-void TestImages::add(const std::string& name, int width, int height) {
+namespace {
+Bytes signatureAndHeader(int width, int height) {
     Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     Bytes header;
     putBigEndian(header, static_cast<std::uint32_t>(width));
     putBigEndian(header, static_cast<std::uint32_t>(height));
     header.insert(header.end(), {8, 6, 0, 0, 0}); // 8-bit RGBA
     chunk(png, "IHDR", header);
+    return png;
+}
+
+void write(const std::filesystem::path& file, const Bytes& bytes) {
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+}
+} // namespace
+
+void writePngCutAfterHeader(const std::filesystem::path& file, int width, int height) {
+    write(file, signatureAndHeader(width, height));
+}
+
+void TestImages::add(const std::string& name, int width, int height) {
+    Bytes png = signatureAndHeader(width, height);
     Bytes raw;
     for (int y = 0; y < height; ++y) {
         raw.push_back(0);
@@ -81,8 +97,7 @@ void TestImages::add(const std::string& name, int width, int height) {
     }
     chunk(png, "IDAT", storedZlib(raw));
     chunk(png, "IEND", {});
-    std::ofstream(folder_ / name, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                          static_cast<std::streamsize>(png.size()));
+    write(folder_ / name, png);
 }
 
 } // namespace harness

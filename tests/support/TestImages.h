@@ -21,4 +21,7 @@ private:
     std::filesystem::path folder_;
 };
 
+// A PNG that ends after its header, which claims width x height: what a cut download leaves.
+void writePngCutAfterHeader(const std::filesystem::path& file, int width, int height);
+
 } // namespace harness

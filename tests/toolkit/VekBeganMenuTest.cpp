@@ -130,6 +130,23 @@ TEST_F(VekBeganMenuTest, RefusesASecondFingerWhileTheFirstIsDown) {
     EXPECT_EQ(rightFired, 1);
 }
 
+// A tool picked from a shelf and dragged through the scene, while a second child's finger (or a
+// palm) lands on the other shelf item, moves and lifts: none of it reaches the menu or the
+// scene, so the tool in the hand neither moves with it nor drops.
+TEST_F(VekBeganMenuTest, ASecondFingerDuringADragReachesNeitherTheShelfNorTheScene) {
+    down(kLeft, 0);
+    move(kEmpty, 0);
+    down(kRight, 1);
+    move({200, 300}, 1);
+    move({170, 390}, 0);
+    up({200, 300}, 1);
+    move({150, 380}, 0);
+    up({150, 380}, 0);
+    EXPECT_EQ(leftFired, 1);
+    EXPECT_EQ(rightFired, 0) << "no shelf item is pressed mid-drag";
+    EXPECT_EQ(layer->seen, (std::vector<std::string>{"began0", "moved0", "moved0", "moved0", "ended0"}));
+}
+
 TEST_F(VekBeganMenuTest, IgnoresTouchesItMayNotTakeAndStaysReady) {
     struct Case {
         const char* name;
@@ -156,9 +173,10 @@ TEST_F(VekBeganMenuTest, IgnoresTouchesItMayNotTakeAndStaysReady) {
         EXPECT_EQ(leftFired, 1);
     }
 
-    // A touch on no item is refused too, and leaves the menu free for the next finger.
+    // A touch on no item is refused too, and leaves the menu free for the next gesture.
     leftFired = 0;
     down(kEmpty, 0);
+    up(kEmpty, 0);
     down(kLeft, 1);
     EXPECT_EQ(leftFired, 1);
 }

@@ -64,11 +64,13 @@ public:
     // Drops every scene; nothing runs afterwards.
     void end();
 
-    // Input, delivered at the start of the next frame in the order given.
+    // Input, delivered at the start of the next frame in the order given. The first finger
+    // down owns the gesture until it lifts: fingers that come down meanwhile reach nobody.
     void queueTouches(TouchPhase phase, std::vector<TouchInput> touches);
     void queueBackKey();
 
-    // One frame: input, timers, actions, scene change, draw.
+    // One frame: input, timers, actions, scene change, draw; then the frame's writes to the
+    // user defaults are persisted. Stopped (in the background), only the writes.
     void mainLoop(double dt);
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
@@ -96,8 +98,10 @@ private:
         TouchPhase phase;
         std::vector<TouchInput> touches;
     };
+    void runFrame(double dt);
     void applyChange(Change change);
     void deliver(InputEvent& event);
+    void dispatchOwner(TouchPhase phase);
 
     void notify(SceneChange change);
 
@@ -109,7 +113,8 @@ private:
     std::vector<Change> pending_;
     std::vector<InputEvent> input_;
     std::vector<InputEvent> delivering_;
-    std::vector<std::unique_ptr<Touch>> touches_;
+    // The finger that owns the gesture; others that come down meanwhile reach nobody.
+    std::unique_ptr<Touch> owner_;
     TouchSet touchSet_;
     RenderQueue queue_;
     bool animating_ = true;

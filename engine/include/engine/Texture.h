@@ -27,6 +27,10 @@ private:
     bool placeholder_;
 };
 
+// The longest side of an image any renderer here can hold; an image whose header claims more
+// is refused (it would only cost memory on the way to failing) and drawn as a placeholder.
+inline constexpr int kLargestTextureSide = 8192;
+
 // Turns a file name into a texture; the platform decides where the file lives and what a
 // texture holds.
 class TextureLoader {

@@ -1,10 +1,29 @@
 #pragma once
 
+#include <limits>
+#include <map>
 #include <string>
 
 namespace engine {
 
-// The persistent key-value store. A key never written reads false, 0 or 0.0.
+enum class ValueType { Bool, Int, Float };
+
+// What one key may hold: a type and, for numbers, an inclusive range; and what it reads as
+// when the stored value breaks them.
+struct KeyRule {
+    ValueType type = ValueType::Bool;
+    double min = std::numeric_limits<double>::lowest();
+    double max = std::numeric_limits<double>::max();
+    double fallback = 0;
+};
+using KeyRules = std::map<std::string, KeyRule>;
+
+// The persistent key-value store. A key never written reads false, 0 or 0.0. A stored value
+// that breaks its key's rule reads as the rule's fallback, one that the type asked for cannot
+// hold (NaN, 1e30 as an int) as false, 0 or 0.0; either with one log line naming the key.
+//
+// Every write reaches the persistent copy by the end of the frame it was made in, the writes
+// of one frame together; a flush makes it reach it at once.
 class UserDefaults {
 public:
     virtual ~UserDefaults() = default;
@@ -17,6 +36,10 @@ public:
     virtual void setFloat(const std::string& key, float value) = 0;
     // Makes every write so far survive the process.
     virtual void flush() = 0;
+    // The director's call at the end of each frame (and of each frame skipped in the background).
+    virtual void endFrame() = 0;
+    // The rules reads are checked against; keys without one are checked only against their type.
+    virtual void setKeyRules(KeyRules rules) = 0;
 };
 
 } // namespace engine

@@ -26,6 +26,7 @@ void unpremultiply(SDL_Surface& image) {
 } // namespace
 
 void SdlRenderer::render(const RenderQueue& queue, const Viewport& viewport) {
+    if (!presentsFrames_) return;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     draw(queue, viewport);

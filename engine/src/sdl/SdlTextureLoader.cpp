@@ -17,11 +17,16 @@ constexpr int kCheckerCell = 16;
 std::shared_ptr<Texture> SdlTextureLoader::load(const std::string& name) {
     const auto path = catalog_.resolve(name);
     if (!path) return nullptr;
+    const auto header = readPngSize(*path);
+    if (header && (header->width > kLargestTextureSide || header->height > kLargestTextureSide)) {
+        log("image \"%s\" (%s) claims %d x %d pixels, beyond %d on a side; drawing a placeholder", name.c_str(),
+            path->c_str(), header->width, header->height, kLargestTextureSide);
+        return placeholder(name, TextureCache::kPlaceholderSize);
+    }
     SurfacePtr surface(IMG_Load(path->c_str()));
     std::shared_ptr<Texture> texture = surface ? fromSurface(name, *surface, false) : nullptr;
     if (texture) return texture;
     log("image \"%s\" (%s) could not be loaded: %s; drawing a placeholder", name.c_str(), path->c_str(), SDL_GetError());
-    const auto header = readPngSize(*path);
     return placeholder(name, header ? Size(static_cast<float>(header->width), static_cast<float>(header->height))
                                     : TextureCache::kPlaceholderSize);
 }

@@ -3,24 +3,57 @@
 #include <engine/KeyValueUserDefaults.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace engine::desktop {
 
+class SyncThread;
+
+// Where the sync that makes a write survive a power cut runs. In the background the frame
+// never waits for the disk; inline suits a platform without threads.
+enum class SyncMode { Background, Inline };
+
 // User defaults in one JSON object file mapping each key to true/false, an integer, or a
-// number with a fraction (floats). A flush writes a temporary file, syncs it and renames it
-// over the old one, so a kill at any instant leaves the old or the new file, never a torn one.
-// A file that does not parse is kept beside it as "<name>.corrupt" and the store starts empty.
+// number with a fraction (floats).
+//
+// A write reaches the file by the end of its frame (one file write for all of a frame's
+// writes), and at once on a flush: a temporary file is written and renamed over the old one,
+// so a kill at any instant leaves the old or the new file, never a torn one. The sync follows,
+// in the mode chosen; destroying the store writes what is pending and waits for the sync.
+//
+// The file handling expects one store per file (the program holds a lock on its data folder):
+// a temporary file found at start is the remnant of an interrupted write and is removed. A
+// file that does not parse is set aside as "<name>.corrupt" (or "<name>.corrupt-N", never over
+// an earlier one) and the store starts empty. Anything but a regular file in the store's
+// place (a folder, a FIFO), or a file that cannot be read or set aside, is left alone: the
+// store then keeps its values in memory only.
 class FileUserDefaults : public KeyValueUserDefaults {
 public:
-    explicit FileUserDefaults(std::filesystem::path file);
-    void flush() override;
+    explicit FileUserDefaults(std::filesystem::path file, SyncMode sync = SyncMode::Background);
+    ~FileUserDefaults() override;
+    FileUserDefaults(const FileUserDefaults&) = delete;
+    FileUserDefaults& operator=(const FileUserDefaults&) = delete;
+
     const std::filesystem::path& file() const { return file_; }
+    // False when the store keeps its values in memory only.
+    bool writesToFile() const { return writable_; }
+
+protected:
+    bool persist() override;
 
 private:
+    void removeStaleTemporary();
     void read();
     void setAsideCorrupt(const char* reason);
+    void refuse(const char* reason);
+    bool failed(const std::string& what);
 
     std::filesystem::path file_;
+    std::filesystem::path temporary_;
+    SyncMode mode_;
+    bool writable_ = true;
+    bool failing_ = false;
+    std::unique_ptr<SyncThread> sync_;
 };
 
 } // namespace engine::desktop

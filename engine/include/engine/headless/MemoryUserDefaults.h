@@ -7,7 +7,8 @@
 
 namespace engine::headless {
 
-// The store kept in memory, with a record of every write and flush.
+// The store kept in memory, with a record of every write, of the flushes the game asked for,
+// and of every time the values would have reached a file.
 class MemoryUserDefaults : public KeyValueUserDefaults {
 public:
     struct Write {
@@ -15,16 +16,19 @@ public:
         Value value;
     };
 
-    void flush() override { ++flushes_; }
+    void flush() override;
     const std::vector<Write>& writes() const { return writes_; }
     int flushCount() const { return flushes_; }
+    int persistCount() const { return persists_; }
 
 protected:
     void store(const std::string& key, Value value) override;
+    bool persist() override;
 
 private:
     std::vector<Write> writes_;
     int flushes_ = 0;
+    int persists_ = 0;
 };
 
 } // namespace engine::headless

@@ -18,8 +18,8 @@ struct LifecycleHandlers {
 };
 
 // Turns SDL's events into the director's input. The left mouse button is finger 0; touch-screen
-// fingers get ids from 1 up, and fingers that move, land or lift together reach the game as one
-// set. Escape, Backspace and the Android back key are the back key; F11 toggles fullscreen.
+// fingers get ids from 1 up, and fingers that move, land or lift together go to the director as
+// one set, which gives the gesture to the first finger (or mouse) down. Escape, Backspace and the Android back key are the back key; F11 toggles fullscreen.
 // Losing focus or being minimised sends the app to the background, coming back to the
 // foreground (each once). The director's frame follows the window's drawable size.
 class SdlInput {

@@ -12,7 +12,10 @@ namespace engine::sdl {
 // in the vertex alpha and untextured quads as solid colour. Uses SdlVideo::renderer().
 class SdlRenderer : public Renderer {
 public:
-    explicit SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // A window nobody sees (a headless run) need not be drawn every frame: with `presentsFrames`
+    // off, render() does nothing and only screenshots draw.
+    explicit SdlRenderer(SDL_Renderer* renderer, bool presentsFrames = true)
+        : renderer_(renderer), presentsFrames_(presentsFrames) {}
 
     // Clears to black, draws and presents.
     void render(const RenderQueue& queue, const Viewport& viewport) override;
@@ -24,6 +27,7 @@ private:
     void flush(SDL_Texture* texture);
 
     SDL_Renderer* renderer_;
+    bool presentsFrames_;
     // Kept between frames so that drawing allocates nothing once warmed up.
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -1,0 +1,205 @@
+// Plays random events from a seed against the whole game, headless: taps, drags, unmatched
+// downs and ups, second fingers, back keys, background and foreground, host messages valid and
+// malformed, host entry points, and taps on the enabled menu items of whatever scene runs, so
+// that it gets past the front screens. Meant to run under the sanitizers; prints what it
+// reached. Usage: soak [--events N] [--seed S]
+#include "GameHarness.h"
+#include "HostMessages.h"
+
+#include "host/HostEntryPoints.h"
+
+#include <engine/Menu.h>
+#include <engine/MenuItem.h>
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Point;
+
+struct Options {
+    long events = 30'000;
+    unsigned seed = 1;
+};
+
+bool readNumber(const char* text, auto& out) {
+    const char* end = text + std::strlen(text);
+    const auto result = std::from_chars(text, end, out);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+class Soak {
+public:
+    explicit Soak(unsigned seed) : random_(seed) {
+        game_.director().setSceneObserver([this](engine::SceneChange, engine::Scene&) { ++sceneChanges_; });
+        game_.launch();
+        note();
+    }
+
+    void play(long events) {
+        for (long i = 0; i < events; ++i) {
+            step();
+            note();
+            // The log is kept in memory; nothing here reads it.
+            if (i % 1000 == 0) game_.log().clear();
+        }
+    }
+
+    void report(long events, unsigned seed) {
+        std::printf("soak: %ld events from seed %u, %llu frames, %ld scene changes, %zu screens reached:\n", events, seed,
+                    static_cast<unsigned long long>(game_.director().frameCount()), sceneChanges_, reached_.size());
+        for (const auto& [name, visits] : reached_) std::printf("  %-20s %ld events\n", name.c_str(), visits);
+    }
+
+private:
+    // One random event, by weight.
+    void step() {
+        const int roll = pick(0, 99);
+        if (roll < 35) return tapMenuItem();
+        if (roll < 47) return game_.tap(anywhere());
+        if (roll < 57) return drag();
+        if (roll < 62) return secondFingerDuringADrag();
+        if (roll < 67) return unmatched();
+        if (roll < 72) return game_.pressBack();
+        if (roll < 74) return backgroundAndBack();
+        if (roll < 80) return hostMessage();
+        if (roll < 84) return entryPoint();
+        game_.advanceFrames(pick(1, 90));
+    }
+
+    void tapMenuItem() {
+        std::vector<const engine::Node*> items;
+        collectItems(game_.runningScene(), items);
+        if (items.empty()) return game_.advanceFrames(pick(1, 30));
+        const Point at = game_.canvasCentreOf(*items[static_cast<std::size_t>(pick(0, static_cast<int>(items.size()) - 1))]);
+        if (pick(0, 3) == 0)
+            game_.drag(at, anywhere(), pick(1, 8));
+        else
+            game_.tap(at);
+        game_.advanceFrames(pick(0, 40));
+    }
+
+    // Enabled, visible items of enabled menus whose centre is on the screen.
+    void collectItems(const engine::Node* node, std::vector<const engine::Node*>& items) {
+        if (!node || !node->isVisible()) return;
+        auto* item = dynamic_cast<const engine::MenuItem*>(node);
+        auto* menu = item ? dynamic_cast<const engine::Menu*>(item->parent()) : nullptr;
+        if (item && item->isEnabled() && (!menu || menu->isEnabled())) {
+            const Point centre = game_.canvasCentreOf(*item);
+            if (centre.x >= 0 && centre.x <= 768 && centre.y >= 0 && centre.y <= 1024) items.push_back(item);
+        }
+        for (const auto& child : node->children()) collectItems(child.get(), items);
+    }
+
+    void drag() { game_.drag(anywhere(), anywhere(), pick(1, 25)); }
+
+    void secondFingerDuringADrag() {
+        const Point start = anywhere();
+        game_.touchDown(start, 0);
+        game_.touchMove(anywhere(), 0);
+        game_.touchDown(anywhere(), 1);
+        for (int i = pick(1, 6); i > 0; --i) game_.touchMove(anywhere(), pick(0, 1));
+        if (pick(0, 1)) {
+            game_.touchUp(anywhere(), 1);
+            game_.touchUp(anywhere(), 0);
+        } else {
+            game_.touchUp(anywhere(), 0);
+            game_.touchMove(anywhere(), 1);
+            game_.touchUp(anywhere(), 1);
+        }
+    }
+
+    void unmatched() {
+        const int finger = pick(0, 2);
+        switch (pick(0, 3)) {
+        case 0: game_.touchDown(anywhere(), finger); break;
+        case 1: game_.touchUp(anywhere(), finger); break;
+        case 2: game_.touchMove(anywhere(), finger); break;
+        default: game_.touchView(engine::TouchPhase::Cancelled, game_.canvasToView(anywhere()), finger); break;
+        }
+    }
+
+    void backgroundAndBack() {
+        game_.enterBackground();
+        game_.advanceFrames(pick(1, 20));
+        if (pick(0, 4)) {
+            game_.enterForeground();
+        } else {
+            // Input that arrives while stopped waits; the next frames take it.
+            game_.tap(anywhere());
+            game_.enterForeground();
+        }
+    }
+
+    void hostMessage() {
+        static const std::vector<std::string> messages{
+            R"({"calling_method_name": "ChangeLabelSelector", "calling_method_params": {"text": "hi"}})",
+            R"({"calling_method_name": "ChangeLabelSelector"})",
+            R"({"calling_method_name": "ChangeLabelSelector", "calling_method_params": [1, 2, [3]]})",
+            R"({"calling_method_name": "Unknown", "calling_method_params": null})",
+            R"({"calling_method_name": 5})",
+            R"({"calling_method_params": {}})",
+            R"([1, 2, 3])",
+            R"({"calling_method_name": "ChangeLabelSelector", "calling_method_params": "\ud800"})",
+            "not json at all",
+            "",
+            "{\"calling_method_name\": \"ChangeLabelSelector\", \"calling_method_params\": \"\xff\xfe\"}",
+            std::string(5000, '[') + std::string(5000, ']'),
+            R"({"calling_method_name": "ChangeLabelSelector", "calling_method_params": )" + std::string(64, '[') +
+                std::string(64, ']') + "}",
+        };
+        deliverHostMessage(messages[static_cast<std::size_t>(pick(0, static_cast<int>(messages.size()) - 1))],
+                           game_.engine().messageCenter());
+        game_.advanceFrames(1);
+    }
+
+    void entryPoint() {
+        static const std::vector<std::string> texts{"90", "100", "150", "95abc", "0", "-5", "abc", "", "1",
+                                                    "2147483647", "99999999999", " 80", "+70"};
+        switch (pick(0, 3)) {
+        case 0: ScaleMyView(texts[static_cast<std::size_t>(pick(0, static_cast<int>(texts.size()) - 1))]); break;
+        case 1: isAdColonyAdAvailable(); break;
+        case 2: AdColonyVideoShown(); break;
+        default: saveShareCallback(); break;
+        }
+        game_.advanceFrames(pick(1, 10));
+    }
+
+    // Mostly on the canvas, now and then a little off it.
+    Point anywhere() {
+        return {static_cast<float>(pick(-40, 808)), static_cast<float>(pick(-40, 1064))};
+    }
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+    void note() { ++reached_[game_.screenName().empty() ? "(none)" : game_.screenName()]; }
+
+    harness::GameHarness game_;
+    std::mt19937 random_;
+    std::map<std::string, long> reached_;
+    long sceneChanges_ = 0;
+};
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool valued = i + 1 < argc;
+        if (arg == "--events" && valued && readNumber(argv[++i], options.events) && options.events >= 0) continue;
+        if (arg == "--seed" && valued && readNumber(argv[++i], options.seed)) continue;
+        std::fprintf(stderr, "usage: soak [--events N] [--seed S]\n");
+        return 2;
+    }
+    Soak soak(options.seed);
+    soak.play(options.events);
+    soak.report(options.events, options.seed);
+    return 0;
+}
