@@ -269,4 +269,30 @@ TEST(AssetBuild, SecondRunWritesTheSameBytes) {
     fs::remove_all(again);
 }
 
+// The review sheet of screenshots: a list longer than cairo's tallest image wraps into blocks
+// instead of failing, and a screenshot that cannot be read leaves its cell blank.
+TEST(AssetBuild, ScreenSheetWrapsALongListAndSkipsUnreadableShots) {
+    const fs::path dir = fs::temp_directory_path() / ("pellwick-screen-sheet-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string shot = (kAssets / manifestMap().at("Home_play.png")).string();
+    auto sheetOf = [&](int rows) {
+        {
+            std::ofstream list(dir / "list.tsv");
+            list << "shot\tbefore\tafter\n";
+            for (int i = 0; i < rows; ++i) list << "row " << i << "\t" << shot << "\t" << (dir / "missing.png").string() << "\n";
+        }
+        const std::string command = std::string("\"") + PELLWICK_ASSETGEN + "\" --screen-sheet \"" +
+                                    (dir / "list.tsv").string() + "\" \"" + (dir / "sheet.png").string() + "\" 2>/dev/null";
+        PngSize size{};
+        EXPECT_EQ(std::system(command.c_str()), 0) << rows << " rows";
+        EXPECT_TRUE(readPngSize(readFile(dir / "sheet.png"), size)) << rows << " rows";
+        return size;
+    };
+    const PngSize one = sheetOf(1);
+    const PngSize many = sheetOf(90);
+    EXPECT_LE(many.height, 32767u);
+    EXPECT_GT(many.width, one.width) << "the rows went on in a second block beside the first";
+    fs::remove_all(dir);
+}
+
 }  // namespace
