@@ -111,7 +111,8 @@ void drawBody(cairo_t* cr, const PatientLook& look) {
                     }
                 break;
             case ShirtPattern::Star:
-                starPath(cr, {cx + 150, shoulder + 150}, 46, 20, 5, -M_PI / 2);
+                // On the left of the chest: the finale's emojis come to rest on the right.
+                starPath(cr, {cx - 150, shoulder + 140}, 42, 18, 5, -M_PI / 2);
                 paintShape(cr, Colour::hex(0xffe14f), 5);
                 cairo_move_to(cr, cx - 300, shoulder + 250);
                 cairo_curve_to(cr, cx - 100, shoulder + 270, cx + 100, shoulder + 270, cx + 300, shoulder + 250);
