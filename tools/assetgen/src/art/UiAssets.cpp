@@ -123,9 +123,10 @@ void buildUi(AssetWriter& out) {
     dimmer(out, "PopUp_Bg.png", 1.0);
     dimmer(out, "bandaid-bg-back.png", 0.55);
     dimmer(out, "PlayArea4_bg-back.png", 0.55);
-    out.image("panels", "PopUp_Box.png", renderLocal({640, 780}, [](cairo_t* cr) {
-        panel(cr, {640, 780}, Colour::hex(0x3fa9f5));
-        drawIcon(cr, Icon::Globe, {320, 80}, 40);
+    // Wide enough that the outer columns of language buttons stand on the sheet, not its frame.
+    out.image("panels", "PopUp_Box.png", renderLocal({720, 780}, [](cairo_t* cr) {
+        panel(cr, {720, 780}, Colour::hex(0x3fa9f5));
+        drawIcon(cr, Icon::Globe, {360, 80}, 40);
     }));
     out.image("panels", "bandaid-bg.png", renderLocal({700, 930}, [](cairo_t* cr) { panel(cr, {700, 930}, Colour::hex(0xff8fb8)); }));
     out.image("panels", "PlayArea4_bg.png", renderLocal({690, 900}, [](cairo_t* cr) { panel(cr, {690, 900}, Colour::hex(0xffb938)); }));
