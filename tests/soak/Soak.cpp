@@ -1,8 +1,9 @@
 // Plays random events from a seed against the whole game, headless: taps, drags, unmatched
 // downs and ups, second fingers, back keys, background and foreground, host messages valid and
-// malformed, host entry points, and taps on the enabled menu items of whatever scene runs, so
-// that it gets past the front screens. Meant to run under the sanitizers; prints what it
-// reached. Usage: soak [--events N] [--seed S]
+// malformed, host entry points, taps on the enabled menu items of whatever scene runs, and the
+// gestures a scene needs beyond its buttons (phase three's dock and slide into a close-up), so
+// that it gets everywhere. Meant to run under the sanitizers; prints what it reached.
+// Usage: soak [--events N] [--seed S]
 #include "GameHarness.h"
 #include "HostMessages.h"
 
@@ -71,6 +72,7 @@ private:
         if (roll < 74) return backgroundAndBack();
         if (roll < 80) return hostMessage();
         if (roll < 84) return entryPoint();
+        if (roll < 90) return knownGesture();
         game_.advanceFrames(pick(1, 90));
     }
 
@@ -99,6 +101,28 @@ private:
     }
 
     void drag() { game_.drag(anywhere(), anywhere(), pick(1, 25)); }
+
+    // The ways on that random events seldom find: play on the home screen, a tap on the patient
+    // in the chooser, a phase's forward button, and phase three's drag onto the mouth and slide
+    // into a close-up (now and then a little off the docking window).
+    void knownGesture() {
+        const std::string screen = game_.screenName();
+        if (screen == "HelloWorld") {
+            game_.tap({406, 385});
+        } else if (screen == "CharacterSelection") {
+            game_.advanceFrames(1);
+            game_.tap({300, 600});
+        } else if (screen == "PlayArea3" && pick(0, 2) != 0) {
+            const bool left = pick(0, 1) == 0;
+            const Point dock = left ? Point{355, 450} : Point{445, 450};
+            game_.drag(left ? Point{99, 124} : Point{690, 124}, dock + Point{static_cast<float>(pick(-20, 20)), 0}, pick(4, 12));
+            game_.advanceFrames(pick(0, 10));
+            game_.drag({96, 733}, {149, 733}, pick(6, 10));
+        } else if (screen == "Playarea1" || screen == "Playarea2" || screen == "PlayArea3") {
+            game_.tap({650, 854});
+        }
+        game_.advanceFrames(pick(20, 60));
+    }
 
     void secondFingerDuringADrag() {
         const Point start = anywhere();
