@@ -20,6 +20,7 @@
 namespace {
 
 constexpr engine::Point kPlayButtonAt{405.990723f, 385.134644f};
+constexpr engine::Point kTitleHome{-100, 792.530151f};
 constexpr engine::Point kPanelItemOffset{150, -50};
 constexpr int kSettingsMenuZ = 50000;
 
@@ -81,7 +82,7 @@ bool HelloWorld::build() {
     menu->setPosition(0, 0);
     homeMenu = menu.get();
     addChild(menu);
-    const engine::Point titleHome = layout::toPoints(-100, 792.530151f);
+    const engine::Point titleHome = layout::toPoints(kTitleHome);
     title->runAction(VekSequence::applySequence(
         VekMoveTo::applyMove(0.3f, titleHome.x, titleHome.y),
         VekScaleTo::applyPress(0.3f, 0.3f, {0.8f, 1}, {layout::plainScaleX(), layout::plainScaleY()})));
@@ -125,6 +126,8 @@ void HelloWorld::EnabledTitleSound(float) { titleSoundReady = true; }
 void HelloWorld::TitleAction(engine::MenuItem*) {
     TitleSound();
     titleButton->stopAllActions();
+    // A touch during the slide-in would otherwise leave the title half off the screen.
+    titleButton->setPosition(layout::toPoints(kTitleHome));
     titleButton->runAction(VekScaleTo::applyPress(0.2f, 0.2f, {0.8f, 1}, {layout::plainScaleX(), layout::plainScaleY()}));
 }
 

@@ -158,11 +158,12 @@ TEST(AssetFiles, KeyImagesHaveTheSizesTheLayoutNeeds) {
         const char* name;
         std::uint32_t width, height;
     };
-    // Backgrounds fill the design canvas; the close-up frame is shown unscaled over the window.
+    // Backgrounds fill the design canvas; the splash, drawn at 0.9 of the width, is wider by as
+    // much; the close-up frame is shown unscaled over the window.
     const Case cases[] = {
         {"Phase1_bg-ipad.png", 768, 1024},      {"Home_bg_Ipad.png", 768, 1024},
         {"TG_Main_bg-ipad.png", 768, 1024},     {"JoyStick_CLose_inner-bg.png", 768, 1024},
-        {"Phase-02inner-bg.png", 768, 1024},    {"splash_brindle_portarit.png", 768, 1024},
+        {"Phase-02inner-bg.png", 768, 1024},    {"splash_brindle_portarit.png", 854, 1024},
         {"PopUp_Bg.png", 768, 1024},            {"Phase02_button-j-s-used-01_IPhone.png", 320, 480},
     };
     for (const Case& c : cases) {
@@ -266,6 +267,32 @@ TEST(AssetBuild, SecondRunWritesTheSameBytes) {
         EXPECT_TRUE(readFile(kAssets / first[i].path) == readFile(again / second[i].path)) << first[i].name;
     }
     fs::remove_all(again);
+}
+
+// The review sheet of screenshots: a list longer than cairo's tallest image wraps into blocks
+// instead of failing, and a screenshot that cannot be read leaves its cell blank.
+TEST(AssetBuild, ScreenSheetWrapsALongListAndSkipsUnreadableShots) {
+    const fs::path dir = fs::temp_directory_path() / ("pellwick-screen-sheet-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string shot = (kAssets / manifestMap().at("Home_play.png")).string();
+    auto sheetOf = [&](int rows) {
+        {
+            std::ofstream list(dir / "list.tsv");
+            list << "shot\tbefore\tafter\n";
+            for (int i = 0; i < rows; ++i) list << "row " << i << "\t" << shot << "\t" << (dir / "missing.png").string() << "\n";
+        }
+        const std::string command = std::string("\"") + PELLWICK_ASSETGEN + "\" --screen-sheet \"" +
+                                    (dir / "list.tsv").string() + "\" \"" + (dir / "sheet.png").string() + "\" 2>/dev/null";
+        PngSize size{};
+        EXPECT_EQ(std::system(command.c_str()), 0) << rows << " rows";
+        EXPECT_TRUE(readPngSize(readFile(dir / "sheet.png"), size)) << rows << " rows";
+        return size;
+    };
+    const PngSize one = sheetOf(1);
+    const PngSize many = sheetOf(90);
+    EXPECT_LE(many.height, 32767u);
+    EXPECT_GT(many.width, one.width) << "the rows went on in a second block beside the first";
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -70,6 +70,22 @@ TEST_F(HelloWorldTest, TheTitleEntersAndTheJinglePlaysAfterAFifthOfASecondAtMost
     EXPECT_EQ(jingles(), 2);
 }
 
+TEST_F(HelloWorldTest, ATitleTouchedDuringItsSlideInFinishesTheSlideAndPulses) {
+    HelloWorld& home = openHome();
+    game->advanceSeconds(0.2);
+    const float homeX = -100 * 320.0f / 768;
+    ASSERT_GT(home.titleButton->position().x, homeX + 50) << "still sliding in";
+    game->tapNode(*home.titleButton);
+    EXPECT_NEAR(home.titleButton->position().x, homeX, 1e-3);
+    game->advanceSeconds(0.2);
+    EXPECT_LT(home.titleButton->scaleX(), 320.0f / 768) << "pressed in";
+    game->advanceSeconds(1);
+    EXPECT_NEAR(home.titleButton->position().x, homeX, 1e-3) << "stays home";
+    EXPECT_NEAR(home.titleButton->position().y, 792.530151f * 480.0f / 1024, 1e-3);
+    EXPECT_NEAR(home.titleButton->scaleX(), 320.0f / 768, 1e-4);
+    EXPECT_NEAR(home.titleButton->scaleY(), 480.0f / 1024, 1e-4);
+}
+
 TEST_F(HelloWorldTest, PlayOpensTheChooserHalfASecondLater) {
     HelloWorld& home = openHome();
     game->advanceSeconds(1);

@@ -5,8 +5,9 @@
 
 #include "Families.h"
 #include "core/AssetWriter.h"
-#include "art/ScenePreviews.h"
+#include "art/AtWorkSheets.h"
 #include "core/ContactSheet.h"
+#include "core/ScreenSheet.h"
 #include "core/Text.h"
 
 namespace {
@@ -34,9 +35,21 @@ std::optional<Options> parse(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The game's own screenshots, laid out for review (scripts/screen-sheet).
+    if (argc == 4 && std::string(argv[1]) == "--screen-sheet") {
+        try {
+            assetgen::writeScreenSheet(argv[2], argv[3]);
+        } catch (const std::exception& e) {
+            std::cerr << "assetgen: " << e.what() << "\n";
+            return 1;
+        }
+        assetgen::releaseFontCaches();
+        return 0;
+    }
     const auto options = parse(argc, argv);
     if (!options) {
-        std::cerr << "usage: assetgen --out DIR [--sheets DIR] [--sources DIR]\n";
+        std::cerr << "usage: assetgen --out DIR [--sheets DIR] [--sources DIR]\n"
+                     "       assetgen --screen-sheet LIST.tsv OUT.png\n";
         return 2;
     }
     try {
@@ -46,7 +59,7 @@ int main(int argc, char** argv) {
         assetgen::buildAllFamilies(assets, options->sources);
         assets.writeManifest();
         if (options->sheets) {
-            assetgen::buildScenePreviews(assets, options->out);
+            assetgen::buildAtWorkSheets(assets, options->out);
             assetgen::writeContactSheets(assets, *options->sheets);
         }
     } catch (const std::exception& e) {

@@ -94,13 +94,18 @@ void drawEyelid(cairo_t* cr, const PatientLook& look, Side side, const LidPose& 
     const double innerX = side == Side::Left ? c.x + rx : c.x - rx;
     const double outerX = side == Side::Left ? c.x - rx : c.x + rx;
 
-    // Skin frame around the opening, in exactly the face's flat colour.
-    cairo_rectangle(cr, lid.x - size.width / 2.0, lid.y - size.height / 2.0, size.width, size.height);
-    eyePath(cr, look, side);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    setColour(cr, look.skin);
-    cairo_fill(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    // Skin frame around the opening, painted exactly as the face is under it, shading and all.
+    {
+        SavedState frame(cr);
+        cairo_rectangle(cr, lid.x - size.width / 2.0, lid.y - size.height / 2.0, size.width, size.height);
+        eyePath(cr, look, side);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        setColour(cr, look.skin);
+        cairo_paint(cr);
+        paintSkinShading(cr, look);
+    }
 
     const Colour lidSkin = look.skin.darker(0.06);
     const Colour lash = lashColour(look);

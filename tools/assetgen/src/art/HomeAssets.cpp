@@ -14,12 +14,13 @@ namespace assetgen {
 namespace {
 
 // The title is shown with its left edge at x = -100 and the mean scale; this centre puts the
-// words in the middle of the screen. The brand sits a little right and high so that the English
-// "Welcome to" sticker at the upper left reads into it.
+// words in the middle of the screen. The brand stands over the ribbon; in English it moves right
+// to clear the "Welcome to" sticker at its upper left, which reads into it.
 constexpr Size kTitle{968, 320};
 constexpr double kTitleCentreX = 455;
-constexpr double kBrandCentreX = kTitleCentreX + 50;
 constexpr double kRibbonCentreX = kTitleCentreX + 40;
+constexpr double kBrandCentreX = kRibbonCentreX;
+constexpr double kBrandBesideStickerX = kTitleCentreX + 75;
 
 struct TextRecord {
     std::string name, language, font, text;
@@ -49,7 +50,7 @@ void drawTitle(cairo_t* cr, const TextRecord& title) {
     big.outline = Colour::hex(0x1f5faf);
     big.outlineWidth = 18;
     big.maxWidth = 420;
-    drawText(cr, brand, big, {kBrandCentreX, 128});
+    drawText(cr, brand, big, {title.language == "en" ? kBrandBesideStickerX : kBrandCentreX, 128});
     TextStyle small;
     small.font = title.font;
     small.language = title.language;
@@ -80,15 +81,17 @@ void drawLanguageButton(cairo_t* cr, const TextRecord& language, Size size) {
 }
 
 void buildDecorations(AssetWriter& out) {
+    // The image stands round the language button: the tooth to its left, above the play button
+    // and under the title's ribbon; the toothbrush above the button, right of the ribbon's end.
     out.image("home", "Home_1.png", renderLocal({300, 340}, [](cairo_t* cr) {
-        drawTooth(cr, {150, 180}, 250, 290, Colour::hex(0xffffff), true);
-        drawToolIcon(cr, ToolKind::Toothbrush, {240, 110}, 200, 70, -0.9);
+        drawTooth(cr, {90, 150}, 140, 150, Colour::hex(0xffffff), true);
+        drawToolIcon(cr, ToolKind::Toothbrush, {258, 112}, 130, 50, -1.35);
     }));
     // Drawn over the "Welcome to" words, which sit to its upper right: a trail of stars curling
-    // round them from below, clear of the words.
+    // round them from below, clear of the words and ending short of the title's ribbon.
     out.image("home", "Home_2.png", renderLocal({210, 150}, [](cairo_t* cr) {
         for (int i = 0; i < 7; ++i) {
-            const double a = M_PI * (0.3 + 0.85 * i / 6.0);
+            const double a = M_PI * (0.5 + 0.75 * i / 6.0);
             const Point p{105 + std::cos(a) * 96, 60 + std::sin(a) * 62};
             starPath(cr, p, i % 2 ? 11 : 15, i % 2 ? 4.5 : 6, 5, a);
             paintShape(cr, i % 2 ? Colour::hex(0xff8fb8) : Colour::hex(0xffd23f), 3);
@@ -101,8 +104,9 @@ void buildDecorations(AssetWriter& out) {
         style.fill = Colour::hex(0xffe45f);
         style.outline = Colour::hex(0xa04a00);
         style.outlineWidth = 7;
-        style.maxWidth = 160;
-        drawText(cr, "Welcome\nto", style, {85, 50});
+        // Kept to the left of the image: the title's brand starts just right of it.
+        style.maxWidth = 128;
+        drawText(cr, "Welcome\nto", style, {70, 50});
     }));
     out.image("home", "Home_character-1.png", renderLocal({200, 300}, [](cairo_t* cr) {
         // Kept to the left half: the settings gear sits over the right half.
@@ -119,8 +123,9 @@ void buildDecorations(AssetWriter& out) {
         cairo_arc(cr, 120, 96, 14, 0.3, M_PI - 0.3);
         strokeLine(cr, Colour::hex(0x2a1a30), 4);
     }));
+    // Its needle stops short of the language button above it.
     out.image("home", "Home_injection.png", renderLocal({180, 380},
-        [](cairo_t* cr) { drawToolIcon(cr, ToolKind::Syringe, {90, 190}, 150, 360, -0.35); }));
+        [](cairo_t* cr) { drawToolIcon(cr, ToolKind::Syringe, {96, 222}, 136, 310, -0.35); }));
 }
 
 }  // namespace

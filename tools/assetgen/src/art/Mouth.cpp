@@ -12,9 +12,10 @@
 namespace assetgen {
 namespace {
 
-// The opening: flatter above (it has to stay clear of the eyes), deep below.
+// The opening: flatter above (it has to stay clear of the eyes), deep below, and narrower than
+// the face by a cheek on each side.
 const Point kCentre = fromDesign(384, 540);
-constexpr double kHalfWidth = 136;
+constexpr double kHalfWidth = 128;
 constexpr double kTop = 76;
 constexpr double kBottom = 118;
 
@@ -145,7 +146,7 @@ void drawGums(cairo_t* cr) {
 }
 
 void drawLips(cairo_t* cr, const Colour& lips) {
-    openingPath(cr, 20, 11, 22);
+    openingPath(cr, 15, 11, 22);
     openingPath(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     setColour(cr, lips);
@@ -170,7 +171,7 @@ void drawLips(cairo_t* cr, const Colour& lips) {
 
 void drawTongue(cairo_t* cr) {
     const Point c = fromDesign(layout::mouth::kUpperLip);
-    const double hw = 122;
+    const double hw = 114;
     const double top = c.y - 80;
     const double bottom = c.y + 84;
     cairo_move_to(cr, c.x - hw, top + 30);

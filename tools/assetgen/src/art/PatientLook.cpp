@@ -29,6 +29,7 @@ std::vector<PatientLook> makeLooks() {
     p1.eyeWidth = 80;
     p1.eyeHeight = 70;
     p1.style = HairStyle::Spiky;
+    p1.pattern = ShirtPattern::Stripes;
     p1.freckles = true;
 
     PatientLook p2;
@@ -45,6 +46,7 @@ std::vector<PatientLook> makeLooks() {
     p2.eyeWidth = 88;
     p2.eyeHeight = 76;
     p2.style = HairStyle::LongWithBow;
+    p2.pattern = ShirtPattern::Dots;
     p2.hasSecondHair = true;
 
     PatientLook p3;
@@ -61,6 +63,7 @@ std::vector<PatientLook> makeLooks() {
     p3.eyeWidth = 86;
     p3.eyeHeight = 74;
     p3.style = HairStyle::Curly;
+    p3.pattern = ShirtPattern::Star;
 
     PatientLook p4;
     p4.number = 4;
@@ -76,6 +79,7 @@ std::vector<PatientLook> makeLooks() {
     p4.eyeWidth = 90;
     p4.eyeHeight = 76;
     p4.style = HairStyle::Quiff;
+    p4.pattern = ShirtPattern::Buttons;
     p4.hasBeard = true;
 
     return {p1, p2, p3, p4};

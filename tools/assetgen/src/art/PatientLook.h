@@ -15,6 +15,8 @@ struct RigLayout {
 };
 
 enum class HairStyle { Spiky, LongWithBow, Curly, Quiff };
+// What sets each shirt apart besides its colour: every one has a collar.
+enum class ShirtPattern { Stripes, Dots, Star, Buttons };
 
 struct PatientLook {
     int number = 1;
@@ -30,6 +32,7 @@ struct PatientLook {
     double eyeWidth = 84;
     double eyeHeight = 72;
     HairStyle style = HairStyle::Spiky;
+    ShirtPattern pattern = ShirtPattern::Stripes;
     bool hasSecondHair = false;
     bool hasBeard = false;
     bool freckles = false;

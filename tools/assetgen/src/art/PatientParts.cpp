@@ -27,6 +27,38 @@ void headPath(cairo_t* cr, const PatientLook& look) {
 
 Colour outlineOf(const Colour& c) { return c.darker(0.55); }
 
+// Fills the current path like paintShape, then draws strands inside it: thin curves in a darker
+// and a lighter shade running from the crown towards the ends, so hair reads as hair.
+void paintStrands(cairo_t* cr, const PatientLook& look, const Colour& base, double outline, int strands,
+                  double length) {
+    cairo_path_t* shape = cairo_copy_path(cr);
+    paintShape(cr, base, 0);
+    {
+        SavedState s(cr);
+        cairo_append_path(cr, shape);
+        cairo_clip(cr);
+        const double cx = look.rig.face.x;
+        const double hw = look.faceHalfWidth + 40;
+        for (int i = 0; i < strands; ++i) {
+            const double t = (i + 0.5 + 0.3 * std::sin(i * 3.7)) / strands;
+            const double x = cx - hw + t * 2 * hw;
+            const double y = look.headTop - 60 + 40 * std::sin(i * 2.1);
+            const double reach = length * (0.7 + 0.3 * std::sin(i * 1.3 + 0.5));
+            const double sway = (t - 0.5) * 90 + 10 * std::sin(i * 0.9);
+            cairo_move_to(cr, x, y);
+            cairo_curve_to(cr, x + sway * 0.4 + 6, y + reach * 0.35, x + sway - 6, y + reach * 0.7, x + sway * 1.3, y + reach);
+            const bool dark = i % 2 == 0;
+            strokeLine(cr, dark ? base.darker(0.3).withAlpha(0.55) : base.lighter(0.25).withAlpha(0.45), 2.5 + (i % 3));
+        }
+    }
+    cairo_append_path(cr, shape);
+    cairo_path_destroy(shape);
+    setColour(cr, base.darker(0.55));
+    cairo_set_line_width(cr, outline);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
 }  // namespace
 
 void drawBody(cairo_t* cr, const PatientLook& look) {
@@ -54,14 +86,68 @@ void drawBody(cairo_t* cr, const PatientLook& look) {
     cairo_curve_to(cr, cx + 268, shoulder + 40, cx + 190, shoulder, cx + 70, shoulder);
     cairo_curve_to(cr, cx + 40, shoulder + 42, cx - 40, shoulder + 42, cx - 70, shoulder);
     cairo_close_path(cr);
+    cairo_path_t* shirt = cairo_copy_path(cr);
     paintShape(cr, look.shirt, 6);
-    // Collar band and a stripe so the shirt is not a plain slab.
-    cairo_move_to(cr, cx - 74, shoulder - 2);
-    cairo_curve_to(cr, cx - 40, shoulder + 52, cx + 40, shoulder + 52, cx + 74, shoulder - 2);
-    strokeLine(cr, look.shirt.lighter(0.45), 14);
-    cairo_move_to(cr, cx - 292, shoulder + 210);
-    cairo_curve_to(cr, cx - 100, shoulder + 236, cx + 100, shoulder + 236, cx + 292, shoulder + 210);
-    strokeLine(cr, look.shirt.lighter(0.35), 22);
+    {
+        SavedState s(cr);
+        cairo_append_path(cr, shirt);
+        cairo_clip(cr);
+        const Colour light = look.shirt.lighter(0.4);
+        switch (look.pattern) {
+            case ShirtPattern::Stripes:
+                for (int i = 0; i < 6; ++i) {
+                    const double y = shoulder + 70 + i * 56;
+                    cairo_move_to(cr, cx - 310, y + 12);
+                    cairo_curve_to(cr, cx - 100, y - 6, cx + 100, y - 6, cx + 310, y + 12);
+                    strokeLine(cr, light.withAlpha(0.85), 18);
+                }
+                break;
+            case ShirtPattern::Dots:
+                for (int row = 0; row < 7; ++row)
+                    for (int i = -5; i <= 5; ++i) {
+                        ellipsePath(cr, {cx + i * 58 + (row % 2) * 29, shoulder + 60 + row * 52}, 11, 11);
+                        setColour(cr, Colour::hex(0xffffff, 0.8));
+                        cairo_fill(cr);
+                    }
+                break;
+            case ShirtPattern::Star:
+                // On the left of the chest: the finale's emojis come to rest on the right.
+                starPath(cr, {cx - 150, shoulder + 140}, 42, 18, 5, -M_PI / 2);
+                paintShape(cr, Colour::hex(0xffe14f), 5);
+                cairo_move_to(cr, cx - 300, shoulder + 250);
+                cairo_curve_to(cr, cx - 100, shoulder + 270, cx + 100, shoulder + 270, cx + 300, shoulder + 250);
+                strokeLine(cr, light, 26);
+                break;
+            case ShirtPattern::Buttons:
+                cairo_move_to(cr, cx, shoulder + 40);
+                cairo_line_to(cr, cx, bottom);
+                strokeLine(cr, look.shirt.darker(0.3), 4);
+                for (int i = 0; i < 4; ++i) {
+                    ellipsePath(cr, {cx + 14, shoulder + 90 + i * 70}, 9, 9);
+                    paintShape(cr, Colour::hex(0xfff6e0), 3);
+                }
+                roundedRectPath(cr, cx - 200, shoulder + 110, 90, 70, 10);
+                paintShape(cr, look.shirt.darker(0.06), 4);
+                break;
+        }
+        // The folds where the arms begin.
+        for (double dir : {-1.0, 1.0}) {
+            cairo_move_to(cr, cx + dir * 230, shoulder + 120);
+            cairo_curve_to(cr, cx + dir * 220, shoulder + 200, cx + dir * 226, shoulder + 280, cx + dir * 240, bottom);
+            strokeLine(cr, look.shirt.darker(0.25).withAlpha(0.5), 6);
+        }
+        softLight(cr, {cx - 150, shoulder + 80}, 120, 50, 0.3);
+    }
+    cairo_path_destroy(shirt);
+    // A collar of two flaps folded down round the neck.
+    for (double dir : {-1.0, 1.0}) {
+        cairo_move_to(cr, cx + dir * 82, shoulder - 12);
+        cairo_curve_to(cr, cx + dir * 110, shoulder + 10, cx + dir * 118, shoulder + 40, cx + dir * 104, shoulder + 78);
+        cairo_curve_to(cr, cx + dir * 60, shoulder + 66, cx + dir * 24, shoulder + 52, cx, shoulder + 40);
+        cairo_curve_to(cr, cx + dir * 40, shoulder + 30, cx + dir * 70, shoulder + 10, cx + dir * 82, shoulder - 12);
+        cairo_close_path(cr);
+        paintShape(cr, look.pattern == ShirtPattern::Buttons ? Colour::hex(0xfff6e0) : look.shirt.lighter(0.5), 5);
+    }
 }
 
 void drawEar(cairo_t* cr, const PatientLook& look, Side side) {
@@ -81,32 +167,34 @@ void drawEar(cairo_t* cr, const PatientLook& look, Side side) {
 }
 
 void drawFace(cairo_t* cr, const PatientLook& look) {
-    // The skin stays one flat colour around the eyes: the eyelid images carry a skin-coloured
-    // frame that hides the eyeballs when they wander, and it must match the face exactly.
+    // The eyelid images carry a frame of this same skin, shading included, that hides the
+    // eyeballs when they wander.
     headPath(cr, look);
     setColour(cr, look.skin);
-    cairo_fill_preserve(cr);
-    {
-        SavedState s(cr);
-        cairo_clip_preserve(cr);
-        setColour(cr, look.skin.darker(0.14).withAlpha(0.55));
-        cairo_set_line_width(cr, 34);
-        cairo_stroke(cr);
-        glint(cr, {look.rig.face.x - look.faceHalfWidth * 0.45, look.headTop + 70}, 60, 30, 0.25);
-    }
+    cairo_fill(cr);
+    paintSkinShading(cr, look);
+    const double ye = eyeLevel(look);
+    const double cx = look.rig.face.x;
     headPath(cr, look);
     setColour(cr, outlineOf(look.skin));
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
 
-    const double ye = eyeLevel(look);
-    const double cx = look.rig.face.x;
     // Cheeks sit low and wide, clear of the eye frames and beside the open mouth.
     for (double dir : {-1.0, 1.0}) {
         const Point cheek{cx + dir * (look.faceHalfWidth - 36), ye + 70};
-        ellipsePath(cr, cheek, 30, 20);
-        setColour(cr, Colour::hex(0xff6f7d, 0.35));
-        cairo_fill(cr);
+        {
+            SavedState b(cr);
+            cairo_translate(cr, cheek.x, cheek.y);
+            cairo_scale(cr, 34, 22);
+            cairo_pattern_t* blush = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+            cairo_pattern_add_color_stop_rgba(blush, 0, 1.0, 0.42, 0.48, 0.5);
+            cairo_pattern_add_color_stop_rgba(blush, 1, 1.0, 0.42, 0.48, 0);
+            cairo_set_source(cr, blush);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_fill(cr);
+            cairo_pattern_destroy(blush);
+        }
         if (look.freckles) {
             for (int i = 0; i < 3; ++i) {
                 ellipsePath(cr, {cheek.x - 12 + i * 12, cheek.y - 4 + (i % 2) * 8}, 3.2, 3.2);
@@ -121,19 +209,82 @@ void drawFace(cairo_t* cr, const PatientLook& look) {
     glint(cr, {cx - 5, ye + 2}, 5, 3, 0.6);
 }
 
+void paintSkinShading(cairo_t* cr, const PatientLook& look) {
+    SavedState s(cr);
+    headPath(cr, look);
+    cairo_clip(cr);
+    const double ye = eyeLevel(look);
+    const double cx = look.rig.face.x;
+    const double hw = look.faceHalfWidth;
+    headPath(cr, look);
+    setColour(cr, look.skin.darker(0.14).withAlpha(0.55));
+    cairo_set_line_width(cr, 34);
+    cairo_stroke(cr);
+    // Shade towards the jaw and the temples, light on the cheeks, the chin and the forehead.
+    {
+        SavedState g(cr);
+        cairo_translate(cr, cx, ye + 20);
+        cairo_scale(cr, 1, 1.4);
+        cairo_pattern_t* shade = cairo_pattern_create_radial(0, 0, hw * 0.5, 0, 0, hw * 1.08);
+        const Colour dark = look.skin.darker(0.2);
+        cairo_pattern_add_color_stop_rgba(shade, 0, dark.r, dark.g, dark.b, 0);
+        cairo_pattern_add_color_stop_rgba(shade, 1, dark.r, dark.g, dark.b, 0.6);
+        cairo_set_source(cr, shade);
+        cairo_paint(cr);
+        cairo_pattern_destroy(shade);
+    }
+    for (double dir : {-1.0, 1.0}) softLight(cr, {cx + dir * (hw - 44), ye + 100}, 26, 14, 0.5);
+    softLight(cr, {cx, look.chin - 22}, 60, 14, 0.45);
+    softLight(cr, {cx - hw * 0.3, look.headTop + 90}, 90, 44, 0.35);
+}
+
 void drawBeard(cairo_t* cr, const PatientLook& look) {
     const double cx = look.rig.face.x;
     const double hw = look.faceHalfWidth;
     const double ye = eyeLevel(look);
     const double chin = look.chin;
+    // Sideburns down the cheeks into a full beard round the open mouth, with a tufted edge.
     cairo_move_to(cr, cx - hw - 2, ye - 40);
-    cairo_curve_to(cr, cx - hw - 4, ye + 120, cx - hw * 0.7, chin + 40, cx, chin + 42);
-    cairo_curve_to(cr, cx + hw * 0.7, chin + 40, cx + hw + 4, ye + 120, cx + hw + 2, ye - 40);
+    cairo_curve_to(cr, cx - hw - 4, ye + 120, cx - hw * 0.78, chin + 20, cx - hw * 0.42, chin + 36);
+    const int tufts = 9;
+    for (int i = 1; i <= tufts; ++i) {
+        const double t = static_cast<double>(i) / tufts;
+        const double x = cx - hw * 0.42 + t * hw * 0.84;
+        const double dip = 14 * std::sin(t * M_PI);
+        cairo_curve_to(cr, x - hw * 0.84 / tufts * 0.7, chin + 62 + dip, x - hw * 0.84 / tufts * 0.3, chin + 58 + dip,
+                       x, chin + 36 + dip * 0.6);
+    }
+    cairo_curve_to(cr, cx + hw * 0.78, chin + 20, cx + hw + 4, ye + 120, cx + hw + 2, ye - 40);
     cairo_line_to(cr, cx + hw - 30, ye - 40);
     cairo_curve_to(cr, cx + hw - 26, ye + 80, cx + hw * 0.5, chin - 40, cx, chin - 40);
     cairo_curve_to(cr, cx - hw * 0.5, chin - 40, cx - hw + 26, ye + 80, cx - hw + 30, ye - 40);
     cairo_close_path(cr);
-    paintShape(cr, look.hair, 5);
+    cairo_path_t* shape = cairo_copy_path(cr);
+    paintShape(cr, look.hair, 0);
+    {
+        // Short curved hairs all over, following the jaw.
+        SavedState s(cr);
+        cairo_append_path(cr, shape);
+        cairo_clip(cr);
+        for (int row = 0; row < 7; ++row) {
+            for (int i = 0; i < 26; ++i) {
+                const double t = -1 + 2 * (i + 0.5 * (row % 2)) / 25.0;
+                const double x = cx + t * (hw + 4);
+                const double y = ye - 30 + row * 34 + (1 - t * t) * (chin - ye + 40) * 0.85 * row / 6.0;
+                const double lean = t * 0.9;
+                cairo_move_to(cr, x, y);
+                cairo_curve_to(cr, x + lean * 4, y + 8, x + lean * 8, y + 14, x + lean * 10, y + 22);
+                strokeLine(cr, (i + row) % 2 ? look.hair.lighter(0.25).withAlpha(0.8) : look.hair.darker(0.3).withAlpha(0.8),
+                           3);
+            }
+        }
+    }
+    cairo_append_path(cr, shape);
+    cairo_path_destroy(shape);
+    setColour(cr, look.hair.darker(0.55));
+    cairo_set_line_width(cr, 5);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
 }
 
 namespace {
@@ -164,8 +315,8 @@ void spikyHair(cairo_t* cr, const PatientLook& look) {
     }
     cairo_curve_to(cr, cx - hw + 40, fringe + 10, cx - hw + 34, fringe + 40, cx - hw + 14, fringe + 90);
     cairo_close_path(cr);
-    paintShape(cr, look.hair, 6);
-    glint(cr, {cx - hw * 0.35, top + 10}, 50, 12, 0.35);
+    paintStrands(cr, look, look.hair, 6, 22, fringe - top + 80);
+    softLight(cr, {cx - hw * 0.35, top + 14}, 70, 18, 0.45);
 }
 
 void longHairFront(cairo_t* cr, const PatientLook& look) {
@@ -188,8 +339,8 @@ void longHairFront(cairo_t* cr, const PatientLook& look) {
     }
     cairo_curve_to(cr, cx - hw + 26, fringe + 60, cx - hw + 20, lockEnd - 30, cx - hw - 8, lockEnd);
     cairo_close_path(cr);
-    paintShape(cr, look.hair, 6);
-    glint(cr, {cx - hw * 0.4, top + 8}, 60, 14, 0.3);
+    paintStrands(cr, look, look.hair, 6, 26, lockEnd - top + 60);
+    softLight(cr, {cx - hw * 0.4, top + 10}, 80, 18, 0.4);
     // Bow on the upper right.
     const Point bow{cx + hw * 0.62, top + 20};
     const Colour bowColour = Colour::hex(0xff4f8f);
@@ -266,7 +417,7 @@ void quiffHair(cairo_t* cr, const PatientLook& look) {
     cairo_curve_to(cr, cx, hairline + 20, cx - hw * 0.3, hairline + 6, cx - hw * 0.55, hairline);
     cairo_curve_to(cr, cx - hw + 30, hairline + 6, cx - hw + 32, hairline + 30, cx - hw + 30, sideburn);
     cairo_close_path(cr);
-    paintShape(cr, look.hair, 6);
+    paintStrands(cr, look, look.hair, 6, 24, sideburn - top + 60);
     cairo_move_to(cr, cx - hw * 0.1, top + 20);
     cairo_curve_to(cr, cx + hw * 0.2, top - 30, cx + hw * 0.55, top - 24, cx + hw * 0.62, top + 20);
     strokeLine(cr, look.hair.lighter(0.3), 8);
@@ -301,7 +452,7 @@ void drawSecondHair(cairo_t* cr, const PatientLook& look) {
         cairo_curve_to(cr, x + hw / waves * 1.2, end + 34, x + hw / waves * 0.6, end + 30, x, end - (i % 2) * 14);
     }
     cairo_close_path(cr);
-    paintShape(cr, look.hair.darker(0.12), 6);
+    paintStrands(cr, look, look.hair.darker(0.12), 6, 30, end - top + 60);
 }
 
 void drawSmile(cairo_t* cr, const PatientLook& look) {

@@ -43,7 +43,13 @@ void buildScenes(AssetWriter& out) {
     background(out, "Home_bg_Ipad.png", drawSunnyMeadow);
     background(out, "JoyStick_CLose_inner-bg.png", drawInsideMouth);
     background(out, "Phase-02inner-bg.png", drawOpenMouthCloseUp);
-    background(out, "splash_brindle_portarit.png", drawSplash);
+    // The game draws the splash at 0.9 of the window's width: the image is that much wider, and
+    // the drawing stretched to match, so it fills the width and its circles stay round.
+    constexpr Size kSplash{854, 1024};
+    out.image("backgrounds", "splash_brindle_portarit.png", renderLocal(kSplash, [](cairo_t* cr) {
+        cairo_scale(cr, static_cast<double>(kSplash.width) / kScreen.width, 1);
+        drawSplash(cr);
+    }));
 
     prop(out, "Phase1_chair.png", {520, 280}, drawDentalChair);
     prop(out, "Character_chair.png", {460, 740}, drawDentalChair);

@@ -53,29 +53,114 @@ void bigTeethArc(cairo_t* cr, double baseY, double depth, bool upper, int count,
     }
 }
 
+// The wet sheen on a tongue: a soft light towards its upper left.
+void tongueLight(cairo_t* cr, Point centre, double rx, double ry) {
+    softLight(cr, centre, rx, ry, 0.28);
+    glint(cr, {centre.x - rx * 0.3, centre.y - ry * 0.2}, rx * 0.16, ry * 0.08, 0.35);
+}
+
+// Darkens the picture towards its edges and corners, so the middle, where the patient sits or the
+// tools work, comes forward.
+void vignette(cairo_t* cr, double inner, double alpha) {
+    SavedState s(cr);
+    cairo_translate(cr, W / 2, H / 2);
+    cairo_scale(cr, 1, H / W);
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, inner, 0, 0, W * 0.75);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0.1, 0.05, 0.1, 0);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0.05, 0.1, alpha);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+}
+
+// A band of shadow fading downwards from y, where one surface tucks under another.
+void shadowBand(cairo_t* cr, double y, double depth, double alpha) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + depth);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0.1, 0.05, 0.1, alpha);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.1, 0.05, 0.1, 0);
+    cairo_rectangle(cr, 0, y, W, depth);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+// A soft shadow thrown down and right by a frame hanging on the wall.
+void wallShadow(cairo_t* cr, double x, double y, double w, double h, double radius) {
+    for (int i = 0; i < 4; ++i) {
+        roundedRectPath(cr, x + 6 + i * 2, y + 10 + i * 2, w, h, radius);
+        setColour(cr, Colour::hex(0x1a2030, 0.06));
+        cairo_fill(cr);
+    }
+}
+
 }  // namespace
 
 void drawClinicWall(cairo_t* cr, const Colour& wall, const Colour& trim) {
     verticalGradient(cr, 0, H, wall.lighter(0.35), wall);
-    // Soft vertical stripes on the wallpaper.
+    // Soft vertical stripes on the wallpaper, fading towards the floor.
     for (int i = 0; i < 12; ++i) {
+        cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 700);
+        cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.16);
+        cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0.04);
         cairo_rectangle(cr, i * 64 + 16, 0, 32, 700);
-        setColour(cr, Colour::hex(0xffffff, 0.12));
+        cairo_set_source(cr, p);
         cairo_fill(cr);
+        cairo_pattern_destroy(p);
     }
-    // Window with sky at the upper left.
+    // The lamp's light pooled on the wall behind the patient.
+    {
+        SavedState s(cr);
+        cairo_translate(cr, W / 2, 300);
+        cairo_scale(cr, 1, 1.2);
+        cairo_pattern_t* light = cairo_pattern_create_radial(0, 0, 20, 0, 0, 330);
+        cairo_pattern_add_color_stop_rgba(light, 0, 1, 0.98, 0.85, 0.45);
+        cairo_pattern_add_color_stop_rgba(light, 1, 1, 0.98, 0.85, 0);
+        cairo_set_source(cr, light);
+        cairo_paint(cr);
+        cairo_pattern_destroy(light);
+    }
+    // Window with sky at the upper left, set into the wall, with a sill.
+    wallShadow(cr, 40, 70, 190, 230, 24);
     roundedRectPath(cr, 40, 70, 190, 230, 24);
     paintShape(cr, Colour::hex(0xffffff), 8);
     roundedRectPath(cr, 56, 86, 158, 198, 14);
-    paintSoft(cr, Colour::hex(0x8fd8ff));
-    cloud(cr, 110, 150, 50);
-    cloud(cr, 180, 230, 34);
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 86, 0, 284);
+    cairo_pattern_add_color_stop_rgb(sky, 0, 0.45, 0.75, 1.0);
+    cairo_pattern_add_color_stop_rgb(sky, 1, 0.75, 0.92, 1.0);
+    cairo_set_source(cr, sky);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sky);
+    {
+        SavedState s(cr);
+        roundedRectPath(cr, 56, 86, 158, 198, 14);
+        cairo_clip(cr);
+        cloud(cr, 110, 150, 50);
+        cloud(cr, 180, 230, 34);
+        // Far hills and the glass's reflection.
+        ellipsePath(cr, {90, 300}, 120, 50);
+        setColour(cr, Colour::hex(0x8fd86a));
+        cairo_fill(cr);
+        ellipsePath(cr, {200, 306}, 100, 44);
+        setColour(cr, Colour::hex(0x6fc45a));
+        cairo_fill(cr);
+        cairo_move_to(cr, 70, 270);
+        cairo_line_to(cr, 130, 96);
+        cairo_line_to(cr, 160, 96);
+        cairo_line_to(cr, 100, 270);
+        cairo_close_path(cr);
+        setColour(cr, Colour::hex(0xffffff, 0.25));
+        cairo_fill(cr);
+        shadowBand(cr, 86, 14, 0.25);
+    }
     cairo_move_to(cr, 135, 86);
     cairo_line_to(cr, 135, 284);
     cairo_move_to(cr, 56, 185);
     cairo_line_to(cr, 214, 185);
     strokeLine(cr, Colour::hex(0xffffff), 8);
+    roundedRectPath(cr, 28, 292, 214, 22, 8);
+    paintShape(cr, Colour::hex(0xf4f6fa), 5);
     // Framed happy tooth on the right.
+    wallShadow(cr, 560, 100, 160, 180, 20);
     roundedRectPath(cr, 560, 100, 160, 180, 20);
     paintShape(cr, trim, 7);
     roundedRectPath(cr, 576, 116, 128, 148, 12);
@@ -91,32 +176,40 @@ void drawClinicWall(cairo_t* cr, const Colour& wall, const Colour& trim) {
     paintShape(cr, Colour::hex(0xeef3f8), 6);
     ellipsePath(cr, {W / 2, 82}, 70, 14);
     paintShape(cr, Colour::hex(0xfff6a0), 4);
-    // Wainscot and tiled floor.
+    // Wainscot, and a tiled floor running back to the wall: the joints close in towards the
+    // middle and the rows narrow with distance.
     cairo_rectangle(cr, 0, 700, W, 24);
     paintShape(cr, trim, 0);
-    verticalGradient(cr, 724, H, trim.lighter(0.6), trim.lighter(0.35));
-    for (int i = 0; i < 13; ++i) {
-        cairo_move_to(cr, i * 64, 724);
-        cairo_line_to(cr, i * 64, H);
-        strokeLine(cr, trim.lighter(0.2).withAlpha(0.5), 3);
+    softLight(cr, {W / 2, 704}, W * 0.45, 5, 0.5);
+    verticalGradient(cr, 724, H, trim.lighter(0.62), trim.lighter(0.3));
+    for (int i = -6; i <= 18; ++i) {
+        const double far = W / 2 + (i * 64 - W / 2) * 0.6;
+        cairo_move_to(cr, far, 724);
+        cairo_line_to(cr, W / 2 + (i * 64 - W / 2) * 1.5, H);
+        strokeLine(cr, trim.lighter(0.15).withAlpha(0.5), 3);
     }
-    for (int j = 1; j < 5; ++j) {
-        cairo_move_to(cr, 0, 724 + j * 64);
-        cairo_line_to(cr, W, 724 + j * 64);
-        strokeLine(cr, trim.lighter(0.2).withAlpha(0.5), 3);
+    double y = 724;
+    for (int j = 1; y < H; ++j) {
+        y += 26 + j * 14;
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, W, y);
+        strokeLine(cr, trim.lighter(0.15).withAlpha(0.5), 3);
     }
+    shadowBand(cr, 724, 46, 0.25);
+    vignette(cr, W * 0.4, 0.22);
 }
 
 void drawSunnyMeadow(cairo_t* cr) {
     verticalGradient(cr, 0, H, Colour::hex(0x5cc8ff), Colour::hex(0xc8f0ff));
-    ellipsePath(cr, {620, 150}, 120, 120);
+    // Sun and clouds keep to the sky the title leaves free: the corners above it and the gap
+    // between its ribbon and the play button.
+    ellipsePath(cr, {100, 78}, 84, 84);
     setColour(cr, Colour::hex(0xfff6a0, 0.45));
     cairo_fill(cr);
-    ellipsePath(cr, {620, 150}, 80, 80);
+    ellipsePath(cr, {100, 78}, 56, 56);
     paintShape(cr, Colour::hex(0xffe45f), 0);
-    cloud(cr, 140, 130, 90);
-    cloud(cr, 420, 260, 60);
-    cloud(cr, 690, 380, 50);
+    cloud(cr, 640, 66, 70);
+    cloud(cr, 250, 446, 44);
     const Colour hills[] = {Colour::hex(0x9fe07a), Colour::hex(0x7ad35a), Colour::hex(0x5fbf4a)};
     for (int i = 0; i < 3; ++i) {
         const double y = 700 + i * 90;
@@ -162,12 +255,15 @@ void drawInsideMouth(cairo_t* cr) {
         setColour(cr, Colour::hex(0xff9fb0, 0.7));
         cairo_fill(cr);
     }
+    tongueLight(cr, {W / 2, H * 0.5}, 300, 220);
     cairo_rectangle(cr, 0, 0, W, 110);
     paintShape(cr, Colour::hex(0xf07f95), 0);
+    shadowBand(cr, 110, 120, 0.3);
     bigTeethArc(cr, 90, 60, true, 6, 118, 150);
     cairo_rectangle(cr, 0, H - 80, W, 80);
     paintShape(cr, Colour::hex(0xf07f95), 0);
     bigTeethArc(cr, H - 60, 50, false, 6, 118, 130);
+    vignette(cr, W * 0.45, 0.35);
 }
 
 void drawOpenMouthCloseUp(cairo_t* cr) {
@@ -212,8 +308,17 @@ void drawOpenMouthCloseUp(cairo_t* cr) {
         setColour(cr, Colour::hex(0xff9fb0, 0.7));
         cairo_fill(cr);
     }
+    tongueLight(cr, {c.x - 40, 600}, 200, 120);
+    // The tongue's back edge falls away into the throat.
+    {
+        SavedState t(cr);
+        ellipsePath(cr, {c.x, 660}, 300, 250);
+        cairo_clip(cr);
+        shadowBand(cr, 410, 60, 0.35);
+    }
     cairo_rectangle(cr, 0, 0, W, 96);
     paintShape(cr, Colour::hex(0xf07f95), 0);
+    shadowBand(cr, 96, 90, 0.3);
     bigTeethArc(cr, 110, -70, true, 7, 100, 118);
     bigTeethArc(cr, 860, -60, false, 7, 100, 100);
 }

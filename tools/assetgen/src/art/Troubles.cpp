@@ -177,15 +177,30 @@ void drawScar(cairo_t* cr, Point c, double w, double h) {
 }
 
 void drawSwelling(cairo_t* cr, Point c, double w, double h) {
-    ellipsePath(cr, c, w / 2 - 4, h / 2 - 4);
-    cairo_pattern_t* p = cairo_pattern_create_radial(c.x - w * 0.1, c.y - h * 0.1, 2, c.x, c.y, w / 2);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1.0, 0.55, 0.55, 1);
-    cairo_pattern_add_color_stop_rgba(p, 0.7, 0.92, 0.25, 0.32, 1);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0.92, 0.25, 0.32, 0.2);
-    cairo_set_source(cr, p);
+    // A sore, swollen bump with throb marks round it: a hurt to cool, not a sweet to eat.
+    const double rx = w / 2 - 13;
+    const double ry = h / 2 - 11;
+    const Point dome{c.x, c.y + 3};
+    ellipsePath(cr, dome, rx + 7, ry + 6);
+    setColour(cr, Colour::hex(0xff6f7d, 0.35));
     cairo_fill(cr);
+    ellipsePath(cr, dome, rx, ry);
+    cairo_pattern_t* p = cairo_pattern_create_radial(dome.x - rx * 0.25, dome.y - ry * 0.3, 2, dome.x, dome.y, rx);
+    cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.62, 0.62);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.88, 0.22, 0.3);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
-    glint(cr, {c.x - w * 0.16, c.y - h * 0.18}, w * 0.12, h * 0.07, 0.8);
+    setColour(cr, Colour::hex(0xa8182e));
+    cairo_set_line_width(cr, 3.5);
+    cairo_stroke(cr);
+    glint(cr, {dome.x - rx * 0.35, dome.y - ry * 0.4}, rx * 0.22, ry * 0.12, 0.85);
+    for (double a : {-2.5, -1.57, -0.64}) {
+        const double dx = std::cos(a), dy = std::sin(a);
+        cairo_move_to(cr, dome.x + dx * (rx + 3), dome.y + dy * (ry + 3));
+        cairo_line_to(cr, dome.x + dx * (rx + 10), dome.y + dy * (ry + 9));
+        strokeLine(cr, Colour::hex(0xd0203a), 3.5);
+    }
 }
 
 void drawGlassShard(cairo_t* cr, Point c, double w, double h, int variant) {
@@ -199,6 +214,10 @@ void drawGlassShard(cairo_t* cr, Point c, double w, double h, int variant) {
     cairo_move_to(cr, c.x - flip * w * 0.05, c.y - h * 0.3);
     cairo_line_to(cr, c.x + flip * w * 0.2, c.y - h * 0.02);
     strokeLine(cr, Colour::hex(0xffffff, 0.95), 4);
+    // A twinkle on its edge, so a small piece on the pink tongue reads as glass.
+    starPath(cr, {c.x + flip * w * 0.08, c.y + h * 0.08}, w * 0.16, w * 0.045, 4);
+    setColour(cr, Colour::hex(0xffffff));
+    cairo_fill(cr);
 }
 
 void drawDecay(cairo_t* cr, Point c, double r, int variant) {

@@ -1,5 +1,7 @@
 #include "UiAssets.h"
 
+#include <cmath>
+
 #include "../core/Paint.h"
 #include "../core/Placement.h"
 #include "../core/Text.h"
@@ -34,13 +36,61 @@ const RoundButton kButtons[] = {
 };
 
 void panel(cairo_t* cr, Size size, const Colour& colour) {
-    roundedRectPath(cr, 6, 14, size.width - 12, size.height - 20, 48);
+    const double w = size.width, h = size.height;
+    roundedRectPath(cr, 6, 14, w - 12, h - 20, 48);
     setColour(cr, colour.darker(0.45));
     cairo_fill(cr);
-    roundedRectPath(cr, 6, 6, size.width - 12, size.height - 20, 48);
+    roundedRectPath(cr, 6, 6, w - 12, h - 20, 48);
     paintShape(cr, colour, 6);
-    roundedRectPath(cr, 28, 28, size.width - 56, size.height - 64, 32);
-    paintSoft(cr, Colour::hex(0xfffbf0));
+    // A stitched seam round the frame and a gloss along its top edge.
+    roundedRectPath(cr, 17, 17, w - 34, h - 42, 40);
+    setColour(cr, colour.lighter(0.55));
+    const double dash[] = {10, 8};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    softLight(cr, {w * 0.3, 16}, w * 0.28, 10, 0.55);
+    // The sheet sits a little below the frame: a shadow at its top, paper that darkens downwards
+    // and a faint dotted grain.
+    roundedRectPath(cr, 28, 28, w - 56, h - 64, 32);
+    cairo_path_t* sheet = cairo_copy_path(cr);
+    cairo_pattern_t* paper = cairo_pattern_create_linear(0, 28, 0, h - 36);
+    cairo_pattern_add_color_stop_rgb(paper, 0, 1.0, 0.99, 0.96);
+    cairo_pattern_add_color_stop_rgb(paper, 1, 0.96, 0.93, 0.87);
+    cairo_set_source(cr, paper);
+    cairo_fill(cr);
+    cairo_pattern_destroy(paper);
+    {
+        SavedState s(cr);
+        cairo_append_path(cr, sheet);
+        cairo_clip(cr);
+        for (double y = 44; y < h - 40; y += 26)
+            for (double x = 44 + std::fmod(y, 52.0) / 2; x < w - 40; x += 26) {
+                ellipsePath(cr, {x, y}, 1.6, 1.6);
+                setColour(cr, colour.withAlpha(0.16));
+                cairo_fill(cr);
+            }
+        cairo_pattern_t* inset = cairo_pattern_create_linear(0, 28, 0, 58);
+        cairo_pattern_add_color_stop_rgba(inset, 0, 0, 0, 0, 0.22);
+        cairo_pattern_add_color_stop_rgba(inset, 1, 0, 0, 0, 0);
+        cairo_set_source(cr, inset);
+        cairo_paint(cr);
+        cairo_pattern_destroy(inset);
+        for (double x : {28.0, w - 28}) {
+            cairo_pattern_t* side = cairo_pattern_create_linear(x, 0, x < w / 2 ? x + 18 : x - 18, 0);
+            cairo_pattern_add_color_stop_rgba(side, 0, 0, 0, 0, 0.12);
+            cairo_pattern_add_color_stop_rgba(side, 1, 0, 0, 0, 0);
+            cairo_set_source(cr, side);
+            cairo_paint(cr);
+            cairo_pattern_destroy(side);
+        }
+    }
+    cairo_append_path(cr, sheet);
+    cairo_path_destroy(sheet);
+    setColour(cr, colour.darker(0.3));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
 }
 
 void dimmer(AssetWriter& out, const char* name, double alpha) {
@@ -73,9 +123,10 @@ void buildUi(AssetWriter& out) {
     dimmer(out, "PopUp_Bg.png", 1.0);
     dimmer(out, "bandaid-bg-back.png", 0.55);
     dimmer(out, "PlayArea4_bg-back.png", 0.55);
-    out.image("panels", "PopUp_Box.png", renderLocal({640, 780}, [](cairo_t* cr) {
-        panel(cr, {640, 780}, Colour::hex(0x3fa9f5));
-        drawIcon(cr, Icon::Globe, {320, 80}, 40);
+    // Wide enough that the outer columns of language buttons stand on the sheet, not its frame.
+    out.image("panels", "PopUp_Box.png", renderLocal({720, 780}, [](cairo_t* cr) {
+        panel(cr, {720, 780}, Colour::hex(0x3fa9f5));
+        drawIcon(cr, Icon::Globe, {360, 80}, 40);
     }));
     out.image("panels", "bandaid-bg.png", renderLocal({700, 930}, [](cairo_t* cr) { panel(cr, {700, 930}, Colour::hex(0xff8fb8)); }));
     out.image("panels", "PlayArea4_bg.png", renderLocal({690, 900}, [](cairo_t* cr) { panel(cr, {690, 900}, Colour::hex(0xffb938)); }));

@@ -91,6 +91,19 @@ void glint(cairo_t* cr, Point centre, double rx, double ry, double alpha) {
     cairo_fill(cr);
 }
 
+void softLight(cairo_t* cr, Point centre, double rx, double ry, double alpha) {
+    SavedState state(cr);
+    cairo_translate(cr, centre.x, centre.y);
+    cairo_scale(cr, rx, ry);
+    cairo_pattern_t* light = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(light, 0, 1, 1, 1, alpha);
+    cairo_pattern_add_color_stop_rgba(light, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, light);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(light);
+}
+
 void dropShadow(cairo_t* cr, Point centre, double rx, double ry, double alpha) {
     SavedState state(cr);
     cairo_translate(cr, centre.x, centre.y);

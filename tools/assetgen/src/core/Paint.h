@@ -24,6 +24,8 @@ void starPath(cairo_t* cr, Point centre, double outer, double inner, int points,
 
 // A white gloss spot: the small reflection that makes a cartoon surface look round.
 void glint(cairo_t* cr, Point centre, double rx, double ry, double alpha = 0.75);
+// A soft light that fades out to its edge: roundness on skin and cloth without a hard spot.
+void softLight(cairo_t* cr, Point centre, double rx, double ry, double alpha);
 // A soft round shadow under an object standing on something.
 void dropShadow(cairo_t* cr, Point centre, double rx, double ry, double alpha = 0.25);
 

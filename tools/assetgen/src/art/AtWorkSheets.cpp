@@ -1,4 +1,4 @@
-#include "ScenePreviews.h"
+#include "AtWorkSheets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -198,17 +198,6 @@ void phaseOneScene(Screen& s, const PatientLook& look, const PhaseOneState& stat
     for (int i = 0; i < 5; ++i) s.place("Phase1_Self_Item_" + std::to_string(i + 1) + ".png", items[i][0], items[i][1]);
 }
 
-Canvas phaseOne(const std::filesystem::path& images, const PatientLook& look) {
-    Screen s(images);
-    phaseOneScene(s, look, {});
-    s.placeMean("Setting_previous.png", 650, 854);
-    s.place("Setting_menu.png", 650, 954, {0.5, 0.5, 1, 0.8});
-    // A tool in the hand below the mouth, with its hint card.
-    s.place("Phase1_Used_Tool_1.png", 300, 300, {0.5, 0.9});
-    s.place("Hint_Tool_1.png", 637, 830);
-    return s.take();
-}
-
 // The jet as the particle file makes it: drops leaving the nozzle, rising about 80 units and
 // widening as they go.
 void sprayJet(Screen& s, double x, double y) {
@@ -273,16 +262,6 @@ void drill(Screen& s, double fx, double fy) {
     s.place("btn06-dent-dust-remover-ani01.png", fx + 10, fy + 146);
 }
 
-Canvas phaseTwo(const std::filesystem::path& images, const PatientLook& look) {
-    Screen s(images);
-    phaseTwoScene(s, look);
-    // The drill held with its tip on the first chocolate.
-    drill(s, 278, 415);
-    s.placeMean("Setting_previous.png", 650, 854);
-    s.place("Setting_menu.png", 650, 954, {0.5, 0.5, 1, 0.8});
-    return s.take();
-}
-
 // Phase two's tools at finger positions that treat their troubles, with the rules' rectangles.
 enum class PhaseTwoTool { Drill, Bandaid, Ice, Tweezers, Whitener };
 
@@ -331,79 +310,6 @@ Canvas phaseTwoAtWork(const std::filesystem::path& images, const PatientLook& lo
     return s.crop(150, 760, 480, 520);
 }
 
-// The healing clock over the scene, its hand a quarter of the way round.
-Canvas healingClock(const std::filesystem::path& images, const PatientLook& look) {
-    Screen s(images);
-    phaseTwoScene(s, look);
-    s.place("Bandaid_Used_12.png", 437, 433);
-    s.place("bandaid-bg-back.png", 384, 512);
-    s.placeMean("clock-part03.png", 384, 512);
-    s.place("clock-part02.png", 375, 464, {0.5, 0, kMeanX, kMeanY});
-    s.place("clock-part01.png", 375, 456, {0, 0.5, kMeanX, kMeanY, 1, 0.25});
-    return s.take();
-}
-
-Canvas chooser(const std::filesystem::path& images) {
-    Screen layer(images);
-    patient(layer, patientLooks()[0]);
-    layer.place("OpenMouth_part05.png", 382, 533);
-    layer.place("OpenMouth_part04-white-teeth.png", 382, 533);
-    layer.place("OpenMouth_part03.png", 385, 535);
-    layer.place("OpenMouth_part02-char01.png", 386, 536);
-    const double h = layer.place("OpenMouth_part01.png", 10000, 0);
-    layer.place("OpenMouth_part01.png", 393, 464 + h / 2, {0.5, 1});
-    const Canvas patientLayer = layer.take();
-
-    Screen s(images);
-    s.place("TG_Main_bg-ipad.png", 384, 512);
-    s.place("Character_chair.png", 238.277756, 399.18277);
-    // The chooser scales each patient's layer by 0.7 about the screen centre and moves it left.
-    s.placeLayer(patientLayer, 0.7, -145, 0);
-    s.place("character_shelf.png", 378.002533, 161.661453);
-    s.place("Character_brush.png", 182.409454, 249.408188);
-    s.place("character_ice.png", 352.067535, 251.353317);
-    s.place("character_tool.png", 50.681301, 326.348663, {0.5, 1});
-    s.placeMean("Character_back.png", 400, 920);
-    const double thumbs[][2] = {{606.645813, 860.393433}, {607.618408, 651.832825}, {607.618408, 430.088654}, {608.590942, 207.47995}};
-    const int order[] = {1, 3, 2, 4};
-    for (int i = 0; i < 4; ++i) s.placeMean("CharacterSelection_Char" + std::to_string(order[i]) + ".png", thumbs[i][0], thumbs[i][1]);
-    s.placeMean("Earth-Button_btn.png", 384 + 50, 512 + 280);
-    return s.take();
-}
-
-Canvas home(const std::filesystem::path& images) {
-    Screen s(images);
-    s.place("Home_bg_Ipad.png", 384, 512);
-    s.place("Home_play.png", 405.990723, 385.134644, {0.5, 0.5, kMeanX, kMeanY});
-    s.place("Home_pellwick_Title_English.png", -100, 792.530151, {0, 0.5, kMeanX, kMeanY});
-    s.place("Home_injection.png", 758.382446, 276.423798);
-    s.place("Home_character-1.png", 95.527229, 284.420441);
-    s.place("Home_character-2.png", 710.40271, 45.818489);
-    s.place("Home_1.png", 589.696899, 547.012268);
-    s.place("Home_2.png", 143.565216, 738.715088, {0.5, 0.5, kMeanX, kMeanY});
-    s.place("Home_pellwick_To.png", 158.477844, 774.591797, {0.5, 0.5, kMeanX, kMeanY});
-    s.place("setting.png", 150, 220, {0.5, 0.5, 1, 0.8});
-    s.placeMean("Earth-Button_btn.png", 384 + 270, 512 - 20);
-    return s.take();
-}
-
-Canvas phaseThree(const std::filesystem::path& images, const PatientLook& look) {
-    Screen s(images);
-    s.place("Phase1_bg-ipad.png", 384, 512);
-    patient(s, look);
-    s.place("OpenMouth_part05.png", 378, 533);
-    openMouth(s, look.number, "OpenMouth_part04-white-teeth.png");
-    s.placeMean("Setting_previous.png", 650, 854);
-    s.placeMean("round-indicator.png", 397.99408, 470.071747);
-    s.place("Jostick_Move_Pad.png", 140.606163, 672.796936);
-    s.place("Jostick_Move_Button.png", 95.652172, 747.576172, {0.5, 0.7, kMeanX, kMeanY});
-    // The left laser docked on the mouth, the right one at home.
-    s.place("laser-mach-L-button.png", 354.120728, 441.111023, {0.85, 0.9});
-    s.place("laser-mach-R-button.png", 609.688477, 245.517944, {0.15, 0.9});
-    s.place("Setting_menu.png", 650, 954, {0.5, 0.5, 1, 0.8});
-    return s.take();
-}
-
 void joystickTargets(Screen& s) {
     s.place("JoyStick_CLose_inner-bg.png", 385, 510);
     const double germs[][2] = {{120, 890}, {135, 605}, {613, 596}, {184, 294}, {607, 312}};
@@ -422,18 +328,6 @@ void joystickTools(Screen& s) {
     for (int i = 0; i < 5; ++i) s.place("Self_btn-1" + std::to_string(i + 1) + ".png", tools[i][0], tools[i][1]);
 }
 
-Canvas joystickCloseUp(const std::filesystem::path& images) {
-    Screen s(images);
-    joystickTargets(s);
-    s.place("JoyStick_CLose_button-j-s-used.png", 385, 510, {0.5, 0.5, 1.27 * kMeanX, 1.27 * kMeanY});
-    s.placeMean("Joystick_j-s-part01.png", 610, 825);
-    s.placeMean("Joystick_j-s-part02.png", 610, 825);
-    joystickTools(s);
-    s.placeMean("Setting_next.png", 110, 947);
-    s.place("Setting_menu.png", 650, 954, {0.5, 0.5, 1, 0.8});
-    return s.take();
-}
-
 const struct {
     const char* name;
     double x, y;
@@ -449,16 +343,6 @@ void openTargets(Screen& s) {
     for (const auto& t : kOpenTargets) s.placeMean(t.name, t.x, t.y);
     // Shown unscaled over the 320 x 480 window: 2.4 canvas units a pixel across, 2.13 up.
     s.place("Phase02_button-j-s-used-01_IPhone.png", 384, 512, {0.5, 0.5, 2.4, 1024.0 / 480});
-}
-
-Canvas openCloseUp(const std::filesystem::path& images) {
-    Screen s(images);
-    openTargets(s);
-    const double tools[][2] = {{99.5, 130.6}, {251.3, 140.6}, {387.0, 127.5}, {540.7, 140.6}, {674.5, 128.6}};
-    for (int i = 0; i < 5; ++i) s.place("Self_btn-1" + std::to_string(i + 1) + ".png", tools[i][0], tools[i][1]);
-    s.placeMean("Setting_next.png", 110, 947);
-    s.placeMean("Earth-Button_btn.png", 384 - 140, 512 + 430);
-    return s.take();
 }
 
 // The close-up tools at finger positions that treat a target, with their tip boxes; in the
@@ -528,65 +412,10 @@ Canvas openAtWork(const std::filesystem::path& images, CloseUpTool tool, double 
     return s.take();
 }
 
-Canvas emojiSheet(const std::filesystem::path& images, const PatientLook& look) {
-    Screen s(images);
-    s.place("Phase1_bg-ipad.png", 384, 512);
-    patient(s, look);
-    s.place("OpenMouth_part05.png", 378, 533);
-    openMouth(s, look.number, "OpenMouth_part04-white-teeth.png");
-    s.place("Big_Emoji_7.png", 623.561829, 200);
-    s.place("PlayArea4_bg-back.png", 384, 512);
-    s.place("PlayArea4_bg.png", 384, 512);
-    const double spots[][2] = {{174.4, 775.5}, {384, 779.6}, {592.7, 793.6}, {174.4, 608}, {384, 608}, {592.7, 608},
-                               {174.4, 436},   {384, 436},   {592.7, 436},   {174.4, 262}, {384, 262}, {592.7, 262}};
-    for (int i = 0; i < 12; ++i) s.place("Small_Emoji_" + std::to_string(i + 1) + ".png", spots[i][0], spots[i][1]);
-    s.place("PlayArea4_close-button.png", 676.579163, 895.40564);
-    return s.take();
-}
-
-Canvas bandaidPicker(const std::filesystem::path& images) {
-    Screen s(images);
-    s.place("Phase1_bg-ipad.png", 384, 512);
-    s.place("bandaid-bg-back.png", 384, 512);
-    s.place("bandaid-bg.png", 384, 512);
-    for (int n = 1; n <= 15; ++n) {
-        const int k = (n - 1) % 5;
-        const double y = n <= 5 ? 794 : n <= 10 ? 520 : 246;
-        s.place("bandaid (" + std::to_string(n) + ").png", 134 + k * 120, y);
-    }
-    s.placeMean("close-button.png", 686, 932);
-    return s.take();
-}
-
-Canvas languageOverlay(const std::filesystem::path& images) {
-    Screen s(images);
-    s.place("Home_bg_Ipad.png", 384, 512);
-    s.place("PopUp_Bg.png", 384, 512, {0.5, 0.5, 1, 1, 150.0 / 255});
-    s.place("PopUp_Box.png", 384, 512);
-    s.placeMean("PopUp_Close.png", 675, 850);
-    const double xs[] = {180, 380, 580, 180, 380, 580, 180, 380, 580, 180, 380};
-    const double ys[] = {740, 740, 740, 570, 570, 570, 400, 400, 400, 240, 240};
-    for (int i = 0; i <= 10; ++i) {
-        s.place("Language_" + std::to_string(i) + ".png", xs[i], ys[i], {0.5, 0.5, 0.6 * kMeanX, 0.6 * kMeanY});
-    }
-    return s.take();
-}
-
-Canvas splash(const std::filesystem::path& images) {
-    Screen s(images);
-    s.place("splash_brindle_portarit.png", 384, 512, {0.5, 0.5, 0.9, 1});
-    // The play image's y is scaled by the window width, which puts it lower than (398, 236).
-    s.place("play_portrait.png", 398, 236 * (320.0 / 1024) / (480.0 / 1024));
-    return s.take();
-}
-
 }  // namespace
 
-void buildScenePreviews(AssetWriter& out, const std::filesystem::path& outDir) {
+void buildAtWorkSheets(AssetWriter& out, const std::filesystem::path& outDir) {
     const auto images = outDir / "images";
-    for (const PatientLook& look : patientLooks()) {
-        out.sheetOnly("screens", "phase one, patient " + std::to_string(look.number), phaseOne(images, look));
-    }
     const PatientLook& first = patientLooks()[0];
     const std::string brushed = "OpenMouth_part04-brush-teeth.png";
     out.sheetOnly("phase one at work", "spray fills the mouth", phaseOneAtWork(images, first, 1, 330, 300, {brushed, 0.8, 0.3}));
@@ -596,8 +425,6 @@ void buildScenePreviews(AssetWriter& out, const std::filesystem::path& outDir) {
     out.sheetOnly("phase one at work", "brush on bubble 6", phaseOneAtWork(images, first, 4, 498, 600, {}));
     out.sheetOnly("phase one at work", "suction on the water", phaseOneAtWork(images, first, 5, 514, 459, {brushed, 0, 0.16}));
     out.sheetOnly("phase one at work", "suction on the mucus", phaseOneAtWork(images, first, 5, 516, 545, {brushed, 0, 0}));
-    out.sheetOnly("screens", "phase two", phaseTwo(images, patientLooks()[3]));
-    out.sheetOnly("screens", "healing clock", healingClock(images, patientLooks()[3]));
     const PatientLook& fourth = patientLooks()[3];
     out.sheetOnly("phase two at work", "drill on chocolate 1", phaseTwoAtWork(images, fourth, PhaseTwoTool::Drill, 339, 415));
     out.sheetOnly("phase two at work", "drill on chocolate 2", phaseTwoAtWork(images, fourth, PhaseTwoTool::Drill, 432, 397));
@@ -605,13 +432,6 @@ void buildScenePreviews(AssetWriter& out, const std::filesystem::path& outDir) {
     out.sheetOnly("phase two at work", "ice on the swelling", phaseTwoAtWork(images, fourth, PhaseTwoTool::Ice, 320, 484));
     out.sheetOnly("phase two at work", "tweezers at piece 6", phaseTwoAtWork(images, fourth, PhaseTwoTool::Tweezers, 342, 347));
     out.sheetOnly("phase two at work", "whitener on the teeth", phaseTwoAtWork(images, fourth, PhaseTwoTool::Whitener, 424, 469));
-    out.sheetOnly("screens", "chooser", chooser(images));
-    out.sheetOnly("screens", "home", home(images));
-    out.sheetOnly("screens", "splash", splash(images));
-    out.sheetOnly("screens", "languages", languageOverlay(images));
-    out.sheetOnly("screens", "phase three", phaseThree(images, patientLooks()[1]));
-    out.sheetOnly("screens", "joystick close-up", joystickCloseUp(images));
-    out.sheetOnly("screens", "open close-up", openCloseUp(images));
     out.sheetOnly("close-ups at work", "joystick: suction on mucus 7", joystickAtWork(images, CloseUpTool::Suction, 360, 840, 360, 800));
     out.sheetOnly("close-ups at work", "joystick: laser on tooth 9", joystickAtWork(images, CloseUpTool::Laser, 360, 560, 366, 660));
     out.sheetOnly("close-ups at work", "joystick: ointment on scrape 11", joystickAtWork(images, CloseUpTool::Ointment, 160, 700, 200, 700));
@@ -620,8 +440,6 @@ void buildScenePreviews(AssetWriter& out, const std::filesystem::path& outDir) {
     out.sheetOnly("close-ups at work", "open: laser on tooth 9", openAtWork(images, CloseUpTool::Laser, 240, 280));
     out.sheetOnly("close-ups at work", "open: ointment on scrape 11", openAtWork(images, CloseUpTool::Ointment, 315, 380));
     out.sheetOnly("close-ups at work", "open: germ killer on germ 1", openAtWork(images, CloseUpTool::GermKiller, 310, 800));
-    out.sheetOnly("screens", "band-aid picker", bandaidPicker(images));
-    out.sheetOnly("screens", "phase four", emojiSheet(images, patientLooks()[2]));
 }
 
 }  // namespace assetgen
