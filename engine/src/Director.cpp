@@ -174,11 +174,17 @@ void Director::runFrame(double dt) {
     }
     engine_.scheduler().update(dt);
     engine_.actionManager().update(dt);
+    bool sceneLeft = false;
     while (!pending_.empty()) {
         std::vector<Change> changes;
         changes.swap(pending_);
-        for (Change& change : changes) applyChange(std::move(change));
+        for (Change& change : changes) {
+            sceneLeft = sceneLeft || change.kind != ChangeKind::Push;
+            applyChange(std::move(change));
+        }
     }
+    // What only the scene that left used goes with it.
+    if (sceneLeft) engine_.textureCache().removeAllTextures();
     const Viewport shown = viewport();
     drawScene(shown);
     if (Renderer* renderer = engine_.renderer()) renderer->render(queue_, shown);

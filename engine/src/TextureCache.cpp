@@ -2,6 +2,8 @@
 
 #include <engine/Log.h>
 
+#include <algorithm>
+
 namespace engine {
 
 std::shared_ptr<Texture> TextureCache::texture(const std::string& name) {
@@ -12,7 +14,20 @@ std::shared_ptr<Texture> TextureCache::texture(const std::string& name) {
         loaded = loader_.placeholder(name, kPlaceholderSize);
     }
     textures_.emplace(name, loaded);
+    residentBytes_ += loaded->pixelBytes();
+    peakBytes_ = std::max(peakBytes_, residentBytes_);
     return loaded;
+}
+
+void TextureCache::removeAllTextures() {
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.use_count() > 1) {
+            ++it;
+            continue;
+        }
+        residentBytes_ -= it->second->pixelBytes();
+        it = textures_.erase(it);
+    }
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include <engine/Size.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,10 @@ public:
     Size size() const { return size_; }
     // Stands in for an image that could not be loaded.
     bool isPlaceholder() const { return placeholder_; }
+    // What its pixels take decoded, as RGBA.
+    std::size_t pixelBytes() const {
+        return 4 * static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height);
+    }
 
 private:
     std::string name_;
