@@ -30,6 +30,9 @@ public:
     static constexpr Size kPlaceholderSize{96, 96};
 
 private:
+    // The named image drawn from its atlas page, or nullptr when it has none.
+    std::shared_ptr<Texture> fromPage(const std::string& name);
+
     TextureLoader& loader_;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
     std::unordered_set<std::string> reportedMissing_;
