@@ -68,6 +68,7 @@ void SdlRenderer::draw(const RenderQueue& queue, const Viewport& viewport) {
     };
     vertices_.clear();
     indices_.clear();
+    drawCalls_ = 0;
     SDL_Texture* batch = nullptr;
     const Texture* lastTexture = nullptr;
     SDL_Texture* lastHandle = nullptr;
@@ -139,12 +140,14 @@ bool SdlRenderer::copyRectangle(SDL_Texture* texture, const Quad& quad, const SD
     SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
     SDL_SetTextureAlphaMod(texture, quad.color.a);
     SDL_RenderCopyExF(renderer_, texture, &source, &target, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    ++drawCalls_;
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     return true;
 }
 
 void SdlRenderer::flush(SDL_Texture* texture) {
+    ++drawCalls_;
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
     vertices_.clear();

@@ -24,6 +24,9 @@ public:
     // Draws onto transparency in a target texture and saves it with straight alpha.
     bool savePng(const RenderQueue& queue, const Viewport& viewport, const std::filesystem::path& file) override;
 
+    // The SDL draw calls (triangle batches and copies) the last frame or screenshot made.
+    int drawCalls() const { return drawCalls_; }
+
 private:
     void draw(const RenderQueue& queue, const Viewport& viewport);
     void flush(SDL_Texture* texture);
@@ -33,6 +36,7 @@ private:
     SDL_Renderer* renderer_;
     bool presentsFrames_;
     bool copiesRectangles_ = false;
+    int drawCalls_ = 0;
     // Kept between frames so that drawing allocates nothing once warmed up.
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
