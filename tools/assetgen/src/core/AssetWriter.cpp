@@ -33,7 +33,7 @@ void AssetWriter::record(const std::string& name, const std::string& relativePat
 
 void AssetWriter::image(const std::string& family, const std::string& name, Canvas canvas) {
     record(name, "images/" + name, canvas.pngBytes());
-    if (AtlasPacker::packs(canvas)) packer_.add(family, name, canvas);
+    if (AtlasPacker::packs(family, name, canvas)) packer_.add(family, name, canvas);
     if (keepForSheets_) families_[family].push_back({name, std::move(canvas)});
 }
 

@@ -87,13 +87,20 @@ std::vector<AtlasPacker::Page> packFamily(const std::string& family, std::vector
 
 }  // namespace
 
-bool AtlasPacker::packs(const Canvas& image) {
+bool AtlasPacker::packs(const std::string& family, const std::string& name, const Canvas& image) {
+    struct Loose {
+        const char* family;
+        const char* namePrefix;
+    };
+    static constexpr Loose kShownOneAtATime[] = {{"hints", ""}, {"emojis", "Big_Emoji_"}};
+    for (const Loose& loose : kShownOneAtATime)
+        if (family == loose.family && name.rfind(loose.namePrefix, 0) == 0) return false;
     return image.width() + 2 * kPadding <= kPageSide && image.height() + 2 * kPadding <= kPageSide &&
            image.width() * image.height() <= kLargestPackedArea;
 }
 
 void AtlasPacker::add(const std::string& family, const std::string& name, const Canvas& image) {
-    if (!packs(image)) throw std::runtime_error(name + " is too large for an atlas page");
+    if (!packs(family, name, image)) throw std::runtime_error(name + " is too large for an atlas page");
     entries_.push_back({sceneFamily(family), name, copyOf(image)});
 }
 
