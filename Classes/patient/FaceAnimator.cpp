@@ -11,6 +11,9 @@
 #include "toolkit/VekSequence.h"
 #include "toolkit/VekString.h"
 
+#include <engine/Engine.h>
+#include <engine/TextureCache.h>
+
 #include <utility>
 
 using engine::Point;
@@ -26,11 +29,32 @@ constexpr const char* kEyelidR = "char%d_eye_ani_R_%d.png";
 constexpr const char* kEyebrowL = "char%d_eyebrow_L_%d.png";
 constexpr const char* kEyebrowR = "char%d_eyebrow_R_%d.png";
 
+// Every eyelid frame and brow variant the operations below show.
+constexpr int kEyelidFrames[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 16};
+constexpr int kBrowVariants[] = {3, 5};
+
 std::unique_ptr<engine::Action> moveTo(float duration, Point target) {
     return VekMoveTo::applyMove(duration, target.x, target.y);
 }
 
 } // namespace
+
+void FaceAnimator::setRig(PatientRig& rig) {
+    rig_ = &rig;
+    engine::TextureCache& textures = engine::Engine::current().textureCache();
+    keptImages_.clear();
+    auto keep = [&](const char* images, int frame) {
+        keptImages_.push_back(textures.texture(VekString::stringWithFormat(images, rig.patient, frame).fetchstring()));
+    };
+    for (int frame : kEyelidFrames) {
+        keep(kEyelidL, frame);
+        keep(kEyelidR, frame);
+    }
+    for (int variant : kBrowVariants) {
+        keep(kEyebrowL, variant);
+        keep(kEyebrowR, variant);
+    }
+}
 
 void FaceAnimator::NormalExpression() {
     setBusy(0);

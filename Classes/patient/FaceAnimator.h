@@ -8,7 +8,9 @@
 #include <engine/Sprite.h>
 
 #include <initializer_list>
+#include <memory>
 #include <utility>
+#include <vector>
 
 // The patient's living face: blinks, eyes that follow the finger, and short expressions that
 // end with a scheduled return to rest. A scene holds one, names its own operations after these
@@ -20,8 +22,9 @@ public:
         : normalExpression_(std::move(normalExpression)), settings_(settings) {}
 
     // The patient the operations move from now on; set once the rig is built (the chooser
-    // switches between four).
-    void setRig(PatientRig& rig) { rig_ = &rig; }
+    // switches between four). Every eyelid frame and brow the operations show is loaded now
+    // and kept while this patient is shown, so no expression decodes an image.
+    void setRig(PatientRig& rig);
 
     void NormalExpression();
     void EyeBlinkingExpression();
@@ -53,6 +56,7 @@ private:
     void returnAfter(float seconds);
 
     PatientRig* rig_ = nullptr;
+    std::vector<std::shared_ptr<engine::Texture>> keptImages_;
     SceneOperation normalExpression_;
     FaceSettings settings_;
 };

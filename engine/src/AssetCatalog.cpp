@@ -2,6 +2,7 @@
 
 #include <array>
 #include <fstream>
+#include <sstream>
 
 namespace engine {
 
@@ -13,6 +14,28 @@ AssetCatalog::AssetCatalog(std::filesystem::path root) : root_(std::move(root)) 
         if (tab == std::string::npos || tab == 0) continue;
         manifest_[line.substr(0, tab)] = line.substr(tab + 1);
     }
+    readRegions();
+}
+
+void AssetCatalog::readRegions() {
+    std::ifstream atlas(root_ / "atlas.tsv");
+    std::string line;
+    while (std::getline(atlas, line)) {
+        std::istringstream fields(line);
+        std::string name;
+        AtlasRegion region;
+        // A line that does not read whole is skipped: its image then loads from its own file.
+        if (!std::getline(fields, name, '\t') || !std::getline(fields, region.page, '\t') ||
+            !(fields >> region.x >> region.y >> region.width >> region.height) || name.empty() ||
+            region.page.empty() || region.x < 0 || region.y < 0 || region.width <= 0 || region.height <= 0)
+            continue;
+        regions_[name] = std::move(region);
+    }
+}
+
+std::optional<AtlasRegion> AssetCatalog::region(const std::string& name) const {
+    if (auto found = regions_.find(name); found != regions_.end()) return found->second;
+    return std::nullopt;
 }
 
 namespace {

@@ -179,16 +179,28 @@ void Director::runFrame(double dt) {
     }
     engine_.scheduler().update(dt);
     engine_.actionManager().update(dt);
+    bool sceneLeft = false;
     while (!pending_.empty()) {
         std::vector<Change> changes;
         changes.swap(pending_);
-        for (Change& change : changes) applyChange(std::move(change));
+        for (Change& change : changes) {
+            sceneLeft = sceneLeft || change.kind != ChangeKind::Push;
+            applyChange(std::move(change));
+        }
     }
-    drawScene();
-    if (Renderer* renderer = engine_.renderer()) renderer->render(queue_, viewport());
+    // What only the scene that left used goes with it.
+    if (sceneLeft) engine_.textureCache().removeAllTextures();
+    const Viewport shown = viewport();
+    drawScene(shown);
+    if (Renderer* renderer = engine_.renderer()) renderer->render(queue_, shown);
 }
 
-void Director::drawScene() {
+void Director::drawScene() { drawScene(viewport()); }
+
+void Director::drawScene(const Viewport& framing) {
+    const float ppp = framing.pixelsPerPoint;
+    queue_.setVisibleArea({-framing.originPixels.x / ppp, -framing.originPixels.y / ppp,
+                           framing.framePixels.width / ppp, framing.framePixels.height / ppp});
     queue_.clear();
     if (Scene* scene = runningScene()) scene->visit(queue_, AffineTransform::identity());
     fillBackdropBands(queue_, viewport(), design_);
@@ -199,15 +211,15 @@ void Director::drawScene() {
 namespace engine {
 
 bool Director::saveScreenshot(const std::filesystem::path& file, std::optional<Viewport> framing) {
-    drawScene();
+    if (!framing) {
+        const float density = viewport().pixelsPerPoint;
+        framing = Viewport{{design_.width * density, design_.height * density}, density, {0, 0}};
+    }
+    drawScene(*framing);
     Renderer* renderer = engine_.renderer();
     if (!renderer) {
         log("screenshot %s: no renderer", file.string().c_str());
         return false;
-    }
-    if (!framing) {
-        const float density = viewport().pixelsPerPoint;
-        framing = Viewport{{design_.width * density, design_.height * density}, density, {0, 0}};
     }
     if (renderer->savePng(queue_, *framing, file)) return true;
     log("screenshot %s: could not be written", file.string().c_str());

@@ -110,13 +110,17 @@ float KeyValueUserDefaults::getFloat(const std::string& key) const {
 }
 
 void KeyValueUserDefaults::store(const std::string& key, Value value) {
+    // The value already held (same type, same value) leaves nothing to write.
+    if (auto held = values_.find(key); held == values_.end() || held->second != value) dirty_ = true;
     values_[key] = value;
     refused_.erase(key);
-    dirty_ = true;
     if (observer_) observer_(key, value);
 }
 
-void KeyValueUserDefaults::flush() { commit(); }
+// A flush with nothing written since the last persist has nothing to put on disk.
+void KeyValueUserDefaults::flush() {
+    if (dirty_) commit();
+}
 
 void KeyValueUserDefaults::endFrame() {
     if (dirty_) commit();

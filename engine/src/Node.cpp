@@ -91,13 +91,19 @@ bool Node::isVisibleInTree() const {
 }
 
 AffineTransform Node::nodeToParentTransform() const {
+    if (!transformDirty_) return toParent_;
     const Point anchorInPoints{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
-    const AffineTransform turnAndScale =
-        AffineTransform::rotationClockwise(rotation_) * AffineTransform::scaling(scaleX_, scaleY_) *
-        AffineTransform::translation(-anchorInPoints.x, -anchorInPoints.y);
+    AffineTransform turn = AffineTransform::scaling(scaleX_, scaleY_);
+    if (rotation_ != 0) turn = AffineTransform::rotationClockwise(rotation_) * turn;
+    // Scaled and turned about the anchor, which then lands on the position (or, for nodes that
+    // ignore the anchor, the origin does).
     Point origin = position_;
     if (ignoreAnchorForPosition_) origin = origin + anchorInPoints;
-    return AffineTransform::translation(origin.x, origin.y) * turnAndScale;
+    turn.tx = origin.x - (turn.a * anchorInPoints.x + turn.c * anchorInPoints.y);
+    turn.ty = origin.y - (turn.b * anchorInPoints.x + turn.d * anchorInPoints.y);
+    toParent_ = turn;
+    transformDirty_ = false;
+    return toParent_;
 }
 
 AffineTransform Node::nodeToWorldTransform() const {

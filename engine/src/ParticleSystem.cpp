@@ -143,15 +143,18 @@ void ParticleSystem::draw(RenderQueue& queue, const AffineTransform&) {
     if (particles_.empty() || opacity() == 0) return;
     const AffineTransform parentToWorld = parent() ? parent()->nodeToWorldTransform() : AffineTransform::identity();
     const float opacity = this->opacity() / 255.0f;
+    const Texture* source = texture_ ? &texture_->pixelSource() : nullptr;
+    const float left = texture_ ? texture_->sourceU(0) : 0, right = texture_ ? texture_->sourceU(1) : 1;
+    const float top = texture_ ? texture_->sourceV(0) : 0, bottom = texture_ ? texture_->sourceV(1) : 1;
     for (const Particle& p : particles_) {
         const float half = p.size / 2;
         const Point at = p.position;
         Quad quad;
-        quad.texture = texture_.get();
-        quad.corners = {Vertex{parentToWorld.apply(at + Point{-half, -half}), 0, 1},
-                        Vertex{parentToWorld.apply(at + Point{half, -half}), 1, 1},
-                        Vertex{parentToWorld.apply(at + Point{half, half}), 1, 0},
-                        Vertex{parentToWorld.apply(at + Point{-half, half}), 0, 0}};
+        quad.texture = source;
+        quad.corners = {Vertex{parentToWorld.apply(at + Point{-half, -half}), left, bottom},
+                        Vertex{parentToWorld.apply(at + Point{half, -half}), right, bottom},
+                        Vertex{parentToWorld.apply(at + Point{half, half}), right, top},
+                        Vertex{parentToWorld.apply(at + Point{-half, half}), left, top}};
         quad.color = {toByte(p.color.r), toByte(p.color.g), toByte(p.color.b), toByte(p.color.a * opacity)};
         queue.push(quad);
     }

@@ -53,11 +53,12 @@ void ProgressTimer::draw(RenderQueue& queue, const AffineTransform& toWorld) {
     const Rect shown = shownFraction();
     if (!texture_ || opacity() == 0 || shown.size.width <= 0 || shown.size.height <= 0) return;
     const Size size = contentSize();
+    const Texture& image = *texture_;
     auto corner = [&](float fx, float fy) {
-        return Vertex{toWorld.apply(Point{fx * size.width, fy * size.height}), fx, 1 - fy};
+        return Vertex{toWorld.apply(Point{fx * size.width, fy * size.height}), image.sourceU(fx), image.sourceV(1 - fy)};
     };
     Quad quad;
-    quad.texture = texture_.get();
+    quad.texture = &image.pixelSource();
     quad.corners = {corner(shown.minX(), shown.minY()), corner(shown.maxX(), shown.minY()),
                     corner(shown.maxX(), shown.maxY()), corner(shown.minX(), shown.maxY())};
     quad.color = {255, 255, 255, opacity()};

@@ -26,14 +26,16 @@ const std::string& Sprite::textureName() const {
 void Sprite::draw(RenderQueue& queue, const AffineTransform& toWorld) {
     if (!texture_ || opacity() == 0) return;
     const Size size = contentSize();
-    const float left = flipX_ ? 1.0f : 0.0f;
-    const float right = 1.0f - left;
+    const Texture& image = *texture_;
+    const float left = image.sourceU(flipX_ ? 1.0f : 0.0f);
+    const float right = image.sourceU(flipX_ ? 0.0f : 1.0f);
+    const float top = image.sourceV(0), bottom = image.sourceV(1);
     Quad quad;
-    quad.texture = texture_.get();
-    quad.corners = {Vertex{toWorld.apply(Point{0, 0}), left, 1},
-                    Vertex{toWorld.apply(Point{size.width, 0}), right, 1},
-                    Vertex{toWorld.apply(Point{size.width, size.height}), right, 0},
-                    Vertex{toWorld.apply(Point{0, size.height}), left, 0}};
+    quad.texture = &image.pixelSource();
+    quad.corners = {Vertex{toWorld.apply(Point{0, 0}), left, bottom},
+                    Vertex{toWorld.apply(Point{size.width, 0}), right, bottom},
+                    Vertex{toWorld.apply(Point{size.width, size.height}), right, top},
+                    Vertex{toWorld.apply(Point{0, size.height}), left, top}};
     quad.color = {color_.r, color_.g, color_.b, opacity()};
     queue.push(quad);
 }

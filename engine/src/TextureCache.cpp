@@ -2,17 +2,53 @@
 
 #include <engine/Log.h>
 
+#include <algorithm>
+
 namespace engine {
 
 std::shared_ptr<Texture> TextureCache::texture(const std::string& name) {
     if (auto found = textures_.find(name); found != textures_.end()) return found->second;
-    std::shared_ptr<Texture> loaded = loader_.load(name);
+    std::shared_ptr<Texture> loaded = fromPage(name);
+    if (!loaded) loaded = loader_.load(name);
     if (!loaded) {
         if (reportedMissing_.insert(name).second) log("missing image \"%s\": drawing a placeholder", name.c_str());
         loaded = loader_.placeholder(name, kPlaceholderSize);
     }
     textures_.emplace(name, loaded);
+    residentBytes_ += loaded->pixelBytes();
+    peakBytes_ = std::max(peakBytes_, residentBytes_);
     return loaded;
+}
+
+std::shared_ptr<Texture> TextureCache::fromPage(const std::string& name) {
+    const auto region = loader_.region(name);
+    if (!region) return nullptr;
+    std::shared_ptr<Texture> page = texture(region->page);
+    const Size pageSize = page->size();
+    const bool fits = region->x + region->width <= static_cast<int>(pageSize.width) &&
+                      region->y + region->height <= static_cast<int>(pageSize.height);
+    // A page that failed to load (or is smaller than the catalog says) leaves the image to its own file.
+    if (page->isPlaceholder() || !fits) return nullptr;
+    return std::make_shared<Texture>(
+        name, std::move(page),
+        Rect{static_cast<float>(region->x), static_cast<float>(region->y), static_cast<float>(region->width),
+             static_cast<float>(region->height)});
+}
+
+void TextureCache::removeAllTextures() {
+    // A page goes once the last image drawn from it has gone, which may be later in the same pass.
+    for (bool dropped = true; dropped;) {
+        dropped = false;
+        for (auto it = textures_.begin(); it != textures_.end();) {
+            if (it->second.use_count() > 1) {
+                ++it;
+                continue;
+            }
+            residentBytes_ -= it->second->pixelBytes();
+            it = textures_.erase(it);
+            dropped = true;
+        }
+    }
 }
 
 } // namespace engine

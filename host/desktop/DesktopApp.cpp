@@ -176,6 +176,9 @@ int DesktopApp::run() {
         frame(dt);
     }
     engine_->userDefaults().flush();
+    constexpr double kMiB = 1024.0 * 1024.0;
+    engine::log("peak texture memory %.1f MiB",
+                static_cast<double>(engine_->textureCache().peakResidentBytes()) / kMiB);
     return 0;
 }
 

@@ -241,6 +241,44 @@ TEST(AssetFiles, PhaseOneBoxesLetEveryTroubleBeTreated) {
     }
 }
 
+// Every packed image keeps the size of its own file (hit boxes depend on it) and sits inside
+// its page, at most 2048 on a side, with its padding clear of every other image.
+TEST(AssetAtlas, PackedImagesKeepTheirSizesInsidePaddedRectanglesOfSmallPages) {
+    std::ifstream in(kAssets / "atlas.tsv");
+    struct Placed {
+        std::string name;
+        std::uint32_t x, y, w, h;
+    };
+    std::map<std::string, std::vector<Placed>> pages;
+    std::string name, page;
+    std::uint32_t x = 0, y = 0, w = 0, h = 0;
+    while (std::getline(in, name, '\t') && std::getline(in, page, '\t') && in >> x >> y >> w >> h) {
+        in.ignore(1);
+        const PngSize own = imageSize(name);
+        EXPECT_EQ(own.width, w) << name;
+        EXPECT_EQ(own.height, h) << name;
+        pages[page].push_back({name, x, y, w, h});
+    }
+    ASSERT_GE(pages.size(), 10u);
+    constexpr std::uint32_t pad = 2;
+    for (const auto& [pageName, placed] : pages) {
+        const PngSize size = imageSize(pageName);
+        EXPECT_LE(size.width, 2048u) << pageName;
+        EXPECT_LE(size.height, 2048u) << pageName;
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const Placed& a = placed[i];
+            EXPECT_TRUE(a.x >= pad && a.y >= pad && a.x + a.w + pad <= size.width && a.y + a.h + pad <= size.height)
+                << a.name;
+            for (std::size_t j = i + 1; j < placed.size(); ++j) {
+                const Placed& b = placed[j];
+                const bool apart = a.x + a.w + pad <= b.x - pad || b.x + b.w + pad <= a.x - pad ||
+                                   a.y + a.h + pad <= b.y - pad || b.y + b.h + pad <= a.y - pad;
+                EXPECT_TRUE(apart) << a.name << " and " << b.name;
+            }
+        }
+    }
+}
+
 TEST(AssetFiles, MusicLoopIsAWholeNumberOfBeats) {
     // 64 beats at 120 per minute, at 32 kHz: any padding would break the seamless join.
     const std::string bytes = readFile(kAssets / manifestMap().at("BGM.mp3"));

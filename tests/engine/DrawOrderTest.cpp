@@ -47,6 +47,7 @@ TEST_F(DrawOrderTest, ChildrenBelowZeroDrawUnderTheirParentAndTheRestOverIt) {
     parent->addChild(sprite("over.png"), 1);
     parent->addChild(sprite("level.png"), 0);
     parent->addChild(sprite("under.png"), -1);
+    parent->setPosition(160, 240);
     scene->addChild(parent);
     EXPECT_EQ(drawn(), (Names{"under.png", "parent.png", "level.png", "over.png"}));
 }
@@ -94,6 +95,45 @@ TEST_F(DrawOrderTest, QuadsCarryTheWorldCornersOpacityAndFlip) {
     drawn();
     EXPECT_EQ(h.director().renderQueue().quads()[0].corners[0].u, 1);
     EXPECT_EQ(h.director().renderQueue().quads()[0].corners[1].u, 0);
+}
+
+struct CullCase {
+    const char* name;
+    engine::Point position; // of an 8 x 8 sprite anchored at its centre; the window shows 320 x 480
+    float rotation;
+    bool drawn;
+};
+
+const CullCase kCullCases[] = {
+    {"inside", {160, 240}, 0, true},
+    {"wholly left of the window", {-5, 240}, 0, false},
+    {"wholly above the window", {160, 485}, 0, false},
+    {"wholly right and below", {325, -5}, 0, false},
+    {"touching the left edge from outside", {-4, 240}, 0, false},
+    {"straddling the left edge", {-3, 240}, 0, true},
+    {"straddling the top right corner", {322, 482}, 0, true},
+    {"outside until turned, its corner then reaching in", {-5, 240}, 45, true},
+};
+
+TEST_F(DrawOrderTest, QuadsWhollyOutsideTheWindowAreNotSentToTheRenderer) {
+    auto sprite = DrawOrderTest::sprite("s.png");
+    scene->addChild(sprite);
+    for (const CullCase& c : kCullCases) {
+        SCOPED_TRACE(c.name);
+        sprite->setPosition(c.position);
+        sprite->setRotation(c.rotation);
+        EXPECT_EQ(drawn(), c.drawn ? Names{"s.png"} : Names{});
+    }
+}
+
+TEST_F(DrawOrderTest, AChildInsideTheWindowDrawsWhenItsParentIsCulled) {
+    auto parent = sprite("parent.png");
+    parent->setPosition(-100, 240);
+    auto child = sprite("child.png");
+    child->setPosition(164, 4);
+    parent->addChild(child);
+    scene->addChild(parent);
+    EXPECT_EQ(drawn(), Names{"child.png"});
 }
 
 } // namespace

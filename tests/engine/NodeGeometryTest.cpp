@@ -142,4 +142,50 @@ TEST(NodeGeometryTest, LayersAndScenesArePlacedByTheirOriginButScaleAndTurnAbout
     }
 }
 
+struct ChangeStep {
+    const char* name;
+    void (*change)(Node& node, Node& left, Node& right);
+    Rect expectedWorld;
+};
+
+// One 10 x 10 node anchored at its centre, first at (5, 5) in `left` (at the world origin);
+// `right` sits at (100, 0) scaled by 2. Each step builds on the one before, and the node's
+// transform has been read before every step, so a kept transform that is stale shows.
+const ChangeStep kChangeSteps[] = {
+    {"moved", [](Node& n, Node&, Node&) { n.setPosition(20, 30); }, {15, 25, 10, 10}},
+    {"scaled", [](Node& n, Node&, Node&) { n.setScale(2, 1); }, {10, 25, 20, 10}},
+    {"turned a quarter", [](Node& n, Node&, Node&) { n.setRotation(90); }, {15, 20, 10, 20}},
+    {"turned back to zero", [](Node& n, Node&, Node&) { n.setRotation(0); }, {10, 25, 20, 10}},
+    {"anchored at its corner", [](Node& n, Node&, Node&) { n.setAnchorPoint({0, 0}); }, {20, 30, 20, 10}},
+    {"resized", [](Node& n, Node&, Node&) { n.setContentSize({4, 6}); }, {20, 30, 8, 6}},
+    {"its parent moved", [](Node&, Node& left, Node&) { left.setPosition(-20, 0); }, {0, 30, 8, 6}},
+    {"reparented", [](Node& n, Node& left, Node& right) {
+         left.removeChild(&n);
+         right.addChild(n.shared_from_this());
+     }, {140, 60, 16, 12}},
+    {"placed by its origin", [](Node& n, Node&, Node&) {
+         n.setAnchorPoint({0.5f, 0.5f});
+         n.setIgnoreAnchorForPosition(true);
+     }, {136, 60, 16, 12}},
+};
+
+TEST(NodeGeometryTest, AKeptTransformFollowsEveryChangeOfTheNodeAndItsAncestors) {
+    harness::Harness h; // removing a child stops its timers
+    auto left = Node::create();
+    auto right = Node::create();
+    right->setPosition(100, 0);
+    right->setScale(2);
+    auto node = Node::create();
+    node->setContentSize({10, 10});
+    node->setAnchorPoint({0.5f, 0.5f});
+    node->setPosition(5, 5);
+    left->addChild(node);
+    expectRect(node->worldBoundingBox(), {0, 0, 10, 10});
+    for (const ChangeStep& step : kChangeSteps) {
+        SCOPED_TRACE(step.name);
+        step.change(*node, *left, *right);
+        expectRect(node->worldBoundingBox(), step.expectedWorld);
+    }
+}
+
 } // namespace

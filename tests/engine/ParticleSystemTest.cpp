@@ -90,9 +90,11 @@ TEST_F(ParticleSystemTest, SameDescriptionSameParticlesAndResetReplaysThem) {
     d.angleVariance = 180;
     d.positionVariance = {10, 10};
     d.startSizeVariance = 2;
+    // Both well inside the window, so that no particle is culled.
     auto first = add(d);
+    first->setPosition(80, 240);
     auto second = add(d);
-    second->setPosition(100, 0);
+    second->setPosition(180, 240);
     h.advanceSeconds(0.5);
     auto centres = drawnCentres();
     ASSERT_EQ(centres.size() % 2, 0u);

@@ -39,12 +39,52 @@ TEST_F(TextureCacheTest, EmptyingTheCacheKeepsOnlyTexturesThatLiveSpritesHold) {
     const engine::Texture* held = sprite->texture();
 
     cache.removeAllTextures();
-    EXPECT_EQ(cache.size(), 0u);
     EXPECT_TRUE(loose.expired());
+    EXPECT_FALSE(cache.contains("loose.png"));
     EXPECT_EQ(sprite->texture(), held);
-    EXPECT_EQ(sprite->texture()->name(), "held.png");
-    EXPECT_FALSE(cache.contains("held.png")) << "later requests load afresh";
+    EXPECT_EQ(cache.texture("held.png").get(), held) << "a texture in use is shared, never decoded twice";
+    EXPECT_EQ(cache.size(), 1u);
     EXPECT_EQ(cache.texture("loose.png")->size(), (engine::Size{10, 10}));
+}
+
+TEST_F(TextureCacheTest, AScenesTexturesGoWhenItLeavesAndACoveredScenesStay) {
+    images.add("mine.png", 10, 10);
+    images.add("shared.png", 20, 10);
+    images.add("over.png", 30, 10);
+    images.add("next.png", 40, 10);
+    auto& cache = h.engine().textureCache();
+    auto& director = h.director();
+    scene->addChild(engine::Sprite::create("mine.png"));
+    scene->addChild(engine::Sprite::create("shared.png"));
+    const auto bytes = [](int w, int h) { return static_cast<std::size_t>(4 * w * h); };
+    const std::size_t underneath = bytes(10, 10) + bytes(20, 10);
+    EXPECT_EQ(cache.residentBytes(), underneath);
+
+    auto over = engine::Scene::create();
+    over->addChild(engine::Sprite::create("over.png"));
+    over->addChild(engine::Sprite::create("shared.png"));
+    director.pushScene(over);
+    over.reset();
+    h.advanceFrames(1);
+    EXPECT_EQ(cache.size(), 3u) << "the covered scene keeps its images";
+
+    director.popScene();
+    h.advanceFrames(1);
+    EXPECT_FALSE(cache.contains("over.png"));
+    EXPECT_TRUE(cache.contains("shared.png"));
+    EXPECT_EQ(cache.residentBytes(), underneath);
+
+    auto next = engine::Scene::create();
+    next->addChild(engine::Sprite::create("next.png"));
+    director.replaceScene(next);
+    next.reset();
+    scene.reset();
+    h.advanceFrames(1);
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_TRUE(cache.contains("next.png"));
+    EXPECT_EQ(cache.residentBytes(), bytes(40, 10));
+    EXPECT_EQ(cache.peakResidentBytes(), underneath + bytes(40, 10))
+        << "the most held at once: the next scene built while the first still ran";
 }
 
 TEST_F(TextureCacheTest, AMissingImageGivesAPlaceholderAndOneLogLinePerName) {

@@ -53,4 +53,22 @@ TEST(UserDefaultsTest, TheWritesOfOneFramePersistTogetherAtItsEndEvenInTheBackgr
     EXPECT_EQ(h.userDefaults().flushCount(), 0) << "frame ends are not the game's flushes";
 }
 
+TEST(UserDefaultsTest, AValueAlreadyHeldAndAFlushWithNothingNewWriteNothing) {
+    harness::Harness h;
+    engine::UserDefaults& store = h.engine().userDefaults();
+    store.setFloat("Scale_Ratio", 1.0f);
+    store.flush();
+    const int written = h.userDefaults().persistCount();
+    store.setFloat("Scale_Ratio", 1.0f);
+    store.flush();
+    h.advanceFrames(1);
+    EXPECT_EQ(h.userDefaults().persistCount(), written);
+    EXPECT_EQ(h.userDefaults().flushCount(), 2) << "the flush was still asked for";
+
+    store.setInt("Scale_Ratio", 1);
+    store.flush();
+    EXPECT_EQ(h.userDefaults().persistCount(), written + 1) << "another type is another value";
+    EXPECT_EQ(store.getInt("Scale_Ratio"), 1);
+}
+
 } // namespace

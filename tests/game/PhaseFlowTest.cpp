@@ -5,6 +5,9 @@
 #include "phase3/PlayArea3.h"
 #include "phase4/PlayArea4.h"
 
+#include <engine/MenuItem.h>
+#include <engine/TextureCache.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,22 +58,21 @@ TEST_F(PhaseFlowTest, TheForwardButtonChangesExactly03SecondsAfterTheTouch) {
     EXPECT_EQ(std::count(played.begin(), played.end(), "other button.mp3"), 1);
 }
 
-TEST_F(PhaseFlowTest, OnlyTheLaterChangesEmptyTheTextureCache) {
-    struct Case {
-        engine::ScenePtr (*scene)();
-        const char* next;
-        bool emptied;
-    };
-    for (const Case& c : {Case{&Playarea1::scene, "Playarea2", false}, Case{&Playarea2::scene, "PlayArea3", true},
-                          Case{&PlayArea3::scene, "PlayArea4", true}}) {
-        game.director().replaceScene(c.scene());
+TEST_F(PhaseFlowTest, EveryPhaseChangeLetsGoOfImagesNoSceneUsesAndSharesTheRest) {
+    for (engine::ScenePtr (*scene)() : {&Playarea1::scene, &Playarea2::scene, &PlayArea3::scene}) {
+        game.director().replaceScene(scene());
         game.advanceFrames(1);
         auto* phase = game.screen<PhaseScene>();
-        game.engine().textureCache().texture("Home_bg_Ipad.png");
+        engine::TextureCache& cache = game.engine().textureCache();
+        cache.texture("Home_bg_Ipad.png");
+        const std::string shown = dynamic_cast<engine::MenuItemImage&>(*phase->menuButton).normalImage()->textureName();
+        const engine::Texture* menuImage = cache.texture(shown).get();
+        const std::string before = game.screenName();
         game.tapNode(*phase->forwardButton);
         game.advanceSeconds(0.3);
-        ASSERT_EQ(game.screenName(), c.next);
-        EXPECT_EQ(!game.engine().textureCache().contains("Home_bg_Ipad.png"), c.emptied) << c.next;
+        ASSERT_NE(game.screenName(), before);
+        EXPECT_FALSE(cache.contains("Home_bg_Ipad.png")) << game.screenName();
+        EXPECT_EQ(cache.texture(shown).get(), menuImage) << "an image both phases show is decoded once";
     }
 }
 

@@ -337,6 +337,7 @@ TEST_F(PellwickRunTest, TheWholeTreatmentScriptPlaysEveryScenePastTheFinaleAndTh
     const std::filesystem::path screens = freshScreens("whole-treatment");
     const Outcome result = runIn(screens, "--script '" PELLWICK_SCRIPTS_DIR "/whole-treatment.txt' --trace trace.jsonl");
     ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(result.output.find("peak texture memory "), std::string::npos) << "the run reports what its images held";
     std::vector<std::string> classes;
     std::map<std::string, nlohmann::json> beforeReset;
     std::map<std::string, nlohmann::json> stored;

@@ -105,6 +105,41 @@ TEST_F(RendererTest, FlipSwapsTheImagesSides) {
     expectColour({155, 100}, kRed);
 }
 
+struct TurnCase {
+    const char* name;
+    float rotation;
+    engine::Point scale;
+    bool flipX;
+    // Where the image's left (red) half lands, as an offset from the sprite's centre.
+    engine::Point redSide;
+};
+
+// Turned and mirrored sprites, which the software renderer copies rather than triangulates.
+const TurnCase kTurnCases[] = {
+    {"a quarter turn puts the left side on top", 90, {1, 1}, false, {0, 5}},
+    {"a half turn puts it on the right", 180, {1, 1}, false, {5, 0}},
+    {"a quarter turn back puts it below", -90, {1, 1}, false, {0, -5}},
+    {"flipped and turned a quarter", 90, {1, 1}, true, {0, -5}},
+    {"mirrored upside down keeps the left side left", 0, {1, -1}, false, {-5, 0}},
+    {"mirrored sideways and turned a quarter", 90, {-1, 1}, false, {0, -5}},
+    {"stretched and turned a quarter", 90, {2, 1}, false, {0, 10}},
+};
+
+TEST_F(RendererTest, TurnedAndMirroredSpritesLandOnTheirPixels) {
+    assets.png("halves.png", 20, 10, [](int x, int) { return x < 10 ? kRed : kBlue; });
+    for (const TurnCase& c : kTurnCases) {
+        SCOPED_TRACE(c.name);
+        auto sprite = add("halves.png", {160, 240});
+        sprite->setRotation(c.rotation);
+        sprite->setScale(c.scale.x, c.scale.y);
+        sprite->setFlipX(c.flipX);
+        save();
+        expectColour(Point{160, 240} + c.redSide, kRed);
+        expectColour(Point{160, 240} - c.redSide, kBlue);
+        sprite->removeFromParent();
+    }
+}
+
 TEST_F(RendererTest, QuadsDrawInQueueOrderAcrossTextures) {
     assets.solidPng("blue.png", 20, 20, kBlue);
     add("red.png", {100, 100})->setScale(3);

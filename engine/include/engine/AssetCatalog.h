@@ -10,6 +10,13 @@
 
 namespace engine {
 
+// Where an image lies in an atlas page: the page by its own name, the rectangle in its pixels
+// from the top-left.
+struct AtlasRegion {
+    std::string page;
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
 // Finds the file the asset build wrote for a name the game asks for. The build's manifest
 // ("manifest.tsv": name, tab, path relative to the folder) is read once; names it lacks are
 // looked for as plain files in the folder. Copies share one list of the names that found no
@@ -20,14 +27,21 @@ public:
     explicit AssetCatalog(std::filesystem::path root);
 
     std::optional<std::filesystem::path> resolve(const std::string& name) const;
+    // The atlas page and rectangle of a packed image, read from "atlas.tsv" (name, page name,
+    // x, y, width, height; tab-separated); nullopt for an image that stands alone.
+    std::optional<AtlasRegion> region(const std::string& name) const;
+    std::size_t regionCount() const { return regions_.size(); }
     const std::filesystem::path& root() const { return root_; }
     std::size_t manifestSize() const { return manifest_.size(); }
     // Every name asked of this catalog or a copy of it that resolved to no file, sorted.
     std::vector<std::string> missedNames() const { return {missed_->begin(), missed_->end()}; }
 
 private:
+    void readRegions();
+
     std::filesystem::path root_;
     std::unordered_map<std::string, std::string> manifest_;
+    std::unordered_map<std::string, AtlasRegion> regions_;
     std::shared_ptr<std::set<std::string>> missed_ = std::make_shared<std::set<std::string>>();
 };
 

@@ -86,8 +86,10 @@ public:
     // Seconds of game time so far (the sum of the frames' steps).
     double time() const { return time_; }
     const RenderQueue& renderQueue() const { return queue_; }
-    // Draws the running scene into the queue without running a frame.
+    // Draws the running scene into the queue without running a frame, leaving out quads that
+    // the window (or the given framing) would not show.
     void drawScene();
+    void drawScene(const Viewport& framing);
     // Renders the running scene as it stands now into a PNG file: by default exactly the
     // design area at the window's pixel density, else what the given viewport shows. False
     // (and a log line) when there is no renderer or the file cannot be written.

@@ -45,24 +45,24 @@ public:
 
     // Transform and look.
     Point position() const { return position_; }
-    void setPosition(Point p) { position_ = p; }
-    void setPosition(float x, float y) { position_ = {x, y}; }
+    void setPosition(Point p) { position_ = p; transformDirty_ = true; }
+    void setPosition(float x, float y) { setPosition({x, y}); }
     Point anchorPoint() const { return anchor_; }
-    void setAnchorPoint(Point anchor) { anchor_ = anchor; }
+    void setAnchorPoint(Point anchor) { anchor_ = anchor; transformDirty_ = true; }
     bool ignoresAnchorForPosition() const { return ignoreAnchorForPosition_; }
-    void setIgnoreAnchorForPosition(bool ignore) { ignoreAnchorForPosition_ = ignore; }
+    void setIgnoreAnchorForPosition(bool ignore) { ignoreAnchorForPosition_ = ignore; transformDirty_ = true; }
     Size contentSize() const { return contentSize_; }
-    virtual void setContentSize(Size size) { contentSize_ = size; }
+    virtual void setContentSize(Size size) { contentSize_ = size; transformDirty_ = true; }
     float scaleX() const { return scaleX_; }
     float scaleY() const { return scaleY_; }
     // The uniform scale; meaningful when x and y agree.
     float scale() const { return scaleX_; }
-    void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
-    void setScaleX(float s) { scaleX_ = s; }
-    void setScaleY(float s) { scaleY_ = s; }
+    void setScale(float s) { setScale(s, s); }
+    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; transformDirty_ = true; }
+    void setScaleX(float s) { setScale(s, scaleY_); }
+    void setScaleY(float s) { setScale(scaleX_, s); }
     float rotation() const { return rotation_; }
-    void setRotation(float degrees) { rotation_ = degrees; }
+    void setRotation(float degrees) { rotation_ = degrees; transformDirty_ = true; }
     std::uint8_t opacity() const { return opacity_; }
     // Clamped to 0..255 so that stepping past either end never wraps round.
     virtual void setOpacity(int opacity);
@@ -90,7 +90,7 @@ public:
     // True when this node and every ancestor are visible.
     bool isVisibleInTree() const;
 
-    // Geometry.
+    // Geometry. The node-to-parent transform is kept until one of its inputs is set again.
     AffineTransform nodeToParentTransform() const;
     AffineTransform nodeToWorldTransform() const;
     AffineTransform worldToNodeTransform() const;
@@ -165,6 +165,8 @@ private:
     bool running_ = false;
     int tag_ = kNoTag;
     int zOrder_ = 0;
+    mutable bool transformDirty_ = true;
+    mutable AffineTransform toParent_;
     std::uint64_t arrival_ = 0;
     Node* parent_ = nullptr;
     std::vector<std::shared_ptr<Node>> children_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <engine/Point.h>
+#include <engine/Rect.h>
 
 #include <array>
 #include <cstdint>
@@ -28,17 +29,26 @@ struct Quad {
     Color color;
 };
 
-// What a frame draws, in drawing order. Reused from frame to frame.
+// What a frame draws, in drawing order. Reused from frame to frame. A quad wholly outside the
+// visible area (world points) is dropped on the way in: the renderer never sees it.
 class RenderQueue {
 public:
     void clear() { quads_.clear(); }
-    void push(const Quad& quad) { quads_.push_back(quad); }
+    // Until set, everything is kept.
+    void setVisibleArea(const Rect& area) { area_ = area; culling_ = true; }
+    void push(const Quad& quad) {
+        if (!culling_ || overlapsArea(quad)) quads_.push_back(quad);
+    }
     // Puts quads behind everything pushed so far.
     void pushFront(std::span<const Quad> quads) { quads_.insert(quads_.begin(), quads.begin(), quads.end()); }
     const std::vector<Quad>& quads() const { return quads_; }
 
 private:
+    bool overlapsArea(const Quad& quad) const;
+
     std::vector<Quad> quads_;
+    Rect area_;
+    bool culling_ = false;
 };
 
 } // namespace engine

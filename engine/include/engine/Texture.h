@@ -1,17 +1,24 @@
 #pragma once
 
+#include <engine/AssetCatalog.h>
+#include <engine/Rect.h>
 #include <engine/Size.h>
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
 
 // An image by file name. Backends derive from it to hold their pixels; `size` is in pixels,
-// which are points on the 768 x 1024 art canvas.
+// which are points on the 768 x 1024 art canvas. An image packed into an atlas page is a
+// texture of its own name and size that draws from a rectangle of the page's pixels.
 class Texture {
 public:
     Texture(std::string name, Size size, bool placeholder) : name_(std::move(name)), size_(size), placeholder_(placeholder) {}
+    // `pixels`: the rectangle of the page, in the page's pixels from its top-left.
+    Texture(std::string name, std::shared_ptr<const Texture> page, const Rect& pixels);
     virtual ~Texture() = default;
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -20,11 +27,24 @@ public:
     Size size() const { return size_; }
     // Stands in for an image that could not be loaded.
     bool isPlaceholder() const { return placeholder_; }
+    // What its own pixels take decoded, as RGBA; nothing for a part of a page.
+    std::size_t pixelBytes() const {
+        if (page_) return 0;
+        return 4 * static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height);
+    }
+    // The texture whose pixels are drawn: the page, or this one.
+    const Texture& pixelSource() const { return page_ ? *page_ : *this; }
+    // Texture coordinates (0..1, v downwards from the top row) of a point of this image in its
+    // pixel source.
+    float sourceU(float u) const { return uOrigin_ + u * uExtent_; }
+    float sourceV(float v) const { return vOrigin_ + v * vExtent_; }
 
 private:
     std::string name_;
     Size size_;
     bool placeholder_;
+    std::shared_ptr<const Texture> page_;
+    float uOrigin_ = 0, vOrigin_ = 0, uExtent_ = 1, vExtent_ = 1;
 };
 
 // The longest side of an image any renderer here can hold; an image whose header claims more
@@ -38,6 +58,8 @@ public:
     virtual ~TextureLoader() = default;
     // nullptr when the image is missing or unreadable.
     virtual std::shared_ptr<Texture> load(const std::string& name) = 0;
+    // Where the asset build packed the named image, if it did.
+    virtual std::optional<AtlasRegion> region(const std::string& name) const = 0;
     // A visible stand-in of the given size for a missing image.
     virtual std::shared_ptr<Texture> placeholder(const std::string& name, Size size) = 0;
 };

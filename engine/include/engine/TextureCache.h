@@ -9,24 +9,35 @@
 
 namespace engine {
 
-// Textures by file name. Emptying the cache drops its own references: textures that live
-// sprites still hold stay with them, the rest are freed, and later requests load afresh.
+// Textures by file name, each decoded once: a name asked for again, by anyone, gets the texture
+// already held. Emptying the cache lets go of the textures nothing else holds (no live sprite,
+// bar, particle system or scene's kept frames); those still in use stay and are shared by later
+// requests, so no image is ever held twice. The director empties it whenever a scene leaves.
 class TextureCache {
 public:
     explicit TextureCache(TextureLoader& loader) : loader_(loader) {}
 
     // Never null: a missing image gives a placeholder and one log line per name.
     std::shared_ptr<Texture> texture(const std::string& name);
-    void removeAllTextures() { textures_.clear(); }
+    void removeAllTextures();
     std::size_t size() const { return textures_.size(); }
     bool contains(const std::string& name) const { return textures_.count(name) != 0; }
+
+    // Decoded pixels of the textures held now, and the most held at once so far.
+    std::size_t residentBytes() const { return residentBytes_; }
+    std::size_t peakResidentBytes() const { return peakBytes_; }
 
     static constexpr Size kPlaceholderSize{96, 96};
 
 private:
+    // The named image drawn from its atlas page, or nullptr when it has none.
+    std::shared_ptr<Texture> fromPage(const std::string& name);
+
     TextureLoader& loader_;
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
     std::unordered_set<std::string> reportedMissing_;
+    std::size_t residentBytes_ = 0;
+    std::size_t peakBytes_ = 0;
 };
 
 } // namespace engine

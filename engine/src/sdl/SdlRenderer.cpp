@@ -23,7 +23,18 @@ void unpremultiply(SDL_Surface& image) {
     }
 }
 
+// Corners that differ by less than this (in pixels) are taken as equal.
+constexpr float kRectangleSlack = 0.01f;
+
+float length(SDL_FPoint v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
 } // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool presentsFrames)
+    : renderer_(renderer), presentsFrames_(presentsFrames) {
+    SDL_RendererInfo info{};
+    copiesRectangles_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void SdlRenderer::render(const RenderQueue& queue, const Viewport& viewport) {
     if (!presentsFrames_) return;
@@ -57,6 +68,7 @@ void SdlRenderer::draw(const RenderQueue& queue, const Viewport& viewport) {
     };
     vertices_.clear();
     indices_.clear();
+    drawCalls_ = 0;
     SDL_Texture* batch = nullptr;
     const Texture* lastTexture = nullptr;
     SDL_Texture* lastHandle = nullptr;
@@ -68,17 +80,74 @@ void SdlRenderer::draw(const RenderQueue& queue, const Viewport& viewport) {
         }
         // A texture without pixels here (made by another platform) draws nothing.
         if (quad.texture && !lastHandle) continue;
+        const SDL_FPoint pixels[4] = {toPixels(quad.corners[0].position), toPixels(quad.corners[1].position),
+                                      toPixels(quad.corners[2].position), toPixels(quad.corners[3].position)};
+        if (copiesRectangles_ && lastHandle) {
+            // Whatever is batched draws first, so the order stays the queue's.
+            if (!vertices_.empty()) flush(batch);
+            if (copyRectangle(lastHandle, quad, pixels)) continue;
+        }
         if (lastHandle != batch && !vertices_.empty()) flush(batch);
         batch = lastHandle;
         const int first = static_cast<int>(vertices_.size());
         const SDL_Color color{quad.color.r, quad.color.g, quad.color.b, quad.color.a};
-        for (const Vertex& corner : quad.corners) vertices_.push_back({toPixels(corner.position), color, {corner.u, corner.v}});
+        for (std::size_t i = 0; i < 4; ++i) vertices_.push_back({pixels[i], color, {quad.corners[i].u, quad.corners[i].v}});
         for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + i);
     }
     if (!vertices_.empty()) flush(batch);
 }
 
+bool SdlRenderer::copyRectangle(SDL_Texture* texture, const Quad& quad, const SDL_FPoint (&pixels)[4]) {
+    // The texture's top-left, top-right and bottom-left texels: the corners with the least and
+    // most u and v (v counts down from the top row).
+    int topLeft = 0;
+    for (int i = 1; i < 4; ++i)
+        if (quad.corners[static_cast<std::size_t>(i)].u + quad.corners[static_cast<std::size_t>(i)].v <
+            quad.corners[static_cast<std::size_t>(topLeft)].u + quad.corners[static_cast<std::size_t>(topLeft)].v)
+            topLeft = i;
+    const int next = (topLeft + 1) % 4, previous = (topLeft + 3) % 4;
+    const Vertex& a = quad.corners[static_cast<std::size_t>(topLeft)];
+    const bool nextAlongU = quad.corners[static_cast<std::size_t>(next)].v == a.v;
+    const int topRight = nextAlongU ? next : previous, bottomLeft = nextAlongU ? previous : next;
+    const Vertex& b = quad.corners[static_cast<std::size_t>(topRight)];
+    const Vertex& c = quad.corners[static_cast<std::size_t>(bottomLeft)];
+    if (b.v != a.v || c.u != a.u || b.u <= a.u || c.v <= a.v) return false;
+    // Rectangles only: perpendicular sides, the fourth corner where the other three put it.
+    const SDL_FPoint origin = pixels[topLeft];
+    const SDL_FPoint across{pixels[topRight].x - origin.x, pixels[topRight].y - origin.y};
+    const SDL_FPoint down{pixels[bottomLeft].x - origin.x, pixels[bottomLeft].y - origin.y};
+    const SDL_FPoint last = pixels[(topLeft + 2) % 4];
+    const float width = length(across), height = length(down);
+    if (width < kRectangleSlack || height < kRectangleSlack) return true; // covers no pixel
+    if (std::abs(across.x * down.x + across.y * down.y) > kRectangleSlack * width * height ||
+        std::abs(origin.x + across.x + down.x - last.x) > kRectangleSlack ||
+        std::abs(origin.y + across.y + down.y - last.y) > kRectangleSlack)
+        return false;
+    // Turned clockwise by the angle of the top edge; `down` then either follows the turn or is
+    // mirrored, which is a vertical flip.
+    const double angle = std::atan2(across.y, across.x) * 180.0 / 3.14159265358979323846;
+    const bool mirrored = across.x * down.y - across.y * down.x < 0;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const SDL_Rect source{static_cast<int>(std::lround(a.u * static_cast<float>(w))),
+                          static_cast<int>(std::lround(a.v * static_cast<float>(h))),
+                          static_cast<int>(std::lround((b.u - a.u) * static_cast<float>(w))),
+                          static_cast<int>(std::lround((c.v - a.v) * static_cast<float>(h)))};
+    const SDL_FPoint centre{origin.x + (across.x + down.x) / 2, origin.y + (across.y + down.y) / 2};
+    // The software renderer cuts a target's corner down to whole pixels; rounding halves the shift.
+    const SDL_FRect target{std::round(centre.x - width / 2), std::round(centre.y - height / 2), std::round(width),
+                           std::round(height)};
+    SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
+    SDL_SetTextureAlphaMod(texture, quad.color.a);
+    SDL_RenderCopyExF(renderer_, texture, &source, &target, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    ++drawCalls_;
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
+}
+
 void SdlRenderer::flush(SDL_Texture* texture) {
+    ++drawCalls_;
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
     vertices_.clear();

@@ -4,6 +4,8 @@
 #include "phase3/PlayArea3.h"
 #include "phase4/PlayArea4.h"
 
+#include <engine/TextureCache.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -51,6 +53,25 @@ TEST_F(FaceAnimationTest, AFingerDownHoldsTheBlinkAndReleaseRestartsTheCount) {
     const std::vector<double> starts = blinkStarts(game, scene.rig, 6);
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_NEAR(starts[0] - released, 5.0, 2.5 * kFrame);
+}
+
+TEST_F(FaceAnimationTest, EveryExpressionShowsImagesLoadedWhenTheSceneWasBuilt) {
+    TreatmentScene& scene = startTreatment(2);
+    engine::TextureCache& cache = game.engine().textureCache();
+    // Emptying keeps what the scene holds: its parts and every frame its face can show.
+    cache.removeAllTextures();
+    const std::size_t held = cache.size();
+    const std::function<void()> expressions[] = {
+        [&] { scene.EyeBlinkingExpression(0); }, [&] { scene.face.LeftEyeCloseAnimation(); },
+        [&] { scene.face.RightEyeCloseAnimation(); }, [&] { scene.face.HappyExpression(); },
+        [&] { scene.face.SadExpression(); }, [&] { scene.face.ConfusedExpression(); },
+        [&] { scene.face.NormalExpression(); },
+    };
+    for (const auto& expression : expressions) {
+        expression();
+        game.advanceSeconds(1);
+    }
+    EXPECT_EQ(cache.size(), held) << "an expression decoded an image";
 }
 
 TEST_F(FaceAnimationTest, ABlinkShowsFramesSixToTenAndIsCutAtFourTenthsByTheReturn) {

@@ -54,9 +54,10 @@ int main(int argc, char** argv) {
     }
     try {
         // A stale file from an earlier run must not survive into the output.
-        for (const char* sub : {"images", "sounds", "particles"}) std::filesystem::remove_all(options->out / sub);
+        for (const char* sub : {"images", "sounds", "particles", "atlas"}) std::filesystem::remove_all(options->out / sub);
         assetgen::AssetWriter assets(options->out, options->sheets.has_value());
         assetgen::buildAllFamilies(assets, options->sources);
+        assets.writeAtlas();
         assets.writeManifest();
         if (options->sheets) {
             assetgen::buildAtWorkSheets(assets, options->out);

@@ -33,6 +33,7 @@ void AssetWriter::record(const std::string& name, const std::string& relativePat
 
 void AssetWriter::image(const std::string& family, const std::string& name, Canvas canvas) {
     record(name, "images/" + name, canvas.pngBytes());
+    if (AtlasPacker::packs(family, name, canvas)) packer_.add(family, name, canvas);
     if (keepForSheets_) families_[family].push_back({name, std::move(canvas)});
 }
 
@@ -46,6 +47,19 @@ void AssetWriter::sound(const std::string& name, const std::string& oggBytes) {
 
 void AssetWriter::particle(const std::string& name, const std::string& plistText) {
     record(name, "particles/" + name, plistText);
+}
+
+void AssetWriter::writeAtlas() {
+    std::map<std::string, std::string> lines;
+    for (const AtlasPacker::Page& page : packer_.pages()) {
+        record(page.name, "atlas/" + page.name, page.canvas.pngBytes());
+        for (const AtlasPacker::Placement& at : page.images)
+            lines[at.name] = at.name + "\t" + page.name + "\t" + std::to_string(at.x) + "\t" + std::to_string(at.y) + "\t" +
+                             std::to_string(at.width) + "\t" + std::to_string(at.height) + "\n";
+    }
+    std::string text;
+    for (const auto& [name, line] : lines) text += line;
+    writeFile(outDir_ / "atlas.tsv", text);
 }
 
 void AssetWriter::writeManifest() const {

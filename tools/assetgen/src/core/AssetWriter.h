@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AtlasPacker.h"
 #include "Canvas.h"
 
 namespace assetgen {
@@ -24,6 +25,10 @@ public:
 
     bool hasName(const std::string& name) const { return manifest_.count(name) != 0; }
 
+    // Writes the atlas pages (atlas/NAME, listed in the manifest under NAME) and atlas.tsv:
+    // IMAGE<TAB>PAGE<TAB>X<TAB>Y<TAB>WIDTH<TAB>HEIGHT, sorted by image. Every packed image is still
+    // written as its own file too, for anything that reads it without the catalog.
+    void writeAtlas();
     // Writes manifest.tsv: NAME<TAB>RELATIVE_PATH, sorted by name.
     void writeManifest() const;
 
@@ -40,6 +45,7 @@ private:
     bool keepForSheets_;
     std::map<std::string, std::string> manifest_;
     std::map<std::string, std::vector<SheetEntry>> families_;
+    AtlasPacker packer_;
 };
 
 }  // namespace assetgen

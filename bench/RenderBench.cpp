@@ -1,0 +1,231 @@
+// What drawing costs through the engine against a plain SDL program that draws the same visible
+// picture in the fewest calls, and against one call per quad (the way before atlases and
+// batches), on the GL renderer (the offscreen driver) and the software one (dummy), in one run.
+// Also each scene's build time against decoding and uploading the textures it draws from, and
+// the peak texture memory of a whole treatment played by the game program.
+#include "closeups/JoyStickView.h"
+#include "patient/CharacterSelection.h"
+#include "phase1/Playarea1.h"
+
+#include "app/Layout.h"
+
+#include <engine/Engine.h>
+#include <engine/headless/HeadlessPlatform.h>
+#include <engine/Log.h>
+#include <engine/sdl/SdlRenderer.h>
+#include <engine/sdl/SdlTexture.h>
+#include <engine/sdl/SdlTextureLoader.h>
+#include <engine/sdl/SdlVideo.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kFrames = 240;
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+class DroppedLog : public engine::LogSink {
+public:
+    void write(std::string_view) override {}
+};
+
+// An engine drawing with SDL into a 640 x 960 window nobody sees.
+struct SdlGame {
+    std::unique_ptr<engine::sdl::SdlVideo> video;
+    engine::sdl::SdlRenderer* renderer = nullptr;
+    std::unique_ptr<engine::Engine> engine;
+
+    explicit SdlGame(engine::sdl::SdlVideo& window) {
+        auto headless = engine::headless::makeHeadlessPlatform(PELLWICK_ASSET_DIR, std::filesystem::temp_directory_path());
+        headless.platform.log = std::make_unique<DroppedLog>();
+        const engine::AssetCatalog catalog(PELLWICK_ASSET_DIR);
+        headless.platform.textures = std::make_unique<engine::sdl::SdlTextureLoader>(window.renderer(), catalog);
+        auto drawing = std::make_unique<engine::sdl::SdlRenderer>(window.renderer());
+        renderer = drawing.get();
+        headless.platform.renderer = std::move(drawing);
+        engine = std::make_unique<engine::Engine>(std::move(headless.platform));
+        engine->director().setFrameSize(window.drawableSize());
+    }
+    engine::Director& director() { return engine->director(); }
+    void touch(engine::TouchPhase phase, engine::Point canvas) {
+        director().queueTouches(phase, {{0, director().convertToView(layout::toPoints(canvas))}});
+    }
+};
+
+// One scene as the benchmark drives it: built, then a frame's input before every frame.
+struct SceneCase {
+    const char* name;
+    std::function<engine::ScenePtr()> build;
+    std::function<void(SdlGame&, int frame)> input;
+};
+
+const SceneCase kScenes[] = {
+    {"chooser", [] { return CharacterSelection::scene(); }, [](SdlGame&, int) {}},
+    {"phase one, brush in hand", [] { return Playarea1::scene(); },
+     [](SdlGame& game, int frame) {
+         if (frame == 0) game.touch(engine::TouchPhase::Began, {528, 187});
+         else game.touch(engine::TouchPhase::Moved, {560.0f + static_cast<float>(frame % 40), 560});
+     }},
+    {"joystick close-up, steering", [] { return JoyStickView::scene(); },
+     [](SdlGame& game, int frame) {
+         auto* view = dynamic_cast<JoyStickView*>(game.director().runningScene()->children().front().get());
+         const engine::Point centre = view->joystickCenter;
+         const float reach = view->joystickRadius * 2 / 3;
+         const double angle = static_cast<double>(frame / 10) * 3.14159265358979 / 4;
+         const engine::Point at = centre + engine::Point{reach * static_cast<float>(std::cos(angle)),
+                                                         reach * static_cast<float>(std::sin(angle))};
+         game.director().queueTouches(frame == 0 ? engine::TouchPhase::Began : engine::TouchPhase::Moved,
+                                      {{0, game.director().convertToView(frame == 0 ? centre : at)}});
+     }},
+};
+
+SDL_Texture* handleOf(const engine::Texture* texture) {
+    const auto* ours = dynamic_cast<const engine::sdl::SdlTexture*>(texture);
+    return ours ? ours->handle() : nullptr;
+}
+
+// A frame's picture as plain SDL calls: the window-pixel triangles of each run of quads that
+// share a texture (or of every quad, one call each), made once, replayed every frame.
+struct PlainPicture {
+    struct Call {
+        SDL_Texture* texture;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+    };
+    std::vector<Call> calls;
+
+    PlainPicture(const std::vector<engine::Quad>& quads, const engine::Viewport& v, bool callPerQuad) {
+        for (const engine::Quad& quad : quads) {
+            SDL_Texture* texture = handleOf(quad.texture);
+            if (calls.empty() || callPerQuad || calls.back().texture != texture) calls.push_back({texture, {}, {}});
+            Call& call = calls.back();
+            const int first = static_cast<int>(call.vertices.size());
+            for (const engine::Vertex& corner : quad.corners) {
+                const SDL_FPoint at{v.originPixels.x + corner.position.x * v.pixelsPerPoint,
+                                    v.framePixels.height - (v.originPixels.y + corner.position.y * v.pixelsPerPoint)};
+                call.vertices.push_back({at, {quad.color.r, quad.color.g, quad.color.b, quad.color.a}, {corner.u, corner.v}});
+            }
+            for (int i : {0, 1, 2, 0, 2, 3}) call.indices.push_back(first + i);
+        }
+    }
+    void draw(SDL_Renderer* renderer) const {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        for (const Call& call : calls)
+            SDL_RenderGeometry(renderer, call.texture, call.vertices.data(), static_cast<int>(call.vertices.size()),
+                               call.indices.data(), static_cast<int>(call.indices.size()));
+        SDL_RenderPresent(renderer);
+    }
+};
+
+// Reading a pixel back waits until the GPU has drawn everything asked of it, so a frame's time
+// includes its drawing and not only the queuing of it.
+double timeFrames(SDL_Renderer* renderer, const std::function<void(int)>& frame) {
+    std::vector<double> times;
+    Uint32 pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    for (int i = 0; i < kFrames; ++i) {
+        const auto start = Clock::now();
+        frame(i);
+        SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+        times.push_back(msSince(start));
+    }
+    return median(times);
+}
+
+void benchScene(engine::sdl::SdlVideo& window, const SceneCase& scene) {
+    SdlGame game(window);
+    const auto buildStart = Clock::now();
+    game.director().runWithScene(scene.build());
+    game.director().mainLoop(kFrame);
+    const double buildMs = msSince(buildStart);
+    for (int i = 0; i < 30; ++i) {
+        scene.input(game, i);
+        game.director().mainLoop(kFrame);
+    }
+    const double engineMs = timeFrames(window.renderer(), [&](int i) {
+        scene.input(game, 30 + i);
+        game.director().mainLoop(kFrame);
+    });
+    const int drawCalls = game.renderer->drawCalls();
+    const engine::Viewport viewport = game.director().viewport();
+    const std::vector<engine::Quad> visible = game.director().renderQueue().quads();
+    // Everything the scene holds, culled or not: what drawing it used to cost, and what it decoded.
+    const float far = 1e6f;
+    game.director().drawScene({{2 * far, 2 * far}, viewport.pixelsPerPoint, {far, far}});
+    const std::vector<engine::Quad> everything = game.director().renderQueue().quads();
+    const PlainPicture fewest(visible, viewport, false), perQuad(everything, viewport, true);
+    const double plainMs = timeFrames(window.renderer(), [&](int) { fewest.draw(window.renderer()); });
+    const double perQuadMs = timeFrames(window.renderer(), [&](int) { perQuad.draw(window.renderer()); });
+
+    std::set<std::string> sources;
+    for (const engine::Quad& quad : everything)
+        if (quad.texture) sources.insert(quad.texture->name());
+    engine::sdl::SdlTextureLoader loader(window.renderer(), engine::AssetCatalog(PELLWICK_ASSET_DIR));
+    const auto decodeStart = Clock::now();
+    std::vector<std::shared_ptr<engine::Texture>> decoded;
+    for (const std::string& name : sources) decoded.push_back(loader.load(name));
+    const double decodeMs = msSince(decodeStart);
+
+    std::printf("  %-28s engine %6.3f ms  plain %6.3f ms  ratio %.2f  vs one call a quad %6.3f ms (%.2f)  "
+                "draw calls %2d (was %zu)  build %6.1f ms  decode %6.1f ms of %zu textures (%.2f)\n",
+                scene.name, engineMs, plainMs, engineMs / plainMs, perQuadMs, engineMs / perQuadMs, drawCalls,
+                everything.size(), buildMs, decodeMs, sources.size(), buildMs / decodeMs);
+}
+
+void peakTextureMemory() {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "pellwick-render-bench";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string command = "cd '" + folder.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" +
+                                PELLWICK_PROGRAM + "' --headless --data-dir data --script '" + PELLWICK_SCRIPT + "' 2>&1";
+    std::string peak = "not reported";
+    if (FILE* run = popen(command.c_str(), "r")) {
+        char line[512];
+        while (std::fgets(line, sizeof line, run))
+            if (std::string text = line; text.starts_with("peak texture memory")) peak = text.substr(20);
+        pclose(run);
+    }
+    std::filesystem::remove_all(folder);
+    std::printf("peak texture memory through a whole treatment: %s", peak.c_str());
+}
+
+} // namespace
+
+int main() {
+    for (const char* driver : {"offscreen", "dummy"}) {
+        setenv("SDL_VIDEODRIVER", driver, 1);
+        auto window = engine::sdl::SdlVideo::open({.headless = true, .vsync = false});
+        if (!window) {
+            std::printf("%s: no window\n", driver);
+            continue;
+        }
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(window->renderer(), &info);
+        std::printf("%s (%s), 640 x 960, median of %d frames:\n", driver, info.name, kFrames);
+        for (const SceneCase& scene : kScenes) benchScene(*window, scene);
+    }
+    peakTextureMemory();
+    return 0;
+}

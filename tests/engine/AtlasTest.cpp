@@ -1,0 +1,110 @@
+#include "Harness.h"
+#include "TestImages.h"
+
+#include <engine/ProgressTimer.h>
+#include <engine/Sprite.h>
+#include <engine/TextureCache.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace {
+
+using engine::Point;
+using engine::Size;
+
+// A 100 x 50 page holding "left.png" (40 x 30 at 2, 2) and "right.png" (20 x 10 at 50, 2);
+// "loose.png" has only its own file, and the catalog's bad lines name "broken.png" and
+// "offpage.png", which have files too.
+struct AtlasTest : ::testing::Test {
+    harness::TestImages images;
+    std::optional<harness::Harness> h;
+    engine::ScenePtr scene;
+
+    AtlasTest() {
+        images.add("page.png", 100, 50);
+        images.add("left.png", 40, 30);
+        images.add("loose.png", 12, 14);
+        images.add("broken.png", 9, 9);
+        images.add("offpage.png", 8, 8);
+        std::ofstream(images.folder() / "atlas.tsv") << "left.png\tpage.png\t2\t2\t40\t30\n"
+                                                     << "right.png\tpage.png\t50\t2\t20\t10\n"
+                                                     << "broken.png\tpage.png\tten\t2\t9\t9\n"
+                                                     << "offpage.png\tpage.png\t96\t2\t8\t8\n";
+        h.emplace(Size{640, 960}, images.folder());
+        scene = engine::Scene::create();
+        h->run(scene);
+    }
+    const engine::Quad& drawnQuad() {
+        h->advanceFrames(1);
+        return h->director().renderQueue().quads().at(0);
+    }
+    engine::TextureCache& cache() { return h->engine().textureCache(); }
+};
+
+TEST_F(AtlasTest, APackedImageKeepsItsSizeAndNameAndDrawsFromItsRectangleOfThePage) {
+    auto sprite = engine::Sprite::create("left.png");
+    sprite->setPosition(160, 240);
+    scene->addChild(sprite);
+    EXPECT_EQ(sprite->contentSize(), (Size{40, 30}));
+    EXPECT_EQ(sprite->textureName(), "left.png");
+    EXPECT_EQ(sprite->boundingBox(), (engine::Rect{140, 225, 40, 30}));
+
+    const engine::Quad& quad = drawnQuad();
+    EXPECT_EQ(quad.texture->name(), "page.png");
+    // Bottom-left, then round: u from 2 / 100 to 42 / 100, v from 2 / 50 (top) to 32 / 50.
+    EXPECT_FLOAT_EQ(quad.corners[0].u, 0.02f);
+    EXPECT_FLOAT_EQ(quad.corners[0].v, 0.64f);
+    EXPECT_FLOAT_EQ(quad.corners[2].u, 0.42f);
+    EXPECT_FLOAT_EQ(quad.corners[2].v, 0.04f);
+
+    sprite->setFlipX(true);
+    EXPECT_FLOAT_EQ(drawnQuad().corners[0].u, 0.42f);
+    EXPECT_FLOAT_EQ(drawnQuad().corners[1].u, 0.02f);
+}
+
+TEST_F(AtlasTest, ImagesOfOnePageShareItsTextureAndTheBarShowsItsPartOfTheRectangle) {
+    auto bar = engine::ProgressTimer::create("left.png");
+    bar->setMidpoint({0, 0.5f});
+    bar->setBarChangeRate({1, 0});
+    bar->setPercentage(50);
+    bar->setPosition(160, 240);
+    scene->addChild(bar);
+    auto other = engine::Sprite::create("right.png");
+    other->setPosition(100, 100);
+    scene->addChild(other);
+    h->advanceFrames(1);
+    const auto& quads = h->director().renderQueue().quads();
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_EQ(quads[0].texture, quads[1].texture);
+    EXPECT_FLOAT_EQ(quads[0].corners[1].u, 0.22f) << "half of the image's 40 pixels, from its left at 2";
+    EXPECT_EQ(cache().residentBytes(), 4u * 100 * 50) << "the page alone holds pixels";
+}
+
+TEST_F(AtlasTest, NamesWithoutAUsableRectangleLoadTheirOwnFiles) {
+    for (const auto& [name, size] : {std::pair{"loose.png", Size{12, 14}}, std::pair{"broken.png", Size{9, 9}},
+                                     std::pair{"offpage.png", Size{8, 8}}}) {
+        SCOPED_TRACE(name);
+        auto sprite = engine::Sprite::create(name);
+        EXPECT_EQ(sprite->contentSize(), size);
+        EXPECT_EQ(&sprite->texture()->pixelSource(), sprite->texture());
+        EXPECT_FALSE(sprite->texture()->isPlaceholder());
+    }
+}
+
+TEST_F(AtlasTest, APageGoesWithTheLastImageDrawnFromIt) {
+    auto sprite = engine::Sprite::create("left.png");
+    cache().texture("right.png");
+    cache().removeAllTextures();
+    EXPECT_TRUE(cache().contains("page.png"));
+    EXPECT_FALSE(cache().contains("right.png"));
+    sprite.reset();
+    cache().removeAllTextures();
+    EXPECT_EQ(cache().size(), 0u);
+    EXPECT_EQ(cache().residentBytes(), 0u);
+}
+
+} // namespace
