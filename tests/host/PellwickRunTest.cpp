@@ -47,8 +47,10 @@ protected:
     // Runs the program with the given arguments (and standard input), in the test's folder.
     Outcome run(const std::string& arguments, const std::string& input = "") { return runIn(folder, arguments, input); }
     static Outcome runIn(const std::filesystem::path& where, const std::string& arguments, const std::string& input = "") {
-        const std::string command = "cd '" + where.string() + "' && printf '%s' '" + input + "' | '" PELLWICK_PROGRAM
-                                    "' --headless --data-dir data " + arguments + " 2>&1";
+        // The input is all in a file before the program starts, so a short script cannot end
+        // before a slow pipe has delivered it.
+        const std::string command = "cd '" + where.string() + "' && printf '%s' '" + input + "' > standard-input.txt && '" PELLWICK_PROGRAM
+                                    "' --headless --data-dir data " + arguments + " < standard-input.txt 2>&1";
         FILE* pipe = ::popen(command.c_str(), "r");
         std::string output;
         char buffer[4096];
