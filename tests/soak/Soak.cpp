@@ -12,6 +12,8 @@
 #include <engine/Menu.h>
 #include <engine/MenuItem.h>
 
+#include <gtest/gtest.h>
+
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -222,8 +224,11 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: soak [--events N] [--seed S]\n");
         return 2;
     }
-    Soak soak(options.seed);
-    soak.play(options.events);
-    soak.report(options.events, options.seed);
-    return 0;
+    {
+        Soak soak(options.seed);
+        soak.play(options.events);
+        soak.report(options.events, options.seed);
+    }
+    // The harness checks at its end that every file the game asked for exists.
+    return ::testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed() ? 1 : 0;
 }
