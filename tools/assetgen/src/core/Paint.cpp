@@ -91,30 +91,26 @@ void glint(cairo_t* cr, Point centre, double rx, double ry, double alpha) {
     cairo_fill(cr);
 }
 
-void softLight(cairo_t* cr, Point centre, double rx, double ry, double alpha) {
+namespace {
+
+// An ellipse of one grey, full at its centre and fading to nothing at its edge.
+void radialFade(cairo_t* cr, Point centre, double rx, double ry, double grey, double alpha) {
     SavedState state(cr);
     cairo_translate(cr, centre.x, centre.y);
     cairo_scale(cr, rx, ry);
-    cairo_pattern_t* light = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(light, 0, 1, 1, 1, alpha);
-    cairo_pattern_add_color_stop_rgba(light, 1, 1, 1, 1, 0);
-    cairo_set_source(cr, light);
+    cairo_pattern_t* fade = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fade, 0, grey, grey, grey, alpha);
+    cairo_pattern_add_color_stop_rgba(fade, 1, grey, grey, grey, 0);
+    cairo_set_source(cr, fade);
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_fill(cr);
-    cairo_pattern_destroy(light);
+    cairo_pattern_destroy(fade);
 }
 
-void dropShadow(cairo_t* cr, Point centre, double rx, double ry, double alpha) {
-    SavedState state(cr);
-    cairo_translate(cr, centre.x, centre.y);
-    cairo_scale(cr, rx, ry);
-    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, alpha);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0);
-    cairo_set_source(cr, p);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-}
+}  // namespace
+
+void softLight(cairo_t* cr, Point centre, double rx, double ry, double alpha) { radialFade(cr, centre, rx, ry, 1, alpha); }
+
+void dropShadow(cairo_t* cr, Point centre, double rx, double ry, double alpha) { radialFade(cr, centre, rx, ry, 0, alpha); }
 
 }  // namespace assetgen
