@@ -24,11 +24,7 @@ void drawDrillGrip(cairo_t* cr, Size box) {
     // The neck rises from the finger to the head.
     cairo_move_to(cr, 135, 0);
     cairo_line_to(cr, 135, 100);
-    cairo_path_t* neck = cairo_copy_path(cr);
-    strokeLine(cr, Colour::hex(0x8a98a6), 24);
-    cairo_append_path(cr, neck);
-    strokeLine(cr, kBody, 16);
-    cairo_path_destroy(neck);
+    strokeTube(cr, Colour::hex(0x8a98a6), 24, kBody, 16);
     // The body leans down to the left.
     cairo_translate(cr, 135, 92);
     cairo_rotate(cr, 0.42);
@@ -49,11 +45,7 @@ void drawDrillHead(cairo_t* cr, Size box, int frame) {
     // The neck comes up from the bottom, over the finger, into the head.
     cairo_move_to(cr, 45, 120);
     cairo_line_to(cr, 45, 90);
-    cairo_path_t* neck = cairo_copy_path(cr);
-    strokeLine(cr, Colour::hex(0x8a98a6), 24);
-    cairo_append_path(cr, neck);
-    strokeLine(cr, kBody, 16);
-    cairo_path_destroy(neck);
+    strokeTube(cr, Colour::hex(0x8a98a6), 24, kBody, 16);
     // The burr points to the upper right corner, where the drilling is tested.
     {
         SavedState b(cr);

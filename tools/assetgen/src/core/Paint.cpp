@@ -91,6 +91,14 @@ void glint(cairo_t* cr, Point centre, double rx, double ry, double alpha) {
     cairo_fill(cr);
 }
 
+void strokeTube(cairo_t* cr, const Colour& rim, double rimWidth, const Colour& body, double bodyWidth) {
+    cairo_path_t* path = cairo_copy_path(cr);
+    strokeLine(cr, rim, rimWidth);
+    cairo_append_path(cr, path);
+    strokeLine(cr, body, bodyWidth);
+    cairo_path_destroy(path);
+}
+
 namespace {
 
 // An ellipse of one grey, full at its centre and fading to nothing at its edge.

@@ -17,6 +17,8 @@ void paintShape(cairo_t* cr, const Colour& base, double outline = 5.0);
 void paintSoft(cairo_t* cr, const Colour& base);
 // Outline only, round caps and joins.
 void strokeLine(cairo_t* cr, const Colour& c, double width);
+// A tube along the current path: stroked wide in its rim colour, then narrower in its body's.
+void strokeTube(cairo_t* cr, const Colour& rim, double rimWidth, const Colour& body, double bodyWidth);
 
 void ellipsePath(cairo_t* cr, Point centre, double rx, double ry);
 void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double radius);
