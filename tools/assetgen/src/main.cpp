@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "AtlasPages.h"
 #include "Families.h"
 #include "core/AssetWriter.h"
 #include "art/AtWorkSheets.h"
@@ -55,7 +56,7 @@ int main(int argc, char** argv) {
     try {
         // A stale file from an earlier run must not survive into the output.
         for (const char* sub : {"images", "sounds", "particles", "atlas"}) std::filesystem::remove_all(options->out / sub);
-        assetgen::AssetWriter assets(options->out, options->sheets.has_value());
+        assetgen::AssetWriter assets(options->out, options->sheets.has_value(), assetgen::atlasPageOf);
         assetgen::buildAllFamilies(assets, options->sources);
         assets.writeAtlas();
         assets.writeManifest();

@@ -20,8 +20,8 @@ std::string withExtension(const std::string& name, const std::string& extension)
 
 }  // namespace
 
-AssetWriter::AssetWriter(std::filesystem::path outDir, bool keepForSheets)
-    : outDir_(std::move(outDir)), keepForSheets_(keepForSheets) {}
+AssetWriter::AssetWriter(std::filesystem::path outDir, bool keepForSheets, PageOf pageOf)
+    : outDir_(std::move(outDir)), keepForSheets_(keepForSheets), pageOf_(std::move(pageOf)) {}
 
 void AssetWriter::record(const std::string& name, const std::string& relativePath, const std::string& bytes) {
     for (const auto& [other, path] : manifest_) {
@@ -33,7 +33,7 @@ void AssetWriter::record(const std::string& name, const std::string& relativePat
 
 void AssetWriter::image(const std::string& family, const std::string& name, Canvas canvas) {
     record(name, "images/" + name, canvas.pngBytes());
-    if (AtlasPacker::packs(family, name, canvas)) packer_.add(family, name, canvas);
+    if (const auto page = pageOf_(family, name)) packer_.add(*page, name, canvas);
     if (keepForSheets_) families_[family].push_back({name, std::move(canvas)});
 }
 

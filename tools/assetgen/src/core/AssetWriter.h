@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,7 +17,10 @@ namespace assetgen {
 // when those were asked for.
 class AssetWriter {
 public:
-    AssetWriter(std::filesystem::path outDir, bool keepForSheets);
+    // The atlas page an image goes on, or nothing for an image that is only a file.
+    using PageOf = std::function<std::optional<std::string>(const std::string& family, const std::string& name)>;
+
+    AssetWriter(std::filesystem::path outDir, bool keepForSheets, PageOf pageOf);
 
     void image(const std::string& family, const std::string& name, Canvas canvas);
     // An extra picture that only the contact sheet shows (for example a patient assembled).
@@ -43,6 +48,7 @@ private:
 
     std::filesystem::path outDir_;
     bool keepForSheets_;
+    PageOf pageOf_;
     std::map<std::string, std::string> manifest_;
     std::map<std::string, std::vector<SheetEntry>> families_;
     AtlasPacker packer_;
