@@ -36,13 +36,18 @@ constexpr float kCloseUpFadeSeconds = 0.5f;
 
 } // namespace
 
+// A scene that shares little with the one it replaces is built once that one has gone, so the
+// two scenes' images are never held at once: the chooser holds all four patients, the home
+// screen none. Phase to phase, the patient, the mouth and the backdrop carry over, so the next
+// phase is built while they are still held and they are decoded once.
+//
 // Both are reached from a close-up too (its back key, menu button or language overlay): the
 // phase three it covered goes with it, as nothing could ever return to it.
-void toHome() { director().replaceSceneStack(HelloWorld::scene()); }
+void toHome() { director().replaceSceneStack(&HelloWorld::scene); }
 
-void toCharacterSelection() { director().replaceSceneStack(CharacterSelection::scene()); }
+void toCharacterSelection() { director().replaceSceneStack(&CharacterSelection::scene); }
 
-void startTreatment() { director().replaceScene(Playarea1::scene()); }
+void startTreatment() { director().replaceScene(&Playarea1::scene); }
 
 bool hasNextPhase(int phase) { return phase >= 1 && phase <= static_cast<int>(kForward.size()); }
 

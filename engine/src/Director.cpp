@@ -63,6 +63,14 @@ void Director::replaceSceneStack(ScenePtr scene) {
     if (scene) pending_.push_back({ChangeKind::ReplaceStack, std::move(scene)});
 }
 
+void Director::replaceScene(SceneBuilder build) {
+    if (build) pending_.push_back({ChangeKind::Replace, nullptr, std::move(build)});
+}
+
+void Director::replaceSceneStack(SceneBuilder build) {
+    if (build) pending_.push_back({ChangeKind::ReplaceStack, nullptr, std::move(build)});
+}
+
 void Director::pushScene(ScenePtr scene) {
     if (scene) pending_.push_back({ChangeKind::Push, std::move(scene)});
 }
@@ -98,6 +106,7 @@ void Director::applyChange(Change change) {
         if (stack_.size() > 1) stack_.erase(stack_.begin(), stack_.end() - 1);
         [[fallthrough]];
     case ChangeKind::Replace: {
+        if (change.build) return replaceWithBuilt(change.build);
         if (stack_.empty()) {
             stack_.push_back(change.scene);
             change.scene->onEnter();
@@ -125,6 +134,20 @@ void Director::applyChange(Change change) {
         notify(SceneChange::Popped);
         return;
     }
+}
+
+void Director::replaceWithBuilt(const SceneBuilder& build) {
+    const bool replacing = !stack_.empty();
+    if (replacing) {
+        stack_.back()->onExit();
+        stack_.pop_back();
+    }
+    engine_.textureCache().removeAllTextures();
+    ScenePtr scene = build();
+    if (!scene) return callerMistake("replaceScene: the scene builder made no scene");
+    stack_.push_back(scene);
+    scene->onEnter();
+    notify(replacing ? SceneChange::Replaced : SceneChange::Entered);
 }
 
 void Director::queueTouches(TouchPhase phase, std::vector<TouchInput> touches) {

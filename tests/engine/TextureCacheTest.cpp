@@ -87,6 +87,28 @@ TEST_F(TextureCacheTest, AScenesTexturesGoWhenItLeavesAndACoveredScenesStay) {
         << "the most held at once: the next scene built while the first still ran";
 }
 
+TEST_F(TextureCacheTest, AReplacingSceneBuiltWhenAskedNeverSharesTheMemoryWithTheOneItReplaces) {
+    images.add("old.png", 30, 10);
+    images.add("next.png", 40, 10);
+    auto& cache = h.engine().textureCache();
+    scene->addChild(engine::Sprite::create("old.png"));
+    std::weak_ptr<engine::Scene> oldAlive = scene;
+    scene.reset();
+    bool oldGoneWhenBuilt = false;
+    h.director().replaceSceneStack([&] {
+        oldGoneWhenBuilt = oldAlive.expired() && !cache.contains("old.png");
+        auto next = engine::Scene::create();
+        next->addChild(engine::Sprite::create("next.png"));
+        return next;
+    });
+    EXPECT_TRUE(cache.contains("old.png")) << "built at the end of the frame, not when asked";
+    h.advanceFrames(1);
+    EXPECT_TRUE(oldGoneWhenBuilt);
+    ASSERT_NE(h.runningScene(), nullptr);
+    EXPECT_TRUE(h.runningScene()->isRunning());
+    EXPECT_EQ(cache.peakResidentBytes(), static_cast<std::size_t>(4 * 40 * 10)) << "the larger of the two, not their sum";
+}
+
 TEST_F(TextureCacheTest, AMissingImageGivesAPlaceholderAndOneLogLinePerName) {
     auto& cache = h.engine().textureCache();
     auto sprite = engine::Sprite::create("nowhere.png");

@@ -21,6 +21,8 @@ class Engine;
 enum class SceneChange { Entered, Replaced, Pushed, Popped };
 // Told of every change of the scene stack, with the scene now running.
 using SceneObserver = std::function<void(SceneChange change, Scene& running)>;
+// Makes the scene that comes next, when the director is ready for it.
+using SceneBuilder = std::function<ScenePtr()>;
 
 // A finger as the platform reports it: window pixels, origin top-left.
 struct TouchInput {
@@ -62,6 +64,13 @@ public:
     // the stack then holds the new scene alone. A transition still hands over from the running
     // scene, which is what the player sees.
     void replaceSceneStack(ScenePtr scene);
+    // As above, but the new scene is built only after the scenes it replaces have left and the
+    // images nothing else uses have been let go, so a change never holds two scenes' images at
+    // once (what a phone's memory allows is one scene's). Its building then runs at the end of
+    // the frame, like the change itself. A builder that makes no scene is the caller's mistake
+    // and leaves no scene running.
+    void replaceScene(SceneBuilder build);
+    void replaceSceneStack(SceneBuilder build);
     void pushScene(ScenePtr scene);
     void popScene();
     Scene* runningScene() const;
@@ -100,6 +109,7 @@ private:
     struct Change {
         ChangeKind kind;
         ScenePtr scene;
+        SceneBuilder build; // instead of a scene, for the replacing kinds
     };
     struct InputEvent {
         bool back;
@@ -108,6 +118,7 @@ private:
     };
     void runFrame(double dt);
     void applyChange(Change change);
+    void replaceWithBuilt(const SceneBuilder& build);
     void deliver(InputEvent& event);
     void dispatchOwner(TouchPhase phase);
 
