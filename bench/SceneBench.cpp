@@ -34,16 +34,19 @@ void chooserFrame(benchmark::State& state) {
     bench::measureFrames(state, game.director(), [&] { game.director().mainLoop(kFrame); });
 }
 
-// The queued touch itself is one allocation a frame (the host's list of fingers).
+// The brush picked up and dragged back and forth, one move a frame; the first moves, before
+// measuring, give the input buffers their room.
 void phaseOneDragFrame(benchmark::State& state) {
     RunningGame game(&Playarea1::scene);
     game.touch(engine::TouchPhase::Began, {528, 187});
     game.director().mainLoop(kFrame);
     int frame = 0;
-    bench::measureFrames(state, game.director(), [&] {
+    auto drag = [&] {
         game.touch(engine::TouchPhase::Moved, {520.0f + static_cast<float>(frame++ % 120), 560});
         game.director().mainLoop(kFrame);
-    });
+    };
+    for (int i = 0; i < 2; ++i) drag();
+    bench::measureFrames(state, game.director(), drag);
 }
 
 void joystickRestFrame(benchmark::State& state) {
