@@ -4,6 +4,9 @@
 
 #include <engine/Log.h>
 #include <engine/headless/HeadlessPlatform.h>
+#include <engine/headless/RecordingAudio.h>
+
+#include <algorithm>
 
 namespace bench {
 
@@ -28,10 +31,21 @@ void measureFrames(benchmark::State& state, engine::Director& director, const st
         state.SkipWithError("the allocation counter is not linked in");
         return;
     }
-    for (auto _ : state) frame();
+    // The headless audio remembers every call for the tests; emptied each frame, its list keeps
+    // its room, so its growing history is not counted as the game's.
+    auto* recording = dynamic_cast<engine::headless::RecordingAudio*>(&engine::Engine::current().audio());
+    if (recording) recording->clearCalls();
+    std::uint64_t worst = 0;
+    for (auto _ : state) {
+        const std::uint64_t start = allocationCount();
+        frame();
+        if (recording) recording->clearCalls();
+        worst = std::max(worst, allocationCount() - start);
+    }
     const std::uint64_t allocations = allocationCount() - before;
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["worst_frame_allocs"] = static_cast<double>(worst);
     state.counters["quads"] = static_cast<double>(director.renderQueue().quads().size());
 }
 

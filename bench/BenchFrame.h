@@ -18,8 +18,9 @@ inline constexpr double kFrame = 1.0 / 60.0;
 // which the frame handles like any other.
 std::unique_ptr<engine::Engine> headlessEngine(const std::filesystem::path& assets = {});
 
-// Times `frame` over the benchmark's iterations and counts the heap allocations it makes: the
-// allocs_per_frame counter, with the quads the last frame drew.
+// Times `frame` over the benchmark's iterations and counts the heap allocations it makes: on
+// average (allocs_per_frame) and in the frame that made the most (worst_frame_allocs), with the
+// quads the last frame drew.
 void measureFrames(benchmark::State& state, engine::Director& director, const std::function<void()>& frame);
 
 } // namespace bench

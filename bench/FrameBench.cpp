@@ -82,7 +82,8 @@ engine::ScenePtr busyScene(int& ticks) {
 }
 
 // Runs the busy scene past the first rounds of every action, so containers have their sizes,
-// then times `frame` and counts what it allocates.
+// and one frame of `frame`'s own (a drag's touch down), then times `frame` and counts what it
+// allocates.
 template <class Frame>
 void measure(benchmark::State& state, Frame frame) {
     auto engine = bench::headlessEngine();
@@ -90,6 +91,7 @@ void measure(benchmark::State& state, Frame frame) {
     engine::Director& director = engine->director();
     director.runWithScene(busyScene(ticks));
     for (int i = 0; i < 120; ++i) director.mainLoop(kFrame);
+    for (int i = 0; i < 2; ++i) frame(director);
     bench::measureFrames(state, director, [&] { frame(director); });
     benchmark::DoNotOptimize(ticks);
 }

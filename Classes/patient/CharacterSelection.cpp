@@ -69,7 +69,7 @@ bool CharacterSelection::build() {
     addPlainSprite("TG_Main_bg-ipad.png", {384, 512});
     resetTreatmentProgress();
     addPlainSprite("Character_chair.png", {238.277756f, 399.18277f});
-    patients.CharacterDesign(*this, {*this, &CharacterSelection::EyeBlinkingExpression});
+    patients.CharacterDesign(*this, SceneOperation::of<&CharacterSelection::EyeBlinkingExpression>(*this));
     face.setRig(patients.rig(SelectedCharacter));
 
     addPlainSprite("character_shelf.png", {378.002533f, 161.661453f});

@@ -14,6 +14,8 @@
 #include <engine/Engine.h>
 #include <engine/TextureCache.h>
 
+#include <initializer_list>
+#include <tuple>
 #include <utility>
 
 using engine::Point;
@@ -37,6 +39,16 @@ std::unique_ptr<engine::Action> moveTo(float duration, Point target) {
     return VekMoveTo::applyMove(duration, target.x, target.y);
 }
 
+// Eyelid frames: opening to rest, the blink (closes and opens twice, but the return at 0.4 s
+// cuts it after the first close), closing, half closed, sad, confused.
+constexpr std::initializer_list<int> kEyelidsOpen{2, 3, 4, 5};
+constexpr std::initializer_list<int> kEyelidsBlink{6, 7, 8, 9, 10, 10, 9, 8, 7, 6, 5,
+                                                   6, 7, 8, 9, 10, 10, 9, 8, 7, 6, 5};
+constexpr std::initializer_list<int> kEyelidsClose{5, 4, 3, 2, 1};
+constexpr std::initializer_list<int> kEyelidsSquint{13, 14, 15};
+constexpr std::initializer_list<int> kEyelidsSad{1, 2, 3, 4, 5, 6};
+constexpr std::initializer_list<int> kEyelidsConfused{16};
+
 } // namespace
 
 void FaceAnimator::setRig(PatientRig& rig) {
@@ -54,91 +66,157 @@ void FaceAnimator::setRig(PatientRig& rig) {
         keep(kEyebrowL, variant);
         keep(kEyebrowR, variant);
     }
+    moves_ = buildMoves();
+}
+
+FaceAnimator::Moves FaceAnimator::buildMoves() const {
+    Moves moves;
+    moves.earsRest = earMoves({0, 0});
+    moves.earsRaised = earMoves({0, -10});
+    moves.earsUp = earMoves({0, 5});
+    moves.earsDown = earMoves({0, -5});
+
+    moves.eyelidsOpen = eyelidRuns(kEyelidsOpen, 0.01f);
+    moves.eyelidsBlink = eyelidRuns(kEyelidsBlink, 0.08f);
+    moves.eyelidsClose = eyelidRuns(kEyelidsClose, 0.01f);
+    moves.eyelidsSquint = eyelidRuns(kEyelidsSquint, 0.01f);
+    moves.eyelidsSad = eyelidRuns(kEyelidsSad, 0.01f);
+    moves.eyelidsConfused = eyelidRuns(kEyelidsConfused, 0.01f);
+
+    moves.browsNormal = browJumps(3, {0, 0}, {0, 0}, 0.1f, 10, 1);
+    moves.browsBlink = browJumps(5, {0, 0}, {0, 0}, 0.3f, 10 * layout::win().height / layout::kCanvas.height, 1);
+    moves.browsLeftWink = browJumps(5, {5, -5}, {-5, -5}, 0.3f, 10, 1);
+    moves.browsRightWink = browJumps(5, {5, 5}, {5, 5}, 0.3f, 10, 1);
+    moves.browsHappy = browJumps(5, {0, 7}, {0, 7}, 0.05f, 5, 1);
+    moves.browsSad = browJumps(5, {0, 0}, {0, 0}, 0.3f, 2, 2);
+    moves.browsConfused = browJumps(5, {0, 0}, {0, 0}, 0.3f, 10, 1);
+
+    moves.hairHappy = hairMoves({0, 5}, {0, 10});
+    moves.hairSad = hairMoves({0, -3}, {0, 0});
+    moves.hairConfused = hairMoves({0, -5}, {0, -5});
+
+    auto plainScale = [] { return Kept(VekScaleTo::applyScale(0.1f, layout::plainScaleX(), layout::plainScaleY())); };
+    moves.eyeWhitesPlain = {plainScale(), plainScale()};
+    // Eyes darting about; the return at 1.0 s cuts the last step short with its reset to home.
+    auto dart = [](Point home, const Point (&offsets)[6]) {
+        return Kept(VekSequence::applySequence(
+            moveTo(0.2f, offsetFrom(home, offsets[0])), moveTo(0.2f, offsetFrom(home, offsets[1])),
+            moveTo(0.2f, offsetFrom(home, offsets[2])), moveTo(0.2f, offsetFrom(home, offsets[3])),
+            moveTo(0.2f, offsetFrom(home, offsets[4])), moveTo(0.2f, offsetFrom(home, offsets[5]))));
+    };
+    moves.eyeballsDart = {dart(rig_->home.eyeballL, {{-10, -5}, {-10, -3}, {-8, -8}, {10, -5}, {-12, -1}, {0, 0}}),
+                          dart(rig_->home.eyeballR, {{-10, -5}, {-8, -3}, {-8, -7}, {10, -4}, {-12, -1}, {0, 0}})};
+    moves.eyeballsHome = {Kept(moveTo(0.2f, rig_->home.eyeballL)), Kept(moveTo(0.2f, rig_->home.eyeballR))};
+    return moves;
+}
+
+FaceAnimator::Pair FaceAnimator::eyelidRuns(std::initializer_list<int> frames, float delay) const {
+    auto run = [&](const char* images) {
+        VekArray names;
+        for (int frame : frames) names.setObject(VekString::stringWithFormat(images, rig_->patient, frame));
+        return Kept(VekFrameAnimation::applyFrame(delay, names));
+    };
+    return {run(kEyelidL), run(kEyelidR)};
+}
+
+FaceAnimator::Pair FaceAnimator::earMoves(Point offset) const {
+    auto eased = [&](Point home) { return Kept(VekEaseBackInOut::applyAction(moveTo(0.2f, offsetFrom(home, offset)))); };
+    return {eased(rig_->home.earL), eased(rig_->home.earR)};
+}
+
+FaceAnimator::BrowJump FaceAnimator::browJumps(int variant, Point offsetL, Point offsetR, float duration, float height,
+                                                int jumps) const {
+    auto jump = [&](Point home, Point offset) {
+        const Point target = offsetFrom(home, offset);
+        return Kept(VekJumpTo::applyJump(duration, target.x, target.y, height, jumps));
+    };
+    return {VekString::stringWithFormat(kEyebrowL, rig_->patient, variant).fetchstring(),
+            VekString::stringWithFormat(kEyebrowR, rig_->patient, variant).fetchstring(),
+            {jump(rig_->home.eyebrowL, offsetL), jump(rig_->home.eyebrowR, offsetR)}};
+}
+
+FaceAnimator::HairMove FaceAnimator::hairMoves(Point hairOffset, Point hair2Offset) const {
+    auto bounceTo = [](Point target) { return Kept(VekEaseBounce::applyEaseBounce(moveTo(0.1f, target))); };
+    return {bounceTo(offsetFrom(rig_->home.hair, hairOffset)),
+            rig_->hair2 ? bounceTo(offsetFrom(rig_->home.hair2, hair2Offset)) : nullptr};
 }
 
 void FaceAnimator::NormalExpression() {
     setBusy(0);
-    earMove({0, 0});
-    frameRunBoth({2, 3, 4, 5}, 0.01f);
+    earMove(moves_.earsRest);
+    frameRunBoth(moves_.eyelidsOpen);
     stopEyeballs();
     eyeballSet({0, 0});
-    browJumpBoth(3, {0, 0}, 0.1f, 10, 1);
+    browJumpBoth(moves_.browsNormal);
 }
 
 void FaceAnimator::EyeBlinkingExpression() {
     if (settings_.blinkStopsEyeballs) stopEyeballs();
     setBusy(1);
-    // Closes and opens twice, but the return at 0.4 s cuts it after the first close.
-    frameRunBoth({6, 7, 8, 9, 10, 10, 9, 8, 7, 6, 5, 6, 7, 8, 9, 10, 10, 9, 8, 7, 6, 5}, 0.08f);
+    frameRunBoth(moves_.eyelidsBlink);
     eyeballSet({0, -7});
-    browJumpBoth(5, {0, 0}, 0.3f, 10 * layout::win().height / layout::kCanvas.height, 1);
+    browJumpBoth(moves_.browsBlink);
     returnAfter(0.4f);
 }
 
 void FaceAnimator::LeftEyeCloseAnimation() {
     setBusy(1);
-    earMove({0, -10});
-    frameRun(*rig_->eyelidL, kEyelidL, {5, 4, 3, 2, 1}, 0.01f);
-    frameRun(*rig_->eyelidR, kEyelidR, {13, 14, 15}, 0.01f);
+    earMove(moves_.earsRaised);
+    frameRun(*rig_->eyelidL, moves_.eyelidsClose.left);
+    frameRun(*rig_->eyelidR, moves_.eyelidsSquint.right);
     eyeballSet({0, -7});
-    browJump(*rig_->eyebrowL, kEyebrowL, rig_->home.eyebrowL, 5, {5, -5}, 0.3f, 10, 1);
-    browJump(*rig_->eyebrowR, kEyebrowR, rig_->home.eyebrowR, 5, {-5, -5}, 0.3f, 10, 1);
+    browJumpBoth(moves_.browsLeftWink);
     returnAfter(0.8f);
 }
 
 void FaceAnimator::RightEyeCloseAnimation() {
     setBusy(1);
-    earMove({0, -10});
-    frameRun(*rig_->eyelidL, kEyelidL, {13, 14, 15}, 0.01f);
-    frameRun(*rig_->eyelidR, kEyelidR, {5, 4, 3, 2, 1}, 0.01f);
+    earMove(moves_.earsRaised);
+    frameRun(*rig_->eyelidL, moves_.eyelidsSquint.left);
+    frameRun(*rig_->eyelidR, moves_.eyelidsClose.right);
     eyeballSet({0, -7});
-    browJumpBoth(5, {5, 5}, 0.3f, 10, 1);
+    browJumpBoth(moves_.browsRightWink);
     returnAfter(0.4f);
 }
 
 void FaceAnimator::HappyExpression() {
     setBusy(1);
-    hairMove({0, 5}, {0, 10});
-    earMove({0, 5});
+    hairMove(moves_.hairHappy);
+    earMove(moves_.earsUp);
     eyeWhitesTo({0, 5});
     eyelidsTo({0, 5});
-    frameRunBoth({5, 4, 3, 2, 1}, 0.01f);
+    frameRunBoth(moves_.eyelidsClose);
     eyeballSet({0, 5});
-    browJumpBoth(5, {0, 7}, 0.05f, 5, 1);
+    browJumpBoth(moves_.browsHappy);
     returnAfter(1.0f);
 }
 
 void FaceAnimator::SadExpression() {
     setBusy(1);
-    hairMove({0, -3}, {0, 0});
-    earMove({0, -5});
+    hairMove(moves_.hairSad);
+    earMove(moves_.earsDown);
     eyeWhitesTo({0, 0});
     eyelidsTo({0, 0});
-    frameRunBoth({1, 2, 3, 4, 5, 6}, 0.01f);
+    frameRunBoth(moves_.eyelidsSad);
     eyeballSet({0, -5});
-    browJumpBoth(5, {0, 0}, 0.3f, 2, 2);
+    browJumpBoth(moves_.browsSad);
     returnAfter(1.0f);
 }
 
 void FaceAnimator::ConfusedExpression() {
     setBusy(1);
-    hairMove({0, -5}, {0, -5});
-    earMove({0, 0});
+    hairMove(moves_.hairConfused);
+    earMove(moves_.earsRest);
     eyeWhitesTo({0, 0});
     eyelidsTo({0, 0});
-    frameRunBoth({16}, 0.01f);
-    // Eyes darting about; the return at 1.0 s cuts the last step short with its reset to home.
-    auto dart = [](engine::Sprite& eyeball, Point home, const Point (&offsets)[6]) {
-        eyeball.stopAllActions();
-        eyeball.setScale(layout::meanScale());
-        eyeball.runAction(VekSequence::applySequence(
-            moveTo(0.2f, offsetFrom(home, offsets[0])), moveTo(0.2f, offsetFrom(home, offsets[1])),
-            moveTo(0.2f, offsetFrom(home, offsets[2])), moveTo(0.2f, offsetFrom(home, offsets[3])),
-            moveTo(0.2f, offsetFrom(home, offsets[4])), moveTo(0.2f, offsetFrom(home, offsets[5]))));
-    };
-    dart(*rig_->eyeballL, rig_->home.eyeballL, {{-10, -5}, {-10, -3}, {-8, -8}, {10, -5}, {-12, -1}, {0, 0}});
-    dart(*rig_->eyeballR, rig_->home.eyeballR, {{-10, -5}, {-8, -3}, {-8, -7}, {10, -4}, {-12, -1}, {0, 0}});
-    browJumpBoth(5, {0, 0}, 0.3f, 10, 1);
+    frameRunBoth(moves_.eyelidsConfused);
+    for (auto [eyeball, dart] : {std::pair{rig_->eyeballL, &moves_.eyeballsDart.left},
+                                 std::pair{rig_->eyeballR, &moves_.eyeballsDart.right}}) {
+        eyeball->stopAllActions();
+        eyeball->setScale(layout::meanScale());
+        eyeball->runKeptAction(*dart);
+    }
+    browJumpBoth(moves_.browsConfused);
     returnAfter(1.0f);
 }
 
@@ -166,8 +244,8 @@ void FaceAnimator::NormalEyeRotation() {
         rig_->earL->setPosition(rig_->home.earL);
         rig_->earR->setPosition(rig_->home.earR);
     }
-    rig_->eyeballL->runAction(moveTo(0.2f, rig_->home.eyeballL));
-    rig_->eyeballR->runAction(moveTo(0.2f, rig_->home.eyeballR));
+    rig_->eyeballL->runKeptAction(moves_.eyeballsHome.left);
+    rig_->eyeballR->runKeptAction(moves_.eyeballsHome.right);
 }
 
 void FaceAnimator::setBusy(int busy) {
@@ -179,22 +257,20 @@ void FaceAnimator::stopEyeballs() {
     rig_->eyeballR->stopAllActions();
 }
 
-void FaceAnimator::frameRun(engine::Sprite& eyelid, const char* images, std::initializer_list<int> frames, float delay) {
-    VekArray names;
-    for (int frame : frames) names.setObject(VekString::stringWithFormat(images, rig_->patient, frame));
+void FaceAnimator::frameRun(engine::Sprite& eyelid, const Kept& run) {
     eyelid.stopAllActions();
-    eyelid.runAction(VekFrameAnimation::applyFrame(delay, names));
+    eyelid.runKeptAction(run);
 }
 
-void FaceAnimator::frameRunBoth(std::initializer_list<int> frames, float delay) {
-    frameRun(*rig_->eyelidL, kEyelidL, frames, delay);
-    frameRun(*rig_->eyelidR, kEyelidR, frames, delay);
+void FaceAnimator::frameRunBoth(const Pair& runs) {
+    frameRun(*rig_->eyelidL, runs.left);
+    frameRun(*rig_->eyelidR, runs.right);
 }
 
-void FaceAnimator::earMove(Point offset) {
-    for (auto [ear, home] : {std::pair{rig_->earL, rig_->home.earL}, std::pair{rig_->earR, rig_->home.earR}}) {
+void FaceAnimator::earMove(const Pair& moves) {
+    for (auto [ear, move] : {std::pair{rig_->earL, &moves.left}, std::pair{rig_->earR, &moves.right}}) {
         ear->stopAllActions();
-        ear->runAction(VekEaseBackInOut::applyAction(moveTo(0.2f, offsetFrom(home, offset))));
+        ear->runKeptAction(*move);
     }
 }
 
@@ -206,33 +282,30 @@ void FaceAnimator::eyeballSet(Point offset) {
     }
 }
 
-void FaceAnimator::browJump(engine::Sprite& brow, const char* images, Point home, int variant, Point offset, float duration,
-                            float height, int jumps) {
-    brow.stopAllActions();
-    brow.setTexture(VekString::stringWithFormat(images, rig_->patient, variant).fetchstring());
-    const Point target = offsetFrom(home, offset);
-    brow.runAction(VekJumpTo::applyJump(duration, target.x, target.y, height, jumps));
+void FaceAnimator::browJumpBoth(const BrowJump& jump) {
+    for (auto [brow, image, move] : {std::tuple{rig_->eyebrowL, &jump.imageL, &jump.jumps.left},
+                                     std::tuple{rig_->eyebrowR, &jump.imageR, &jump.jumps.right}}) {
+        brow->stopAllActions();
+        brow->setTexture(*image);
+        brow->runKeptAction(*move);
+    }
 }
 
-void FaceAnimator::browJumpBoth(int variant, Point offset, float duration, float height, int jumps) {
-    browJump(*rig_->eyebrowL, kEyebrowL, rig_->home.eyebrowL, variant, offset, duration, height, jumps);
-    browJump(*rig_->eyebrowR, kEyebrowR, rig_->home.eyebrowR, variant, offset, duration, height, jumps);
-}
-
-void FaceAnimator::hairMove(Point hairOffset, Point hair2Offset) {
-    auto bounceTo = [](engine::Sprite& hair, Point target) {
-        hair.stopAllActions();
-        hair.runAction(VekEaseBounce::applyEaseBounce(moveTo(0.1f, target)));
-    };
-    bounceTo(*rig_->hair, offsetFrom(rig_->home.hair, hairOffset));
-    if (rig_->hair2) bounceTo(*rig_->hair2, offsetFrom(rig_->home.hair2, hair2Offset));
+void FaceAnimator::hairMove(const HairMove& move) {
+    rig_->hair->stopAllActions();
+    rig_->hair->runKeptAction(move.hair);
+    if (rig_->hair2) {
+        rig_->hair2->stopAllActions();
+        rig_->hair2->runKeptAction(move.hair2);
+    }
 }
 
 void FaceAnimator::eyeWhitesTo(Point offset) {
-    for (auto [white, home] :
-         {std::pair{rig_->eyeWhiteL, rig_->home.eyeWhiteL}, std::pair{rig_->eyeWhiteR, rig_->home.eyeWhiteR}}) {
+    for (auto [white, home, scale] :
+         {std::tuple{rig_->eyeWhiteL, rig_->home.eyeWhiteL, &moves_.eyeWhitesPlain.left},
+          std::tuple{rig_->eyeWhiteR, rig_->home.eyeWhiteR, &moves_.eyeWhitesPlain.right}}) {
         white->stopAllActions();
-        white->runAction(VekScaleTo::applyScale(0.1f, layout::plainScaleX(), layout::plainScaleY()));
+        white->runKeptAction(*scale);
         white->setPosition(offsetFrom(home, offset));
     }
 }

@@ -9,6 +9,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -41,22 +42,52 @@ public:
     int expressionBusy = 0;
 
 private:
+    using Kept = std::shared_ptr<engine::Action>;
+    // One action each for the parts on the left and on the right of the face.
+    struct Pair {
+        Kept left, right;
+    };
+    // A brow jump and the brow images it shows.
+    struct BrowJump {
+        std::string imageL, imageR;
+        Pair jumps;
+    };
+    // hair2 moves only on the patient who has it.
+    struct HairMove {
+        Kept hair, hair2;
+    };
+    // Every action the operations run, built for the rig once and re-run from the start, so
+    // an expression allocates nothing.
+    struct Moves {
+        Pair earsRest, earsRaised, earsUp, earsDown;
+        Pair eyelidsOpen, eyelidsBlink, eyelidsClose, eyelidsSquint, eyelidsSad, eyelidsConfused;
+        BrowJump browsNormal, browsBlink, browsLeftWink, browsRightWink, browsHappy, browsSad, browsConfused;
+        HairMove hairHappy, hairSad, hairConfused;
+        Pair eyeWhitesPlain, eyeballsDart, eyeballsHome;
+    };
+
+    Moves buildMoves() const;
+    Pair eyelidRuns(std::initializer_list<int> frames, float delay) const;
+    Pair earMoves(engine::Point offset) const;
+    BrowJump browJumps(int variant, engine::Point offsetL, engine::Point offsetR, float duration, float height,
+                       int jumps) const;
+    HairMove hairMoves(engine::Point hairOffset, engine::Point hair2Offset) const;
+
     void setBusy(int busy);
     void stopEyeballs();
-    void frameRun(engine::Sprite& eyelid, const char* images, std::initializer_list<int> frames, float delay);
-    void frameRunBoth(std::initializer_list<int> frames, float delay);
-    void earMove(engine::Point offset);
+    void frameRun(engine::Sprite& eyelid, const Kept& run);
+    void frameRunBoth(const Pair& runs);
+    void earMove(const Pair& moves);
     void eyeballSet(engine::Point offset);
-    void browJump(engine::Sprite& brow, const char* images, engine::Point home, int variant, engine::Point offset,
-                  float duration, float height, int jumps);
-    void browJumpBoth(int variant, engine::Point offset, float duration, float height, int jumps);
-    void hairMove(engine::Point hairOffset, engine::Point hair2Offset);
+    void browJumpBoth(const BrowJump& jump);
+    void hairMove(const HairMove& move);
     void eyeWhitesTo(engine::Point offset);
     void eyelidsTo(engine::Point offset);
     void returnAfter(float seconds);
 
     PatientRig* rig_ = nullptr;
     std::vector<std::shared_ptr<engine::Texture>> keptImages_;
+    Moves moves_;
     SceneOperation normalExpression_;
     FaceSettings settings_;
 };

@@ -14,7 +14,7 @@ class FaceOperations : public Shell {
 public:
     template <class... ShellArgs>
     explicit FaceOperations(FaceSettings settings, ShellArgs&&... shellArgs)
-        : Shell(std::forward<ShellArgs>(shellArgs)...), face({*this, &FaceOperations::NormalExpression}, settings) {}
+        : Shell(std::forward<ShellArgs>(shellArgs)...), face(SceneOperation::of<&FaceOperations::NormalExpression>(*this), settings) {}
 
     void NormalExpression(float = 0) { face.NormalExpression(); }
     void EyeBlinkingExpression(float = 0) { face.EyeBlinkingExpression(); }

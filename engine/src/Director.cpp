@@ -96,7 +96,8 @@ void Director::end() {
         if (top->isRunning()) top->onExit();
     }
     owner_.reset();
-    input_.clear();
+    input_.events.clear();
+    input_.fingers.clear();
 }
 
 void Director::applyChange(Change change) {
@@ -150,18 +151,19 @@ void Director::replaceWithBuilt(const SceneBuilder& build) {
     notify(replacing ? SceneChange::Replaced : SceneChange::Entered);
 }
 
-void Director::queueTouches(TouchPhase phase, std::vector<TouchInput> touches) {
-    input_.push_back({false, phase, std::move(touches)});
+void Director::queueTouches(TouchPhase phase, std::span<const TouchInput> touches) {
+    input_.events.push_back({false, phase, input_.fingers.size(), touches.size()});
+    input_.fingers.insert(input_.fingers.end(), touches.begin(), touches.end());
 }
 
-void Director::queueBackKey() { input_.push_back({true, TouchPhase::Began, {}}); }
+void Director::queueBackKey() { input_.events.push_back({true, TouchPhase::Began, input_.fingers.size(), 0}); }
 
-void Director::deliver(InputEvent& event) {
+void Director::deliver(const InputEvent& event, std::span<const TouchInput> fingers) {
     if (event.back) {
         engine_.keypadDispatcher().dispatchBack();
         return;
     }
-    for (const TouchInput& input : event.touches) {
+    for (const TouchInput& input : fingers.subspan(event.first, event.count)) {
         // One finger per gesture: the first down owns the handlers until it lifts.
         if (owner_ && owner_->id() != input.id) continue;
         const Point world = convertToGL(input.locationInView);
@@ -194,11 +196,12 @@ void Director::runFrame(double dt) {
     time_ += dt;
     engine_.scheduler().beginFrame();
     engine_.actionManager().beginFrame();
-    if (!input_.empty()) {
+    if (!input_.events.empty()) {
         // Swapped with a kept buffer: handlers may queue input for the next frame meanwhile.
-        delivering_.swap(input_);
-        for (InputEvent& event : delivering_) deliver(event);
-        delivering_.clear();
+        std::swap(delivering_, input_);
+        for (const InputEvent& event : delivering_.events) deliver(event, delivering_.fingers);
+        delivering_.events.clear();
+        delivering_.fingers.clear();
     }
     engine_.scheduler().update(dt);
     engine_.actionManager().update(dt);

@@ -163,6 +163,10 @@ Action* Node::runAction(std::unique_ptr<Action> action) {
     return Engine::current().actionManager().add(*this, std::move(action));
 }
 
+Action* Node::runKeptAction(const std::shared_ptr<Action>& action) {
+    return Engine::current().actionManager().add(*this, action);
+}
+
 void Node::stopAllActions() { Engine::current().actionManager().removeAllFrom(*this); }
 
 void Node::stopAction(Action* action) { Engine::current().actionManager().remove(action); }

@@ -38,8 +38,16 @@ void Scheduler::add(Node& target, TimerKey key, TimerCallback callback, float in
         if (!once && !existing->once) existing->interval = interval;
         return;
     }
-    timers_.push_back(std::make_unique<Timer>(Timer{target.weak_from_this(), &target, std::move(key),
-                                                    std::move(callback), interval, 0, once, false, frame_}));
+    Timer made{target.weak_from_this(), &target, std::move(key), std::move(callback), interval, 0, once, false, frame_};
+    if (spare_.empty()) {
+        // Room for every timer to end at once, taken now, so ending timers never allocates.
+        spare_.reserve(timers_.size() + 1);
+        timers_.push_back(std::make_unique<Timer>(std::move(made)));
+        return;
+    }
+    *spare_.back() = std::move(made);
+    timers_.push_back(std::move(spare_.back()));
+    spare_.pop_back();
 }
 
 void Scheduler::schedule(Node& target, TimerKey key, TimerCallback callback, float interval) {
@@ -96,7 +104,14 @@ void Scheduler::update(double dt) {
 
 void Scheduler::compact() {
     if (updating_) return;
-    std::erase_if(timers_, [](const auto& timer) { return timer->dead; });
+    // What a finished timer's callback holds goes now; the timer itself waits to be reused.
+    for (auto& timer : timers_)
+        if (timer->dead) {
+            timer->callback = nullptr;
+            timer->target.reset();
+            spare_.push_back(std::move(timer));
+        }
+    std::erase(timers_, nullptr);
 }
 
 } // namespace engine

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 using harness::Harness;
@@ -113,6 +115,26 @@ TEST_F(SchedulerTest, ACallbackMayRescheduleItselfOrDestroyItsOwnTarget) {
     h.advanceFrames(2);
     EXPECT_TRUE(watch.expired());
     EXPECT_EQ(h.engine().scheduler().timerCount(), 0u);
+}
+
+TEST_F(SchedulerTest, AnEndedTimerLetsGoOfItsCallbackAndLeavesNothingToTheNext) {
+    auto held = std::make_shared<int>(0);
+    counter->scheduleOnce(engine::TimerKey("once"), [held](float) { ++*held; }, 0.1f);
+    h.advanceFrames(8);
+    EXPECT_EQ(*held, 1);
+    EXPECT_EQ(held.use_count(), 1) << "the fired one-shot still holds its callback";
+
+    // The next timer takes the ended one's place and none of its state: it repeats, on its own
+    // interval counted from now.
+    int fired = 0;
+    counter->schedule(engine::TimerKey("every"), [&](float) { ++fired; }, 0.25f);
+    h.advanceFrames(14);
+    EXPECT_EQ(fired, 0);
+    h.advanceFrames(1);
+    EXPECT_EQ(fired, 1);
+    h.advanceFrames(15);
+    EXPECT_EQ(fired, 2);
+    EXPECT_EQ(*held, 1);
 }
 
 TEST_F(SchedulerTest, RemovingATargetStopsItsTimers) {

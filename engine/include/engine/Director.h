@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <functional>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -81,7 +83,11 @@ public:
 
     // Input, delivered at the start of the next frame in the order given. The first finger
     // down owns the gesture until it lifts: fingers that come down meanwhile reach nobody.
-    void queueTouches(TouchPhase phase, std::vector<TouchInput> touches);
+    // The fingers are copied into a kept buffer, so queueing allocates nothing once it has grown.
+    void queueTouches(TouchPhase phase, std::span<const TouchInput> touches);
+    void queueTouches(TouchPhase phase, std::initializer_list<TouchInput> touches) {
+        queueTouches(phase, std::span<const TouchInput>(touches.begin(), touches.size()));
+    }
     void queueBackKey();
 
     // One frame: input, timers, actions, scene change, draw; then the frame's writes to the
@@ -111,15 +117,21 @@ private:
         ScenePtr scene;
         SceneBuilder build; // instead of a scene, for the replacing kinds
     };
+    // Its fingers are `count` of the queue's fingers from `first`.
     struct InputEvent {
         bool back;
         TouchPhase phase;
-        std::vector<TouchInput> touches;
+        std::size_t first;
+        std::size_t count;
+    };
+    struct InputQueue {
+        std::vector<InputEvent> events;
+        std::vector<TouchInput> fingers;
     };
     void runFrame(double dt);
     void applyChange(Change change);
     void replaceWithBuilt(const SceneBuilder& build);
-    void deliver(InputEvent& event);
+    void deliver(const InputEvent& event, std::span<const TouchInput> fingers);
     void dispatchOwner(TouchPhase phase);
 
     void notify(SceneChange change);
@@ -130,8 +142,8 @@ private:
     Size frame_;
     std::vector<ScenePtr> stack_;
     std::vector<Change> pending_;
-    std::vector<InputEvent> input_;
-    std::vector<InputEvent> delivering_;
+    InputQueue input_;
+    InputQueue delivering_;
     // The finger that owns the gesture; others that come down meanwhile reach nobody.
     std::unique_ptr<Touch> owner_;
     TouchSet touchSet_;

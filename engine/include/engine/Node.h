@@ -131,6 +131,10 @@ public:
 
     // Actions: the first step is on the frame after this call.
     Action* runAction(std::unique_ptr<Action> action);
+    // An action the caller keeps to run again (built once, not per run): it starts from its
+    // start each time, and running it while it still runs, here or on another node, stops that
+    // run first.
+    Action* runKeptAction(const std::shared_ptr<Action>& action);
     void stopAllActions();
     void stopAction(Action* action);
     std::size_t numberOfRunningActions() const;

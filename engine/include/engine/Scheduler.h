@@ -16,6 +16,8 @@ using TimerCallback = std::function<void(float dt)>;
 // Timers per target and operation, ticked once per frame while their target is running.
 // Asking again for a timer that is already scheduled for the same target and operation only
 // sets its interval: no second timer, and a pending one-shot keeps its original moment.
+// Finished timers are kept for reuse, so scheduling in a steady game allocates nothing beyond
+// what its callback itself needs.
 class Scheduler {
 public:
     Scheduler();
@@ -45,6 +47,7 @@ private:
     void compact();
 
     std::vector<std::unique_ptr<Timer>> timers_;
+    std::vector<std::unique_ptr<Timer>> spare_;
     std::uint64_t frame_ = 0;
     bool updating_ = false;
 };

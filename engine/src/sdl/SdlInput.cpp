@@ -123,7 +123,7 @@ void SdlInput::handleFinger(const SDL_TouchFingerEvent& event) {
 
 void SdlInput::flushFingers() {
     if (pending_.empty()) return;
-    director_.queueTouches(pendingPhase_, std::move(pending_));
+    director_.queueTouches(pendingPhase_, pending_);
     pending_.clear();
 }
 
