@@ -50,17 +50,38 @@ public:
     void write(std::string_view) override {}
 };
 
+// The SDL loader, noting every file it decodes: a scene's build decodes the images of parts it
+// keeps hidden or parked (the chooser's other three patients, tools waiting off screen), which
+// its first frame never draws.
+class NotingLoader : public engine::TextureLoader {
+public:
+    NotingLoader(SDL_Renderer* renderer, std::vector<std::string>& decoded)
+        : loader_(renderer, engine::AssetCatalog(PELLWICK_ASSET_DIR)), decoded_(decoded) {}
+    std::shared_ptr<engine::Texture> load(const std::string& name) override {
+        decoded_.push_back(name);
+        return loader_.load(name);
+    }
+    std::optional<engine::AtlasRegion> region(const std::string& name) const override { return loader_.region(name); }
+    std::shared_ptr<engine::Texture> placeholder(const std::string& name, engine::Size size) override {
+        return loader_.placeholder(name, size);
+    }
+
+private:
+    engine::sdl::SdlTextureLoader loader_;
+    std::vector<std::string>& decoded_;
+};
+
 // An engine drawing with SDL into a 640 x 960 window nobody sees.
 struct SdlGame {
     std::unique_ptr<engine::sdl::SdlVideo> video;
     engine::sdl::SdlRenderer* renderer = nullptr;
     std::unique_ptr<engine::Engine> engine;
+    std::vector<std::string> decoded;
 
     explicit SdlGame(engine::sdl::SdlVideo& window) {
         auto headless = engine::headless::makeHeadlessPlatform(PELLWICK_ASSET_DIR, std::filesystem::temp_directory_path());
         headless.platform.log = std::make_unique<DroppedLog>();
-        const engine::AssetCatalog catalog(PELLWICK_ASSET_DIR);
-        headless.platform.textures = std::make_unique<engine::sdl::SdlTextureLoader>(window.renderer(), catalog);
+        headless.platform.textures = std::make_unique<NotingLoader>(window.renderer(), decoded);
         auto drawing = std::make_unique<engine::sdl::SdlRenderer>(window.renderer());
         renderer = drawing.get();
         headless.platform.renderer = std::move(drawing);
@@ -160,6 +181,7 @@ void benchScene(engine::sdl::SdlVideo& window, const SceneCase& scene) {
     game.director().runWithScene(scene.build());
     game.director().mainLoop(kFrame);
     const double buildMs = msSince(buildStart);
+    const std::vector<std::string> builtFrom = game.decoded;
     for (int i = 0; i < 30; ++i) {
         scene.input(game, i);
         game.director().mainLoop(kFrame);
@@ -179,19 +201,27 @@ void benchScene(engine::sdl::SdlVideo& window, const SceneCase& scene) {
     const double plainMs = timeFrames(window.renderer(), [&](int) { fewest.draw(window.renderer()); });
     const double perQuadMs = timeFrames(window.renderer(), [&](int) { perQuad.draw(window.renderer()); });
 
-    std::set<std::string> sources;
+    // The build against decoding and uploading, alone, every file it decoded; and, for scale, the
+    // files of the textures its quads draw from (hidden and parked parts left out).
+    std::set<std::string> drawnFrom;
     for (const engine::Quad& quad : everything)
-        if (quad.texture) sources.insert(quad.texture->name());
+        if (quad.texture) drawnFrom.insert(quad.texture->name());
     engine::sdl::SdlTextureLoader loader(window.renderer(), engine::AssetCatalog(PELLWICK_ASSET_DIR));
-    const auto decodeStart = Clock::now();
-    std::vector<std::shared_ptr<engine::Texture>> decoded;
-    for (const std::string& name : sources) decoded.push_back(loader.load(name));
-    const double decodeMs = msSince(decodeStart);
+    auto decodeAlone = [&](const auto& names) {
+        const auto start = Clock::now();
+        std::vector<std::shared_ptr<engine::Texture>> textures;
+        for (const std::string& name : names) textures.push_back(loader.load(name));
+        return msSince(start);
+    };
+    const double decodeMs = decodeAlone(builtFrom);
+    const double drawnMs = decodeAlone(drawnFrom);
 
     std::printf("  %-28s engine %6.3f ms  plain %6.3f ms  ratio %.2f  vs one call a quad %6.3f ms (%.2f)  "
-                "draw calls %2d (was %zu)  build %6.1f ms  decode %6.1f ms of %zu textures (%.2f)\n",
+                "draw calls %2d (was %zu)  build %6.1f ms  decode %6.1f ms of the %zu files it decoded (%.2f), "
+                "%6.1f ms of the %zu its quads draw from\n",
                 scene.name, engineMs, plainMs, engineMs / plainMs, perQuadMs, engineMs / perQuadMs, drawCalls,
-                everything.size(), buildMs, decodeMs, sources.size(), buildMs / decodeMs);
+                everything.size(), buildMs, decodeMs, builtFrom.size(), buildMs / decodeMs, drawnMs,
+                drawnFrom.size());
 }
 
 void peakTextureMemory() {

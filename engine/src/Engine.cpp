@@ -45,4 +45,9 @@ Engine& Engine::current() {
 
 Engine* Engine::currentOrNull() { return currentEngine; }
 
+bool Engine::launch(Application& app) {
+    const HeldWrites held(userDefaults());
+    return app.didFinishLaunching();
+}
+
 } // namespace engine

@@ -119,11 +119,16 @@ void KeyValueUserDefaults::store(const std::string& key, Value value) {
 
 // A flush with nothing written since the last persist has nothing to put on disk.
 void KeyValueUserDefaults::flush() {
-    if (dirty_) commit();
+    if (dirty_ && holds_ == 0) commit();
 }
 
 void KeyValueUserDefaults::endFrame() {
-    if (dirty_) commit();
+    if (dirty_ && holds_ == 0) commit();
+}
+
+void KeyValueUserDefaults::releaseWrites() {
+    if (holds_ == 0) return;
+    if (--holds_ == 0 && dirty_) commit();
 }
 
 void KeyValueUserDefaults::commit() {

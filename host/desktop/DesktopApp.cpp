@@ -150,7 +150,7 @@ int DesktopApp::start() {
         *video_, engine_->director(),
         engine::sdl::LifecycleHandlers{[this] { enterBackground(); }, [this] { app_->willEnterForeground(); }});
     stdin_ = std::make_unique<StandardInputLines>();
-    return app_->didFinishLaunching() ? 0 : 1;
+    return engine_->launch(*app_) ? 0 : 1;
 }
 
 void DesktopApp::traceScenes() {

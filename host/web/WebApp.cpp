@@ -66,7 +66,7 @@ bool WebApp::start() {
         *video_, engine_->director(),
         engine::sdl::LifecycleHandlers{[this] { app_->didEnterBackground(); }, [this] { app_->willEnterForeground(); }});
     last_ = emscripten_get_now();
-    return app_->didFinishLaunching();
+    return engine_->launch(*app_);
 }
 
 void WebApp::frame() {

@@ -71,4 +71,31 @@ TEST(UserDefaultsTest, AValueAlreadyHeldAndAFlushWithNothingNewWriteNothing) {
     EXPECT_EQ(store.getInt("Scale_Ratio"), 1);
 }
 
+TEST(UserDefaultsTest, HeldWritesAndFlushesPersistOnceWhenTheOutermostHoldEnds) {
+    harness::Harness h;
+    engine::UserDefaults& store = h.engine().userDefaults();
+    {
+        const engine::HeldWrites launch(store);
+        store.setFloat("Scale_Ratio", 1.0f);
+        store.flush();
+        {
+            const engine::HeldWrites inner(store);
+            store.setBool("Ad_Gravity_Bottom", false);
+            store.flush();
+        }
+        store.endFrame();
+        EXPECT_EQ(h.userDefaults().persistCount(), 0) << "nothing is written while held";
+    }
+    EXPECT_EQ(h.userDefaults().persistCount(), 1);
+    EXPECT_EQ(h.userDefaults().flushCount(), 2);
+    EXPECT_FALSE(h.userDefaults().hasPendingWrites());
+
+    { const engine::HeldWrites idle(store); }
+    store.releaseWrites();
+    store.setInt("Emoji", 3);
+    store.flush();
+    EXPECT_EQ(h.userDefaults().persistCount(), 2) << "a hold with nothing written writes nothing, and an unmatched "
+                                                     "release leaves flushes as they were";
+}
+
 } // namespace

@@ -79,6 +79,7 @@ TEST(LaunchTest, EveryLaunchOverwritesTheBannerKeysAndRunsTheSplash) {
     EXPECT_FLOAT_EQ(game.userDefaults().getFloat(keys::ScaleRatio), 1.0f);
     EXPECT_FALSE(game.userDefaults().getBool(keys::AdGravityBottom));
     EXPECT_EQ(game.userDefaults().flushCount(), 2);
+    EXPECT_EQ(game.userDefaults().persistCount(), 1) << "the launch's flushes are one write as it returns";
     EXPECT_EQ(game.screenName(), "SplashActivity");
     EXPECT_FLOAT_EQ(game.audio().effectsVolume(), 1.0f);
     EXPECT_EQ(game.analytics().trackers(), std::vector<std::string>{GameApplication::kTrackingId});

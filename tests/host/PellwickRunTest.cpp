@@ -20,7 +20,9 @@
 #include <thread>
 
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -394,6 +396,47 @@ TEST_F(PellwickRunTest, BackOnTheSplashClosesTheGameAndEntryPointsRunByName) {
     EXPECT_TRUE(std::any_of(writes.begin(), writes.end(), [](const auto& w) {
         return w["key"] == "Scale_Ratio" && std::abs(w["value"].template get<double>() - 0.9) < 1e-6;
     }));
+}
+
+// Each write of the store renames a fresh temporary file onto "userdefaults.json". The kernel
+// merges an event with an identical one just before it, so the temporary's creation is watched
+// too: it stands between two renames.
+class StoreWrites {
+public:
+    explicit StoreWrites(const std::filesystem::path& folder) : watch_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        std::filesystem::create_directories(folder);
+        EXPECT_GE(::inotify_add_watch(watch_, folder.c_str(), IN_CREATE | IN_MOVED_TO), 0);
+    }
+    ~StoreWrites() { ::close(watch_); }
+    int count() {
+        alignas(inotify_event) char events[16384];
+        for (ssize_t n; (n = ::read(watch_, events, sizeof events)) > 0;)
+            for (ssize_t at = 0; at < n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                if ((event->mask & IN_MOVED_TO) && event->len > 0 && std::string(event->name) == "userdefaults.json")
+                    ++count_;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        return count_;
+    }
+
+private:
+    int watch_;
+    int count_ = 0;
+};
+
+TEST_F(PellwickRunTest, TheLaunchWritesTheStoreOnceWithBothOfItsKeys) {
+    std::filesystem::create_directories(folder / "data");
+    std::ofstream(folder / "data" / "userdefaults.json") << R"({"Scale_Ratio": 0.5, "Ad_Gravity_Bottom": true, "Emoji": 7})";
+    StoreWrites writes(folder / "data");
+    write("launch.txt", "quit\n");
+    const Outcome result = run("--script launch.txt");
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(writes.count(), 1) << "the launch's two flushes make one write";
+    const nlohmann::json stored = store();
+    EXPECT_EQ(stored.value("Scale_Ratio", 0.0), 1.0) << stored.dump();
+    EXPECT_EQ(stored.value("Ad_Gravity_Bottom", true), false) << stored.dump();
+    EXPECT_EQ(stored.value("Emoji", 0), 7) << "other keys are kept";
 }
 
 // Splash, home, the chooser: its progress reset is the only writer of those keys.

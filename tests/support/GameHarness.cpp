@@ -27,7 +27,7 @@ GameHarness::~GameHarness() {
     ADD_FAILURE() << "the game asked for files the asset catalog lacks:" << names;
 }
 
-void GameHarness::launch() { app_.didFinishLaunching(); }
+void GameHarness::launch() { engine().launch(app_); }
 
 std::string GameHarness::screenName() {
     engine::Scene* scene = runningScene();

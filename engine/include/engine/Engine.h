@@ -1,6 +1,7 @@
 #pragma once
 
 #include <engine/ActionManager.h>
+#include <engine/Application.h>
 #include <engine/Director.h>
 #include <engine/KeypadDispatcher.h>
 #include <engine/MessageCenter.h>
@@ -22,6 +23,10 @@ public:
 
     static Engine& current();
     static Engine* currentOrNull();
+
+    // Runs the game's launch handler, the store's writes held until it returns: the flushes it
+    // asks for become one write and one sync as it returns. Its result: false aborts the start.
+    bool launch(Application& app);
 
     Director& director() { return director_; }
     Scheduler& scheduler() { return scheduler_; }

@@ -28,6 +28,8 @@ public:
     void flush() override;
     void endFrame() override;
     void setKeyRules(KeyRules rules) override { rules_ = std::move(rules); }
+    void holdWrites() override { ++holds_; }
+    void releaseWrites() override;
 
     const std::map<std::string, Value>& values() const { return values_; }
     bool contains(const std::string& key) const { return values_.count(key) != 0; }
@@ -54,6 +56,7 @@ private:
     KeyRules rules_;
     WriteObserver observer_;
     bool dirty_ = false;
+    int holds_ = 0;
     // Keys whose stored value was refused and logged; a new write clears the mark.
     mutable std::set<std::string> refused_;
 };

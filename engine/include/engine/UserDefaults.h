@@ -23,7 +23,8 @@ using KeyRules = std::map<std::string, KeyRule>;
 // hold (NaN, 1e30 as an int) as false, 0 or 0.0; either with one log line naming the key.
 //
 // Every write reaches the persistent copy by the end of the frame it was made in, the writes
-// of one frame together; a flush makes it reach it at once.
+// of one frame together; a flush makes it reach it at once. While writes are held (see
+// HeldWrites) writes and flushes wait, and all reach it together when the hold ends.
 class UserDefaults {
 public:
     virtual ~UserDefaults() = default;
@@ -40,6 +41,23 @@ public:
     virtual void endFrame() = 0;
     // The rules reads are checked against; keys without one are checked only against their type.
     virtual void setKeyRules(KeyRules rules) = 0;
+    // Holds may nest; the outermost release writes what is pending, once.
+    virtual void holdWrites() = 0;
+    virtual void releaseWrites() = 0;
+};
+
+// Writes held for a stretch of code that nothing else runs in the middle of (the launch
+// handler): its writes and flushes reach the persistent copy in one write, with one sync, as the
+// stretch ends, which is no less safe than each flush at once.
+class HeldWrites {
+public:
+    explicit HeldWrites(UserDefaults& store) : store_(store) { store_.holdWrites(); }
+    ~HeldWrites() { store_.releaseWrites(); }
+    HeldWrites(const HeldWrites&) = delete;
+    HeldWrites& operator=(const HeldWrites&) = delete;
+
+private:
+    UserDefaults& store_;
 };
 
 } // namespace engine
