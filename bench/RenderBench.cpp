@@ -193,8 +193,9 @@ void benchScene(engine::sdl::SdlVideo& window, const SceneCase& scene) {
     const int drawCalls = game.renderer->drawCalls();
     const engine::Viewport viewport = game.director().viewport();
     const std::vector<engine::Quad> visible = game.director().renderQueue().quads();
-    // Everything the scene holds, culled or not: what drawing it used to cost, and what it decoded.
-    const float far = 1e6f;
+    // Everything the scene holds, culled or not, out to where scenes park what waits (the patients
+    // the chooser does not show): what drawing it cost before culling.
+    const float far = 1e8f;
     game.director().drawScene({{2 * far, 2 * far}, viewport.pixelsPerPoint, {far, far}});
     const std::vector<engine::Quad> everything = game.director().renderQueue().quads();
     const PlainPicture fewest(visible, viewport, false), perQuad(everything, viewport, true);
