@@ -1,9 +1,10 @@
 // What drawing costs through the engine against a plain SDL program that draws the same visible
 // picture in the fewest calls, and against one call per quad (the way before atlases and
 // batches), on the GL renderer (the offscreen driver) and the software one (dummy), in one run.
-// Also each scene's build time against decoding and uploading the textures it draws from, and
+// Also each scene's build time against decoding and uploading every file it decoded, and
 // the peak texture memory of a whole treatment played by the game program.
 #include "closeups/JoyStickView.h"
+#include "front/SplashActivity.h"
 #include "patient/CharacterSelection.h"
 #include "phase1/Playarea1.h"
 
@@ -26,7 +27,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -175,13 +175,25 @@ double timeFrames(SDL_Renderer* renderer, const std::function<void(int)>& frame)
     return median(times);
 }
 
+// In the game every scene here follows the splash, so none is built by a renderer that has
+// drawn nothing yet (its first frame sets up what every later one reuses).
+void showSplash(engine::sdl::SdlVideo& window) {
+    SdlGame game(window);
+    game.director().runWithScene(SplashActivity::scene());
+    game.director().mainLoop(kFrame);
+}
+
 void benchScene(engine::sdl::SdlVideo& window, const SceneCase& scene) {
     SdlGame game(window);
     const auto buildStart = Clock::now();
     game.director().runWithScene(scene.build());
-    game.director().mainLoop(kFrame);
     const double buildMs = msSince(buildStart);
     const std::vector<std::string> builtFrom = game.decoded;
+    const auto firstFrameStart = Clock::now();
+    game.director().mainLoop(kFrame);
+    const double firstFrameMs = msSince(firstFrameStart);
+    // Anything decoded from here on was left for later: a hitch in play, which must not happen.
+    const std::size_t decodedLate = game.decoded.size() - builtFrom.size();
     for (int i = 0; i < 30; ++i) {
         scene.input(game, i);
         game.director().mainLoop(kFrame);
@@ -202,27 +214,20 @@ void benchScene(engine::sdl::SdlVideo& window, const SceneCase& scene) {
     const double plainMs = timeFrames(window.renderer(), [&](int) { fewest.draw(window.renderer()); });
     const double perQuadMs = timeFrames(window.renderer(), [&](int) { perQuad.draw(window.renderer()); });
 
-    // The build against decoding and uploading, alone, every file it decoded; and, for scale, the
-    // files of the textures its quads draw from (hidden and parked parts left out).
-    std::set<std::string> drawnFrom;
-    for (const engine::Quad& quad : everything)
-        if (quad.texture) drawnFrom.insert(quad.texture->name());
+    // The build against decoding and uploading, alone, every file it decoded (the chooser's three
+    // waiting patients and the parked tools, hint cards and particles included).
     engine::sdl::SdlTextureLoader loader(window.renderer(), engine::AssetCatalog(PELLWICK_ASSET_DIR));
-    auto decodeAlone = [&](const auto& names) {
-        const auto start = Clock::now();
-        std::vector<std::shared_ptr<engine::Texture>> textures;
-        for (const std::string& name : names) textures.push_back(loader.load(name));
-        return msSince(start);
-    };
-    const double decodeMs = decodeAlone(builtFrom);
-    const double drawnMs = decodeAlone(drawnFrom);
+    const auto decodeStart = Clock::now();
+    std::vector<std::shared_ptr<engine::Texture>> textures;
+    for (const std::string& name : builtFrom) textures.push_back(loader.load(name));
+    const double decodeMs = msSince(decodeStart);
 
     std::printf("  %-28s engine %6.3f ms  plain %6.3f ms  ratio %.2f  vs one call a quad %6.3f ms (%.2f)  "
-                "draw calls %2d (was %zu)  build %6.1f ms  decode %6.1f ms of the %zu files it decoded (%.2f), "
-                "%6.1f ms of the %zu its quads draw from\n",
+                "draw calls %2d (was %zu)  build %6.1f ms  decode %6.1f ms of the %zu files it decoded (%.2f)  "
+                "first frame %5.1f ms, %zu files decoded late\n",
                 scene.name, engineMs, plainMs, engineMs / plainMs, perQuadMs, engineMs / perQuadMs, drawCalls,
-                everything.size(), buildMs, decodeMs, builtFrom.size(), buildMs / decodeMs, drawnMs,
-                drawnFrom.size());
+                everything.size(), buildMs, decodeMs, builtFrom.size(), buildMs / decodeMs, firstFrameMs,
+                decodedLate);
 }
 
 void peakTextureMemory() {
@@ -255,6 +260,7 @@ int main() {
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(window->renderer(), &info);
         std::printf("%s (%s), 640 x 960, median of %d frames:\n", driver, info.name, kFrames);
+        showSplash(*window);
         for (const SceneCase& scene : kScenes) benchScene(*window, scene);
     }
     peakTextureMemory();
