@@ -84,8 +84,6 @@ bool Playarea1::build() {
     AllVariableInitialization();
     vocalStep = 1;
     scheduleOnce(&Playarea1::PlayVocal, 0.3f);
-    addPlainSprite("Phase1_bg-ipad.png", {384, 512});
-    addPlainSprite("Phase1_chair.png", {392.050659f, 141.561844f})->setVisible(false);
     addPatient();
     neckHolder = addPlainSprite("neck-holder.png", {385, 278});
     shelf = addPlainSprite("Phase1_self.png", {383.081482f, 110.601097f});

@@ -59,13 +59,8 @@ bool PlayArea3::build() {
     enableInput(true);
     AllVariableInitialization();
     knobClickPlayed = false;
-    addPlainSprite("Phase1_bg-ipad.png", {384, 512});
-    addPlainSprite("Phase1_chair.png", {392.050659f, 141.561844f})->setVisible(false);
     addPatient();
-    mouth.addMouthPart5(*this);
-    mouth.addTeethOverlay(*this, OpenMouth::teethFromProgress());
-    mouth.addMouthPart3And2(*this);
-    mouth.addMouthPart1(*this);
+    addMouthAsTreatedSoFar();
     addForwardButton();
 
     dockingRing = addPlainSprite("round-indicator.png", kDockingRingAt);

@@ -63,13 +63,8 @@ PlayArea4::PlayArea4()
 bool PlayArea4::build() {
     enableInput(true);
     emojiLayerOpen = 0;
-    addPlainSprite("Phase1_bg-ipad.png", {384, 512});
-    addPlainSprite("Phase1_chair.png", {392.050659f, 141.561844f})->setVisible(false);
     addPatient();
-    mouth.addMouthPart5(*this);
-    mouth.addTeethOverlay(*this, OpenMouth::teethFromProgress());
-    mouth.addMouthPart3And2(*this);
-    mouth.addMouthPart1(*this);
+    addMouthAsTreatedSoFar();
     DesignEmoji();
     startBlinking();
     addPhaseShell();

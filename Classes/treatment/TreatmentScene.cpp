@@ -6,8 +6,17 @@ TreatmentScene::TreatmentScene(TreatmentRow treatment, SceneRow row, int phase)
     : FaceOperations(treatment.face, row, phase), treatment_(treatment) {}
 
 void TreatmentScene::addPatient() {
+    addPlainSprite("Phase1_bg-ipad.png", {384, 512});
+    addPlainSprite("Phase1_chair.png", {392.050659f, 141.561844f})->setVisible(false);
     rig.CharacterDesign(*this);
     face.setRig(rig);
+}
+
+void TreatmentScene::addMouthAsTreatedSoFar() {
+    mouth.addMouthPart5(*this);
+    mouth.addTeethOverlay(*this, OpenMouth::teethFromProgress());
+    mouth.addMouthPart3And2(*this);
+    mouth.addMouthPart1(*this);
 }
 
 void TreatmentScene::touchesBegan(const engine::TouchSet& touches) {

@@ -31,8 +31,11 @@ public:
     OpenMouth mouth;
 
 protected:
-    // The patient SelectedCharacter, built and placed in the chair, the face pointed at it.
+    // The room every phase shares (its backdrop and the hidden chair), then the patient
+    // SelectedCharacter built and placed in the chair, the face pointed at it.
     void addPatient();
+    // The open mouth over the patient, its teeth as the treatment has left them.
+    void addMouthAsTreatedSoFar();
 
     // After lastTouch is stored and the blink held.
     virtual void onTouchBegan(const engine::Touch&) {}
