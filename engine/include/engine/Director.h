@@ -39,7 +39,8 @@ struct TouchInput {
 // cropped. A window taller than 9:16 is mapped as a 9:16 one, so no more than a 9:16 phone
 // loses at the sides is ever cropped, and the bands left above and below are filled with the
 // backdrop's edge colours. Scene changes asked for during a frame take effect at its end, never
-// while the old scene's code is running.
+// while the old scene's code is running; the looping effects a scene started stop as it stops
+// running (SceneAudio).
 class Director {
 public:
     // Height over width of the tallest window that the design area still covers.
@@ -131,6 +132,8 @@ private:
     void runFrame(double dt);
     void applyChange(Change change);
     void replaceWithBuilt(const SceneBuilder& build);
+    // The running scene stops running (it goes, or is covered): its looping sounds stop with it.
+    void leave(Scene& scene);
     void deliver(const InputEvent& event, std::span<const TouchInput> fingers);
     void dispatchOwner(TouchPhase phase);
 
