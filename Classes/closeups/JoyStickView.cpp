@@ -189,7 +189,7 @@ bool JoyStickView::build() {
     hint.clears(*menuButtonMenu, HintClears::Park, kMenuButtonAt);
     hint.clears(*joystickBase, HintClears::Fade);
     hint.clears(*joystickKnob, HintClears::Fade);
-    hint.clears(*backButton, HintClears::Fade);
+    hint.clears(*backButton, HintClears::FadeAndDisable);
     return true;
 }
 

@@ -99,12 +99,13 @@ TEST(WaysOutTest, LeavingAnySceneWhileALoopingToolIsHeldLeavesNoLoopOnTheNextScr
         {"Playarea1", &openPhase<Playarea1>,
          {Playarea1::kSpray, Playarea1::kTongueCleaner, Playarea1::kToothbrush, Playarea1::kSuction}, phaseWays},
         {"Playarea2", &openPhase<Playarea2>, {Playarea2::kDrillTag, Playarea2::kIceTag, Playarea2::kWhitenerTag}, phaseWays},
-        {"JoyStickView", &openCloseUp<JoyStickView>,
-         {kKnob, CloseUpScene::kSuction, CloseUpScene::kLaser, CloseUpScene::kGermKiller},
+        // A tool's hint card takes the back button out of view and out of use; the knob shows none.
+        {"JoyStickView", &openCloseUp<JoyStickView>, {kKnob},
          {WayOut::BackKey, WayOut::HostMessage, WayOut::MenuButton, WayOut::BackButton}},
+        {"JoyStickView", &openCloseUp<JoyStickView>, {CloseUpScene::kSuction, CloseUpScene::kLaser, CloseUpScene::kGermKiller},
+         phaseWays},
         {"OpenJoyStickView", &openCloseUp<OpenJoyStickView>,
-         {CloseUpScene::kSuction, CloseUpScene::kLaser, CloseUpScene::kGermKiller},
-         {WayOut::BackKey, WayOut::HostMessage, WayOut::BackButton}},
+         {CloseUpScene::kSuction, CloseUpScene::kLaser, CloseUpScene::kGermKiller}, {WayOut::BackKey, WayOut::HostMessage}},
     };
     for (const SceneWays& scene : scenes) {
         for (int tool : scene.loopingTools) {

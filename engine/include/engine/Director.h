@@ -39,8 +39,7 @@ struct TouchInput {
 // cropped. A window taller than 9:16 is mapped as a 9:16 one, so no more than a 9:16 phone
 // loses at the sides is ever cropped, and the bands left above and below are filled with the
 // backdrop's edge colours. Scene changes asked for during a frame take effect at its end, never
-// while the old scene's code is running; the looping effects a scene started stop as it stops
-// running (SceneAudio).
+// while the old scene's code is running.
 class Director {
 public:
     // Height over width of the tallest window that the design area still covers.
