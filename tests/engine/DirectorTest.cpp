@@ -147,7 +147,7 @@ TEST_F(DirectorTest, APopAskedBeforeThePushItUndoesTakesEffectInOrder) {
     EXPECT_EQ(trace, (std::vector<std::string>{"below enter", "below exit", "top enter", "top exit", "below enter"}));
 }
 
-TEST_F(DirectorTest, LoopingEffectsStopWhenTheSceneThatStartedThemStopsRunning) {
+TEST(SceneLoopsTest, LoopingEffectsStopWhenTheSceneThatStartedThemStopsRunning) {
     using State = engine::EffectState;
     struct Case {
         const char* name;

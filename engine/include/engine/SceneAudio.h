@@ -18,8 +18,6 @@ public:
 
     // The running scene has stopped running: the loops started while it ran stop.
     void sceneLeft();
-    // The loops started while the running scene runs and not yet stopped.
-    const std::vector<unsigned>& sceneLoops() const { return loops_; }
 
     void playBackgroundMusic(const std::string& name, bool loop) override { audio_.playBackgroundMusic(name, loop); }
     void stopBackgroundMusic() override { audio_.stopBackgroundMusic(); }
