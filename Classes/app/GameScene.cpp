@@ -64,7 +64,17 @@ void GameScene::placeLanguageButton() {
     if (languageButton && row_.languageButtonOffset) languageButton->setPosition(layout::toPoints(*row_.languageButtonOffset));
 }
 
+void GameScene::onEnter() {
+    Layer::onEnter();
+    if (answersHostMessage_) addHostMessageHandler();
+}
+
 void GameScene::registerHostMessage() {
+    answersHostMessage_ = true;
+    addHostMessageHandler();
+}
+
+void GameScene::addHostMessageHandler() {
     auto& messages = engine::Engine::current().messageCenter();
     messages.removeGroup(kHostMessageGroup);
     messages.addHandler("ChangeLabelSelector", kHostMessageGroup, *this,

@@ -48,6 +48,10 @@ public:
     bool init() final;
     const char* kind() const override { return row_.className; }
 
+    // A screen that answers the host's back message takes it again whenever it runs again, as
+    // when a close-up that took it is popped off this screen.
+    void onEnter() override;
+
     void touchesBegan(const engine::TouchSet& touches) override;
     void touchesMoved(const engine::TouchSet& touches) override;
     void touchesEnded(const engine::TouchSet& touches) override;
@@ -93,7 +97,10 @@ private:
     // Closes the overlay if open, else the row's back action.
     void handleBack();
 
+    void addHostMessageHandler();
+
     SceneRow row_;
+    bool answersHostMessage_ = false;
 };
 
 // The class name of what a scene shows: its game layer (the first child), or the scene's own

@@ -189,7 +189,7 @@ bool JoyStickView::build() {
     hint.clears(*menuButtonMenu, HintClears::Park, kMenuButtonAt);
     hint.clears(*joystickBase, HintClears::Fade);
     hint.clears(*joystickKnob, HintClears::Fade);
-    hint.clears(*backButton, HintClears::Fade);
+    hint.clears(*backButton, HintClears::FadeAndDisable);
     return true;
 }
 
@@ -209,7 +209,8 @@ void JoyStickView::hideZoomer() {
 
 void JoyStickView::touchesBegan(const engine::TouchSet& touches) {
     rememberTouch(touches);
-    if (touches.empty() || !joystickKnob->boundingBox().containsPoint(lastTouch)) return;
+    // A cleared knob (the close-up finished, or a tool's hint has it faded) is no control.
+    if (touches.empty() || joystickKnob->opacity() == 0 || !joystickKnob->boundingBox().containsPoint(lastTouch)) return;
     VekSound::playEffect("Joystick.m4a", true);
     SoundSFX(6);
     joystickActive = true;

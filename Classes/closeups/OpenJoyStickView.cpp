@@ -172,7 +172,7 @@ bool OpenJoyStickView::build() {
     showHomePopup(false);
     hideMore();
     addLanguageButton();
-    hint.clears(*backButton, HintClears::Fade);
+    hint.clears(*backButton, HintClears::FadeAndDisable);
     return true;
 }
 

@@ -16,10 +16,10 @@
 
 namespace {
 
-// The shelf's items one above the shelf; the tray, the pieces and the laid band-aid above them;
-// the tools in the hand over everything of the scene but the burst and the two overlays.
-constexpr ShelfSettings kShelf{.menuZ = 1, .inHandZ = 3};
-constexpr int kSceneToolZ = 2;
+// The shelf's items and every tool's sprite one above the shelf, drawn in the order they are
+// added: the tray first, the laid band-aid after the drill, the pieces after the ice.
+constexpr ShelfSettings kShelf{.menuZ = 1, .inHandZ = 1};
+constexpr int kSceneToolZ = kShelf.inHandZ;
 constexpr int kBurstZ = 1000;
 constexpr int kOverlayZ = 100000;
 
@@ -118,7 +118,7 @@ void Playarea2::DesignInjury() {
 }
 
 void Playarea2::DesignPanelItem() {
-    tools.build(*this, [this](engine::MenuItem* sender) { ActionOnPanel(sender); }, &hint);
+    tools.buildItems(*this, [this](engine::MenuItem* sender) { ActionOnPanel(sender); }, &hint);
     drillButton = tools.item(kDrillTag);
     bandaidButton = tools.item(kBandaidTag);
     iceButton = tools.item(kIceTag);
@@ -129,14 +129,6 @@ void Playarea2::DesignPanelItem() {
 void Playarea2::DesignHint() { hint.build(*this, kHint); }
 
 void Playarea2::DesignUsedTool() {
-    drill = tools.inHand(kDrillTag, 0);
-    drillSpin = tools.inHand(kDrillTag, 1);
-    bandaidCursor = tools.inHand(kBandaidTag);
-    ice = tools.inHand(kIceTag);
-    tweezers = tools.inHand(kTweezersTag);
-    whitenerRing = tools.inHand(kWhitenerTag, 0);
-    whitener = tools.inHand(kWhitenerTag, 1);
-
     auto addSceneTool = [this](const char* image, engine::Point at) {
         auto sprite = engine::Sprite::create(image);
         sprite->setScale(layout::plainScaleX(), layout::plainScaleY());
@@ -145,13 +137,29 @@ void Playarea2::DesignUsedTool() {
         addChild(std::move(sprite), kSceneToolZ);
         return added;
     };
-    handPlate = addSceneTool("Hand_Plate.png", layout::toPoints(-1500, 363));
-    appliedBandaid = addSceneTool("Bandaid_Used_5.png", layout::toPoints(437, 433));
-    appliedBandaid->setOpacity(0);
-    for (engine::Sprite*& piece : heldGlass) {
-        piece = addSceneTool("glass002-plucker.png", {10000, 10000});
-        piece->setRotation(180);
-    }
+    tools.buildInHand(*this, [&](int tag) {
+        switch (tag) {
+        case kDrillTag: handPlate = addSceneTool("Hand_Plate.png", layout::toPoints(-1500, 363)); break;
+        case kBandaidTag:
+            appliedBandaid = addSceneTool("Bandaid_Used_5.png", layout::toPoints(437, 433));
+            appliedBandaid->setOpacity(0);
+            break;
+        case kTweezersTag:
+            for (engine::Sprite*& piece : heldGlass) {
+                piece = addSceneTool("glass002-plucker.png", {10000, 10000});
+                piece->setRotation(180);
+            }
+            break;
+        default: break;
+        }
+    });
+    drill = tools.inHand(kDrillTag, 0);
+    drillSpin = tools.inHand(kDrillTag, 1);
+    bandaidCursor = tools.inHand(kBandaidTag);
+    ice = tools.inHand(kIceTag);
+    tweezers = tools.inHand(kTweezersTag);
+    whitenerRing = tools.inHand(kWhitenerTag, 0);
+    whitener = tools.inHand(kWhitenerTag, 1);
     completionBurst.build(*this, "particle_texture.plist", {384, 512}, kBurstZ);
 }
 

@@ -38,6 +38,7 @@ constexpr float kKnobStep = 7;
 constexpr float kKnobStopX = 154;
 // Past this the slider is through: eight moves from where it starts.
 constexpr float kKnobThroughX = 150;
+constexpr int kKnobStepsThrough = 8;
 constexpr float kCloseUpDelay = 0.5f;
 constexpr int kTakenZ = 10;
 constexpr int kHomeZ = 1;
@@ -118,8 +119,9 @@ void PlayArea3::stopRing() {
 }
 
 void PlayArea3::onTouchBegan(const engine::Touch&) {
-    // The flag belongs to one touch; a touch cut off by the close-up never reported its end.
+    // The flags belong to one touch; a touch cut off by the close-up never reported its end.
     knobClickPlayed = false;
+    knobHeld = zoomKnob->isVisible() && zoomKnob->boundingBox().containsPoint(lastTouch);
     const bool taken = (laserRightState == kAtHome && takeLaser(*laserLeft, laserLeftState)) ||
                        (laserLeftState == kAtHome && takeLaser(*laserRight, laserRightState));
     if (taken) startRingPulse();
@@ -144,12 +146,7 @@ void PlayArea3::onTouchMoved(const engine::Touch&) {
 
 void PlayArea3::dragLaser(engine::Sprite& laser, int& state, const LaserRow& row) {
     laser.setPosition(lastTouch);
-    if (!row.dockWindow.contains(touchOnCanvas(lastTouch))) return;
-    state = kDocked;
-    laser.setPosition(layout::toPoints(row.dockAt));
-    dockingRing->stopAllActions();
-    dockingRing->setScale(layout::meanScale());
-    ShowZoomPanel();
+    if (row.dockWindow.contains(touchOnCanvas(lastTouch))) dock(laser, state, row);
 }
 
 void PlayArea3::slideKnob(int& state, const LaserRow& row) {
@@ -159,8 +156,12 @@ void PlayArea3::slideKnob(int& state, const LaserRow& row) {
         VekSound::playButtonClick();
         knobClickPlayed = true;
     }
+    knobHeld = true;
     placeKnob(knobX + kKnobStep);
-    if (knobCanvasX() <= kKnobThroughX) return;
+    if (knobCanvasX() > kKnobThroughX) completeSlider(state, row);
+}
+
+void PlayArea3::completeSlider(int& state, const LaserRow& row) {
     state = kZoomCompleted;
     engine::log("Done Open Zoom View");
     setTouchEnabled(false);
@@ -172,10 +173,47 @@ void PlayArea3::onTouchEnded(const engine::Touch&) {
     knobClickPlayed = false;
     releaseLaser(*laserLeft, laserLeftState, kLeftLaser);
     releaseLaser(*laserRight, laserRightState, kRightLaser);
+    if (knobHeld && liftedAtTrackEnd()) {
+        if (laserLeftState == kDocked) finishSlide(laserLeftState, kLeftLaser);
+        else if (laserRightState == kDocked) finishSlide(laserRightState, kRightLaser);
+    }
+    knobHeld = false;
+}
+
+// The ring is where the child aims the laser, but its centre lies outside both docking windows,
+// and a quick drag steps over a window between two moves: lifted on the ring, the laser docks.
+bool PlayArea3::liftedOnRing() const {
+    const float mean = layout::meanScale();
+    const engine::Size size = dockingRing->contentSize();
+    const engine::Point at = layout::toPoints(kDockingRingAt);
+    const engine::Rect ring(at.x - size.width * mean / 2, at.y - size.height * mean / 2, size.width * mean,
+                            size.height * mean);
+    return ring.containsPoint(lastTouch);
+}
+
+// A swipe quicker than the knob's box leaves the knob behind; lifted on the slider past the
+// point where the knob counts as through, the slide is done all the same.
+bool PlayArea3::liftedAtTrackEnd() const {
+    return zoomPad->isVisible() && zoomPad->boundingBox().containsPoint(lastTouch) &&
+           touchOnCanvas(lastTouch).x > kKnobThroughX;
+}
+
+void PlayArea3::finishSlide(int& state, const LaserRow& row) {
+    placeKnob(kKnobShownX + kKnobStepsThrough * kKnobStep);
+    completeSlider(state, row);
+}
+
+void PlayArea3::dock(engine::Sprite& laser, int& state, const LaserRow& row) {
+    state = kDocked;
+    laser.setPosition(layout::toPoints(row.dockAt));
+    dockingRing->stopAllActions();
+    dockingRing->setScale(layout::meanScale());
+    ShowZoomPanel();
 }
 
 void PlayArea3::releaseLaser(engine::Sprite& laser, int& state, const LaserRow& row) {
     if (state != kDragged) return;
+    if (liftedOnRing()) return dock(laser, state, row);
     const float sx = layout::plainScaleX();
     const float sy = layout::plainScaleY();
     laser.stopAllActions();

@@ -38,6 +38,8 @@ public:
     engine::Sprite* zoomPad = nullptr;
     engine::Sprite* zoomKnob = nullptr;
     bool knobClickPlayed = false;
+    // The current touch has hold of the knob: it began on it or has moved it.
+    bool knobHeld = false;
     int pendingCloseUp = kNoCloseUp;
 
 protected:
@@ -53,10 +55,16 @@ private:
     bool takeLaser(engine::Sprite& laser, int& state);
     // The taken laser follows the finger and docks once the finger is inside its window.
     void dragLaser(engine::Sprite& laser, int& state, const LaserRow& row);
-    // A laser released before docking goes home with a little squash.
+    void dock(engine::Sprite& laser, int& state, const LaserRow& row);
+    // A laser released before docking docks if lifted on the ring, else goes home with a little squash.
     void releaseLaser(engine::Sprite& laser, int& state, const LaserRow& row);
+    bool liftedOnRing() const;
+    bool liftedAtTrackEnd() const;
     // The knob under the finger moves right; through, the docked laser's close-up is due.
     void slideKnob(int& state, const LaserRow& row);
+    // The knob at the end of its eight steps, and the slider through.
+    void finishSlide(int& state, const LaserRow& row);
+    void completeSlider(int& state, const LaserRow& row);
     void enterCloseUp(engine::Sprite& laser, int& state, const LaserRow& row);
     void startRingPulse();
     void stopRing();

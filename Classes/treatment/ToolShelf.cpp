@@ -2,11 +2,17 @@
 
 #include "toolkit/VekBeganMenu.h"
 #include "toolkit/VekScaleTo.h"
+#include "toolkit/VekSequence.h"
 #include "toolkit/VekSound.h"
 
 #include <engine/Menu.h>
 
 void ToolShelf::build(engine::Node& scene, PickCallback onPick, HintCard* hint) {
+    buildItems(scene, std::move(onPick), hint);
+    buildInHand(scene);
+}
+
+void ToolShelf::buildItems(engine::Node& scene, PickCallback onPick, HintCard* hint) {
     hint_ = hint;
     auto menu = VekBeganMenu::create();
     menu->setPosition(0, 0);
@@ -23,7 +29,11 @@ void ToolShelf::build(engine::Node& scene, PickCallback onPick, HintCard* hint) 
         menu_->addChild(std::move(item));
         tools_.push_back(std::move(tool));
     }
+}
+
+void ToolShelf::buildInHand(engine::Node& scene, const BeforeInHand& before) {
     for (Tool& tool : tools_) {
+        if (before) before(tool.row->tag);
         for (const InHandSprite& spec : tool.row->inHand) {
             auto sprite = engine::Sprite::create(spec.image);
             applyItemScale(*sprite, spec.scale);
@@ -92,11 +102,14 @@ void ToolShelf::squashBack(Tool& tool) {
     if (settings_.itemsReturnHome) item.setPosition(layout::toPoints(tool.row->shelfAt));
     item.setOpacity(255);
     item.setEnabled(true);
-    // From the row's own scale, so an item squashed again mid-squash never drifts.
+    // Every item squashes to the plain scale, 0.8 of it in height, and settles at the row's own
+    // scale: from fixed scales, so an item squashed again mid-squash never drifts.
     const bool mean = tool.row->itemScale == ItemScale::Mean;
     const float restX = mean ? layout::meanScale() : layout::plainScaleX();
     const float restY = mean ? layout::meanScale() : layout::plainScaleY();
-    item.runAction(VekScaleTo::applyPress(settings_.squashDownSeconds, settings_.squashBackSeconds, {1, 0.8f}, {restX, restY}));
+    item.runAction(VekSequence::applySequence(
+        VekScaleTo::applyScale(settings_.squashDownSeconds, layout::plainScaleX(), 0.8f * layout::plainScaleY()),
+        VekScaleTo::applyScale(settings_.squashBackSeconds, restX, restY)));
 }
 
 int ToolShelf::activeTool() const {

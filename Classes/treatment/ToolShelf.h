@@ -78,9 +78,15 @@ public:
 
     ToolShelf(ShelfSettings settings, std::vector<ToolRow> rows) : settings_(settings), rows_(std::move(rows)) {}
 
+    // Adds a scene's own sprites that draw among the tools' sprites, before those of tool `tag`.
+    using BeforeInHand = std::function<void(int tag)>;
+
     // Builds the items (in one menu at the scene's origin, calling `onPick` on touch-down) and
     // the sprites in the hand. `hint` may be null for a shelf without hint cards.
     void build(engine::Node& scene, PickCallback onPick, HintCard* hint);
+    // The two halves of build, for a scene that builds other things between them.
+    void buildItems(engine::Node& scene, PickCallback onPick, HintCard* hint);
+    void buildInHand(engine::Node& scene, const BeforeInHand& before = {});
 
     // The shared steps of taking tool `tag` out; false for a tag of no tool on this shelf.
     bool pick(int tag);

@@ -93,7 +93,7 @@ void Director::end() {
     while (!stack_.empty()) {
         ScenePtr top = stack_.back();
         stack_.pop_back();
-        if (top->isRunning()) top->onExit();
+        if (top->isRunning()) leave(*top);
     }
     owner_.reset();
     input_.events.clear();
@@ -115,7 +115,7 @@ void Director::applyChange(Change change) {
             return;
         }
         ScenePtr old = stack_.back();
-        old->onExit();
+        leave(*old);
         change.scene->replacing(old);
         stack_.back() = change.scene;
         change.scene->onEnter();
@@ -123,13 +123,13 @@ void Director::applyChange(Change change) {
         return;
     }
     case ChangeKind::Push:
-        if (!stack_.empty()) stack_.back()->onExit();
+        if (!stack_.empty()) leave(*stack_.back());
         stack_.push_back(change.scene);
         change.scene->onEnter();
         notify(SceneChange::Pushed);
         return;
     case ChangeKind::Pop:
-        stack_.back()->onExit();
+        leave(*stack_.back());
         stack_.pop_back();
         stack_.back()->onEnter();
         notify(SceneChange::Popped);
@@ -137,10 +137,15 @@ void Director::applyChange(Change change) {
     }
 }
 
+void Director::leave(Scene& scene) {
+    scene.onExit();
+    engine_.sceneAudio().sceneLeft();
+}
+
 void Director::replaceWithBuilt(const SceneBuilder& build) {
     const bool replacing = !stack_.empty();
     if (replacing) {
-        stack_.back()->onExit();
+        leave(*stack_.back());
         stack_.pop_back();
     }
     engine_.textureCache().removeAllTextures();

@@ -27,7 +27,7 @@ Platform checked(Platform platform) {
 } // namespace
 
 Engine::Engine(Platform platform)
-    : platform_(checked(std::move(platform))), textures_(*platform_.textures), director_(*this) {
+    : platform_(checked(std::move(platform))), audio_(*platform_.audio), textures_(*platform_.textures), director_(*this) {
     assert(!currentEngine && "one engine at a time");
     currentEngine = this;
 }

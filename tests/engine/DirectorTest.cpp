@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -143,6 +145,56 @@ TEST_F(DirectorTest, APopAskedBeforeThePushItUndoesTakesEffectInOrder) {
     h.advanceFrames(1);
     EXPECT_EQ(director.runningScene(), below.get());
     EXPECT_EQ(trace, (std::vector<std::string>{"below enter", "below exit", "top enter", "top exit", "below enter"}));
+}
+
+TEST(SceneLoopsTest, LoopingEffectsStopWhenTheSceneThatStartedThemStopsRunning) {
+    using State = engine::EffectState;
+    struct Case {
+        const char* name;
+        // Leaves the running scene by this change, with `next` to go to.
+        void (*leave)(engine::Director& director, ScenePtr next);
+    };
+    const Case cases[] = {
+        {"replaced", [](engine::Director& d, ScenePtr next) { d.replaceScene(std::move(next)); }},
+        {"replaced by a builder", [](engine::Director& d, ScenePtr next) { d.replaceScene([next] { return next; }); }},
+        {"with the whole stack", [](engine::Director& d, ScenePtr next) { d.replaceSceneStack(std::move(next)); }},
+        {"through a transition",
+         [](engine::Director& d, ScenePtr next) { d.replaceScene(engine::TransitionFadeDown::create(0.1f, std::move(next))); }},
+        {"covered by a push", [](engine::Director& d, ScenePtr next) { d.pushScene(std::move(next)); }},
+        {"popped", [](engine::Director& d, ScenePtr) { d.popScene(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness::Harness fresh;
+        engine::Director& d = fresh.director();
+        d.runWithScene(engine::Scene::create());
+        d.pushScene(engine::Scene::create());
+        fresh.advanceFrames(1);
+        engine::AudioEngine& audio = fresh.engine().audio();
+        audio.playBackgroundMusic("BGM.mp3", true);
+        const unsigned loop = audio.playEffect("laser.mp3", true);
+        const unsigned paused = audio.playEffect("ice.mp3", true);
+        audio.pauseEffect(paused);
+        const unsigned once = audio.playEffect("SoundParticle.m4a", false);
+        const unsigned stoppedEarlier = audio.playEffect("teeth whitener.mp3", true);
+        audio.stopEffect(stoppedEarlier);
+
+        c.leave(d, engine::Scene::create());
+        fresh.advanceSeconds(0.2);
+        const auto& recorded = fresh.audio();
+        EXPECT_EQ(recorded.effectState(loop), State::Stopped);
+        EXPECT_EQ(recorded.effectState(paused), State::Stopped);
+        EXPECT_EQ(recorded.effectState(once), State::Playing) << "a one-shot plays out";
+        EXPECT_EQ(recorded.musicState(), State::Playing) << "music is no scene's";
+        EXPECT_EQ(std::count_if(recorded.calls().begin(), recorded.calls().end(),
+                                [&](const auto& call) { return call.operation == "stopEffect" && call.id == stoppedEarlier; }),
+                  1)
+            << "what the scene stopped itself is not stopped again";
+
+        const unsigned next = audio.playEffect("laser.mp3", true);
+        fresh.advanceFrames(1);
+        EXPECT_EQ(recorded.effectState(next), State::Playing) << "the next scene's loops are its own";
+    }
 }
 
 TEST_F(DirectorTest, StoppedAnimationFreezesFramesUntilStartedAgain) {

@@ -2,12 +2,18 @@
 // downs and ups, second fingers, back keys, background and foreground, host messages valid and
 // malformed, host entry points, taps on the enabled menu items of whatever scene runs, and the
 // gestures a scene needs beyond its buttons (phase three's dock and slide into a close-up), so
-// that it gets everywhere. Meant to run under the sanitizers; prints what it reached.
+// that it gets everywhere, and every way out of a scene while a tool is held. At every scene
+// change it checks that no looping sound of the scene that left plays on. Meant to run under the
+// sanitizers; prints what it reached.
 // Usage: soak [--events N] [--seed S]
 #include "GameHarness.h"
 #include "HostMessages.h"
 
+#include "app/GameScene.h"
+#include "closeups/CloseUpScene.h"
+#include "closeups/JoyStickView.h"
 #include "host/HostEntryPoints.h"
+#include "toolkit/VekBeganMenu.h"
 
 #include <engine/Menu.h>
 #include <engine/MenuItem.h>
@@ -41,7 +47,10 @@ bool readNumber(const char* text, auto& out) {
 class Soak {
 public:
     explicit Soak(unsigned seed) : random_(seed) {
-        game_.director().setSceneObserver([this](engine::SceneChange, engine::Scene&) { ++sceneChanges_; });
+        game_.director().setSceneObserver([this](engine::SceneChange, engine::Scene&) {
+            ++sceneChanges_;
+            checkNoLoopOutlivedItsScene();
+        });
         game_.launch();
         note();
     }
@@ -56,8 +65,10 @@ public:
     }
 
     void report(long events, unsigned seed) {
-        std::printf("soak: %ld events from seed %u, %llu frames, %ld scene changes, %zu screens reached:\n", events, seed,
-                    static_cast<unsigned long long>(game_.director().frameCount()), sceneChanges_, reached_.size());
+        std::printf("soak: %ld events from seed %u, %llu frames, %ld scene changes (%ld left holding a tool), %zu screens "
+                    "reached:\n",
+                    events, seed, static_cast<unsigned long long>(game_.director().frameCount()), sceneChanges_,
+                    leftHoldingATool_, reached_.size());
         for (const auto& [name, visits] : reached_) std::printf("  %-20s %ld events\n", name.c_str(), visits);
     }
 
@@ -74,7 +85,8 @@ private:
         if (roll < 74) return backgroundAndBack();
         if (roll < 80) return hostMessage();
         if (roll < 84) return entryPoint();
-        if (roll < 90) return knownGesture();
+        if (roll < 88) return knownGesture();
+        if (roll < 91) return leaveHoldingATool();
         game_.advanceFrames(pick(1, 90));
     }
 
@@ -124,6 +136,57 @@ private:
             game_.tap({650, 854});
         }
         game_.advanceFrames(pick(20, 60));
+    }
+
+    // A finger takes a tool (an item of a touch-down shelf, or the joystick's knob) and, while it
+    // holds it, the scene is left by one of its ways out.
+    void leaveHoldingATool() {
+        std::vector<const engine::Node*> tools;
+        collectShelfItems(game_.runningScene(), tools);
+        if (auto* joystick = game_.screen<JoyStickView>()) tools.push_back(joystick->joystickKnob);
+        if (tools.empty()) return knownGesture();
+        const Point at = game_.canvasCentreOf(*tools[static_cast<std::size_t>(pick(0, static_cast<int>(tools.size()) - 1))]);
+        game_.touchDown(at);
+        game_.touchMove(at + Point{static_cast<float>(pick(-60, 60)), static_cast<float>(pick(0, 120))});
+        const long changes = sceneChanges_;
+        auto* screen = game_.screen<GameScene>();
+        auto* closeUp = game_.screen<CloseUpScene>();
+        switch (pick(0, 3)) {
+        case 0: game_.pressBack(); break;
+        case 1:
+            game_.engine().messageCenter().post("ChangeLabelSelector", "{}");
+            game_.advanceFrames(1);
+            break;
+        case 2:
+            // Past the finger's reach (the hint card parks it): as a second finger that got through would.
+            if (screen && screen->menuButton) screen->menuButton->activate();
+            break;
+        default:
+            if (closeUp && closeUp->backButton) closeUp->backButton->activate();
+            break;
+        }
+        game_.advanceFrames(pick(1, 5));
+        if (sceneChanges_ != changes) ++leftHoldingATool_;
+        game_.touchUp(anywhere());
+    }
+
+    void collectShelfItems(const engine::Node* node, std::vector<const engine::Node*>& items) {
+        if (!node || !node->isVisible()) return;
+        auto* item = dynamic_cast<const engine::MenuItem*>(node);
+        if (item && item->isEnabled() && item->opacity() > 0 && dynamic_cast<const VekBeganMenu*>(item->parent()))
+            items.push_back(item);
+        for (const auto& child : node->children()) collectShelfItems(child.get(), items);
+    }
+
+    // Every loop started before the last check was found stopped then, and a stopped effect never
+    // sounds again, so each check looks only at the effects started since.
+    void checkNoLoopOutlivedItsScene() {
+        const auto& effects = game_.audio().effects();
+        for (auto effect = effects.lower_bound(checkedFrom_); effect != effects.end(); ++effect)
+            if (effect->second.loop && effect->second.state != engine::EffectState::Stopped)
+                ADD_FAILURE() << "\"" << effect->second.name << "\" loops on after the scene that started it left, now on "
+                              << game_.screenName();
+        if (!effects.empty()) checkedFrom_ = effects.rbegin()->first + 1;
     }
 
     void secondFingerDuringADrag() {
@@ -210,6 +273,8 @@ private:
     std::mt19937 random_;
     std::map<std::string, long> reached_;
     long sceneChanges_ = 0;
+    long leftHoldingATool_ = 0;
+    unsigned checkedFrom_ = 0;
 };
 
 } // namespace

@@ -131,6 +131,8 @@ private:
     void runFrame(double dt);
     void applyChange(Change change);
     void replaceWithBuilt(const SceneBuilder& build);
+    // The running scene stops running (it goes, or is covered): its looping sounds stop with it.
+    void leave(Scene& scene);
     void deliver(const InputEvent& event, std::span<const TouchInput> fingers);
     void dispatchOwner(TouchPhase phase);
 

@@ -6,6 +6,7 @@
 #include <engine/KeypadDispatcher.h>
 #include <engine/MessageCenter.h>
 #include <engine/Platform.h>
+#include <engine/SceneAudio.h>
 #include <engine/Scheduler.h>
 #include <engine/TextureCache.h>
 #include <engine/TouchDispatcher.h>
@@ -35,7 +36,9 @@ public:
     KeypadDispatcher& keypadDispatcher() { return keypad_; }
     TextureCache& textureCache() { return textures_; }
     MessageCenter& messageCenter() { return messages_; }
-    AudioEngine& audio() { return *platform_.audio; }
+    // The platform's audio, through the scenes' bookkeeping of their loops.
+    AudioEngine& audio() { return audio_; }
+    SceneAudio& sceneAudio() { return audio_; }
     UserDefaults& userDefaults() { return *platform_.userDefaults; }
     Analytics& analytics() { return *platform_.analytics; }
     LogSink& logSink() { return *platform_.log; }
@@ -46,6 +49,8 @@ public:
 
 private:
     Platform platform_;
+    // Before the director, which tells it of scenes leaving as long as it lives.
+    SceneAudio audio_;
     Scheduler scheduler_;
     ActionManager actions_;
     TouchDispatcher touches_;

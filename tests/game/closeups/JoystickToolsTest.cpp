@@ -137,6 +137,21 @@ TEST_F(JoystickToolsTest, LiftingTheFingerMidInjectionLeavesTheSetOnScreenAndANe
     EXPECT_TRUE(key(kJoystickKey, 6));
 }
 
+TEST_F(JoystickToolsTest, WhileAnInjectionKeepsThemOutOfViewTheJoystickAndTheBackButtonDoNothing) {
+    startInjectionAt6();
+    game.touchUp(at(6));
+    ASSERT_EQ(view.joystickKnob->opacity(), 0);
+    ASSERT_EQ(view.backButton->opacity(), 0);
+    game.touchDown(knobCentre(view));
+    game.touchMove(onJoystick(view, 2, 0));
+    game.touchUp(onJoystick(view, 2, 0));
+    EXPECT_EQ(effectsNamed("Joystick.m4a"), 0);
+    EXPECT_EQ(effectsNamed("zoomer movement.mp3"), 0);
+    game.tap({110, 947});
+    EXPECT_EQ(game.screenName(), "JoyStickView");
+    EXPECT_EQ(view.injecting, 1);
+}
+
 TEST_F(JoystickToolsTest, TheSuctionKeepsShrinkingInjurySevenButInjuryEightOnlyWhileOnIt) {
     game.touchDown(toolAt(view, CloseUpScene::kSuction));
     // Injury 8's tip box lies above the cursor and to its right.

@@ -2,7 +2,9 @@
 
 #include "app/Globals.h"
 #include "phase2/Phase2Rows.h"
+#include "toolkit/VekBeganMenu.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -139,6 +141,49 @@ TEST_F(Playarea2SceneTest, ReleasingAToolPutsItBackAndBringsTheTopButtonsBack) {
     // The squash ends on the whitener's own, mean scale.
     game.advanceSeconds(0.5);
     EXPECT_FLOAT_EQ(scene.whitenerButton->scaleY(), layout::meanScale());
+}
+
+TEST_F(Playarea2SceneTest, EveryShelfButtonSquashesToThePlainScaleAndSettlesOnItsOwn) {
+    const float plainX = layout::plainScaleX(), plainY = layout::plainScaleY(), mean = layout::meanScale();
+    struct Case {
+        int tag;
+        float restX, restY;
+    };
+    for (const Case& c : {Case{Playarea2::kDrillTag, plainX, plainY}, Case{Playarea2::kIceTag, plainX, plainY},
+                          Case{Playarea2::kWhitenerTag, mean, mean}}) {
+        SCOPED_TRACE(c.tag);
+        Playarea2& scene = enter();
+        engine::MenuItem& button = *scene.tools.item(c.tag);
+        pick(c.tag);
+        game.touchUp(spot::kClear);
+        engine::Point lowest{button.scaleX(), button.scaleY()};
+        for (int frame = 0; frame < 30; ++frame) {
+            game.advanceFrames(1);
+            if (button.scaleY() < lowest.y) lowest = {button.scaleX(), button.scaleY()};
+        }
+        EXPECT_NEAR(lowest.x, plainX, 1e-5f);
+        EXPECT_NEAR(lowest.y, 0.8f * plainY, 1e-5f);
+        EXPECT_FLOAT_EQ(button.scaleX(), c.restX);
+        EXPECT_FLOAT_EQ(button.scaleY(), c.restY);
+    }
+}
+
+TEST_F(Playarea2SceneTest, TheToolsSpritesDrawOneAboveTheShelfInTheOrderTheyAreBuilt) {
+    Playarea2& scene = enter();
+    const std::vector<const engine::Node*> order{
+        scene.handPlate, scene.drill,      scene.drillSpin,    scene.appliedBandaid, scene.bandaidCursor,
+        scene.ice,       scene.heldGlass[0], scene.heldGlass[1], scene.heldGlass[2], scene.tweezers,
+        scene.whitenerRing, scene.whitener};
+    const auto& children = scene.children();
+    const auto indexOf = [&](const engine::Node* node) {
+        return std::find_if(children.begin(), children.end(), [&](const auto& child) { return child.get() == node; }) -
+               children.begin();
+    };
+    // So a piece on the plate shows over the drill and the ice, and the laid band-aid over the drill.
+    const int shelfZ = scene.shelf->zOrder();
+    EXPECT_EQ(scene.tools.menu()->zOrder(), shelfZ + 1);
+    for (const engine::Node* node : order) EXPECT_EQ(node->zOrder(), shelfZ + 1);
+    for (std::size_t i = 1; i < order.size(); ++i) EXPECT_LT(indexOf(order[i - 1]), indexOf(order[i])) << i;
 }
 
 TEST_F(Playarea2SceneTest, ASecondLineCutsOffTheFirstAtOnce) {

@@ -16,6 +16,9 @@ constexpr Point kRightHome{609.688477f, 245.517944f};
 constexpr Point kLeftDockAt{354.120728f, 441.111023f};
 constexpr Point kRightDockAt{446.946381f, 450.188263f};
 constexpr float kKnobStartX = 55.652172f + 40;
+constexpr Point kRingAt{397.99408f, 470.071747f};
+// Clear of the docking ring and of both windows.
+constexpr Point kOffTheRing{600, 700};
 
 class PlayArea3Test : public PatientFixture {
 protected:
@@ -90,10 +93,72 @@ TEST_F(PlayArea3Test, ALaserDocksOnlyWhileTheFingerIsStrictlyInsideItsWindow) {
         EXPECT_EQ(scene.zoomKnob->isVisible(), c.docks);
         EXPECT_EQ(scene.dockingRing->isVisible(), !c.docks);
 
-        game.touchUp(c.finger);
-        EXPECT_EQ(state, c.docks ? PlayArea3::kDocked : PlayArea3::kAtHome) << "releasing never docks nor undocks";
+        game.touchUp(kOffTheRing);
+        EXPECT_EQ(state, c.docks ? PlayArea3::kDocked : PlayArea3::kAtHome) << "lifted off the ring: no dock, no undock";
         EXPECT_TRUE(near(laser.position(), layout::toPoints(c.docks ? dockAt : (c.right ? kRightHome : kLeftHome)), 0.01f));
         EXPECT_FALSE(scene.dockingRing->isVisible());
+    }
+}
+
+TEST_F(PlayArea3Test, ALaserDraggedStraightOntoTheRingDocksWhereverTheMovesFell) {
+    struct Case {
+        const char* name;
+        bool right;
+        Point lift;
+        bool docks;
+    };
+    const Case cases[] = {
+        {"left, on the ring's centre", false, kRingAt, true},
+        {"right, on the ring's centre", true, kRingAt, true},
+        {"left, on the ring's upper right", false, kRingAt + Point{60, 50}, true},
+        {"right, on the ring's lower left", true, kRingAt + Point{-60, -55}, true},
+        {"left, just below the ring", false, {398, 400}, false},
+        {"right, just below the ring", true, {398, 400}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayArea3& scene = open();
+        engine::Sprite& laser = c.right ? *scene.laserRight : *scene.laserLeft;
+        const int& state = c.right ? scene.laserRightState : scene.laserLeftState;
+        game.drag(game.canvasCentreOf(laser), c.lift, 5);
+        EXPECT_EQ(state, c.docks ? PlayArea3::kDocked : PlayArea3::kAtHome);
+        const Point rest = c.docks ? (c.right ? kRightDockAt : kLeftDockAt) : (c.right ? kRightHome : kLeftHome);
+        EXPECT_TRUE(near(laser.position(), layout::toPoints(rest), 0.01f));
+        EXPECT_EQ(scene.zoomKnob->isVisible(), c.docks);
+        EXPECT_FALSE(scene.dockingRing->isVisible());
+    }
+}
+
+TEST_F(PlayArea3Test, ASwipeOfTheKnobTooQuickForItsBoxOpensTheCloseUpWhenItEndsOnTheTrackEnd) {
+    struct Case {
+        const char* name;
+        bool right;
+        Point from; // the knob's centre unless given
+        Point to;
+        int moves; // none of them over the knob's box
+        bool opens;
+    };
+    const Point onKnob{-1, -1};
+    const Case cases[] = {
+        {"left laser, to the track's end", false, onKnob, {200, 733}, 3, true},
+        {"right laser, to the track's end", true, onKnob, {200, 733}, 3, true},
+        {"lifted short of the through point", false, onKnob, {145, 733}, 1, false},
+        {"lifted beyond the slider", false, onKnob, {300, 733}, 3, false},
+        {"begun on the slider beside the knob", false, {60, 640}, {200, 733}, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayArea3& scene = open();
+        dock(c.right ? *scene.laserRight : *scene.laserLeft, c.right ? Point{445, 450} : Point{355, 450});
+        const int& state = c.right ? scene.laserRightState : scene.laserLeftState;
+        ASSERT_EQ(state, PlayArea3::kDocked);
+        const Point from = c.from.x < 0 ? game.canvasCentreOf(*scene.zoomKnob) : c.from;
+
+        game.drag(from, c.to, c.moves);
+        EXPECT_EQ(state, c.opens ? PlayArea3::kZoomCompleted : PlayArea3::kDocked);
+        EXPECT_NEAR(knobX(scene), kKnobStartX + (c.opens ? 56.0f : 0.0f), 1e-3f) << "where eight steps take it";
+        game.advanceSeconds(0.6);
+        EXPECT_EQ(game.screenName(), c.opens ? (c.right ? "OpenJoyStickView" : "JoyStickView") : "PlayArea3");
     }
 }
 
