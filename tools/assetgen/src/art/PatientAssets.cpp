@@ -82,9 +82,9 @@ void buildThumbnail(AssetWriter& out, const PatientLook& look) {
             ellipsePath(cr, {kSize / 2.0, kSize / 2.0}, kSize / 2.0 - 8, kSize / 2.0 - 8);
             cairo_clip(cr);
             // The whole head down to the chin, so patient 4's beard reads as a beard.
-            const double scale = 0.31;
+            const double scale = 0.3;
             const double chin = look.hasBeard ? look.chin + 42 : look.chin;
-            cairo_translate(cr, kSize / 2.0, kSize * 0.52);
+            cairo_translate(cr, kSize / 2.0, kSize * 0.5);
             cairo_scale(cr, scale, scale);
             cairo_translate(cr, -look.rig.face.x, -(look.headTop + chin) / 2);
             FigurePose pose;
