@@ -119,8 +119,9 @@ void lashFlicks(cairo_t* cr, const PatientLook& look, const EyeShape& e, const L
 
 void drawShutEye(cairo_t* cr, const PatientLook& look, const EyeShape& e, LidPose::Closed closed) {
     {
+        // A little past the rim, so no white shows through its soft edge.
         SavedState s(cr);
-        ellipsePath(cr, e.c, e.rx, e.ry);
+        ellipsePath(cr, e.c, e.rx + 3, e.ry + 3);
         cairo_clip(cr);
         drawFaceAroundEyes(cr, look);
     }
