@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "AtlasPages.h"
@@ -58,6 +59,11 @@ int main(int argc, char** argv) {
         for (const char* sub : {"images", "sounds", "particles", "atlas"}) std::filesystem::remove_all(options->out / sub);
         assetgen::AssetWriter assets(options->out, options->sheets.has_value(), assetgen::atlasPageOf);
         assetgen::buildAllFamilies(assets, options->sources);
+        if (!assets.cutImages().empty()) {
+            std::string names;
+            for (const std::string& name : assets.cutImages()) names += "\n  " + name;
+            throw std::runtime_error("these images' borders cut their drawings:" + names);
+        }
         assets.writeAtlas();
         assets.writeManifest();
         if (options->sheets) {

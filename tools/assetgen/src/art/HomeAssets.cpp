@@ -89,7 +89,7 @@ void buildDecorations(AssetWriter& out) {
     }));
     // Drawn over the "Welcome to" words, which sit to its upper right: a trail of stars curling
     // round them from below, clear of the words and ending short of the title's ribbon.
-    out.image("home", "Home_2.png", renderLocal({210, 150}, [](cairo_t* cr) {
+    out.image("home", "Home_2.png", renderLocalWithin({210, 150}, [](cairo_t* cr) {
         for (int i = 0; i < 7; ++i) {
             const double a = M_PI * (0.5 + 0.75 * i / 6.0);
             const Point p{105 + std::cos(a) * 96, 60 + std::sin(a) * 62};

@@ -38,7 +38,8 @@ void buildRig(AssetWriter& out, const PatientLook& look) {
                       prefix + "eye_ani_" + sideLetter(side) + "_" + std::to_string(frame.number) + ".png",
                       renderCentredOn(left ? rig.lidL : rig.lidR,
                                       [&](cairo_t* cr) { drawEyelid(cr, look, side, frame.pose); },
-                                      eyelidSize(look, side)));
+                                      eyelidSize(look, side)),
+                      AssetWriter::Edges::RunOff);
         }
         for (int variant : {3, 5}) {
             part("eyebrow_" + sideLetter(side) + "_" + std::to_string(variant) + ".png", left ? rig.browL : rig.browR,
@@ -93,7 +94,7 @@ void buildThumbnail(AssetWriter& out, const PatientLook& look) {
         }
         ellipsePath(cr, {kSize / 2.0, kSize / 2.0}, kSize / 2.0 - 6, kSize / 2.0 - 6);
         strokeLine(cr, Colour::hex(0xffffff), 10);
-        ellipsePath(cr, {kSize / 2.0, kSize / 2.0}, kSize / 2.0 - 2, kSize / 2.0 - 2);
+        ellipsePath(cr, {kSize / 2.0, kSize / 2.0}, kSize / 2.0 - 4, kSize / 2.0 - 4);
         strokeLine(cr, look.shirt.darker(0.4), 4);
     });
     out.image("chooser", "CharacterSelection_Char" + std::to_string(look.number) + ".png", std::move(canvas));

@@ -97,14 +97,14 @@ void dimmer(AssetWriter& out, const char* name, double alpha) {
     out.image("panels", name, renderLocal({768, 1024}, [alpha](cairo_t* cr) {
         cairo_set_source_rgba(cr, 0.05, 0.08, 0.2, alpha);
         cairo_paint(cr);
-    }));
+    }), AssetWriter::Edges::RunOff);
 }
 
 }  // namespace
 
 void buildUi(AssetWriter& out) {
     for (const RoundButton& b : kButtons) {
-        out.image("buttons", b.name, renderLocal(b.size, [&](cairo_t* cr) { drawRoundButton(cr, b.size, b.colour, b.icon, b.squashY); }));
+        out.image("buttons", b.name, renderLocalWithin(b.size, [&](cairo_t* cr) { drawRoundButton(cr, b.size, b.colour, b.icon, b.squashY); }));
     }
     out.image("buttons", "play_portrait.png", renderLocal({300, 130}, [](cairo_t* cr) {
         roundedRectPath(cr, 6, 12, 288, 112, 56);
