@@ -43,8 +43,12 @@ void buildClock(AssetWriter& out) {
 }  // namespace
 
 void buildScenes(AssetWriter& out) {
-    background(out, "Phase1_bg-ipad.png", [](cairo_t* cr) { drawClinicWall(cr, Colour::hex(0x9fe0d8), Colour::hex(0x3fa9c5)); });
-    background(out, "TG_Main_bg-ipad.png", [](cairo_t* cr) { drawClinicWall(cr, Colour::hex(0xffc8dc), Colour::hex(0xe86f9f)); });
+    background(out, "Phase1_bg-ipad.png", [](cairo_t* cr) {
+        drawClinicWall(cr, {Colour::hex(0x9fe0d8), Colour::hex(0x3fa9c5)});
+    });
+    background(out, "TG_Main_bg-ipad.png", [](cairo_t* cr) {
+        drawClinicWall(cr, {Colour::hex(0xffc8dc), Colour::hex(0xe86f9f), 286, 64, -22, false});
+    });
     background(out, "Home_bg_Ipad.png", drawSunnyMeadow);
     background(out, "JoyStick_CLose_inner-bg.png", drawInsideMouth);
     background(out, "Phase-02inner-bg.png", drawOpenMouthCloseUp);
