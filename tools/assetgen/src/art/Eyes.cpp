@@ -204,7 +204,7 @@ const std::vector<EyelidFrame>& eyelidFrames(Side side) {
     // 15: the other eye squeezing in a wink; 16: puzzled, one eye narrowed and one wide.
     static const std::vector<EyelidFrame> left = {
         {1, {1, 1, 0, C::Smiling}},      {2, {0.4, 0.4, 0.36, C::No}},   {3, {0.26, 0.26, 0.26, C::No}},
-        {4, {0.12, 0.12, 0.12, C::No}},  {5, {0, 0, 0, C::No}},          {6, {0.12, 0.44, 0.24, C::No}},
+        {4, {0.12, 0.12, 0.12, C::No}},  {5, {0.03, 0.03, 0, C::No}},          {6, {0.12, 0.44, 0.24, C::No}},
         {7, {0.5, 0.5, 0.04, C::No}},    {8, {0.68, 0.68, 0, C::No}},    {9, {0.86, 0.86, 0, C::No}},
         {10, {1, 1, 0, C::Blinking}},    {13, {0.22, 0.22, 0.2, C::No}}, {14, {0.3, 0.3, 0.26, C::No}},
         {15, {0.36, 0.36, 0.3, C::No}},  {16, {0.42, 0.4, 0.1, C::No}}};
@@ -231,7 +231,7 @@ void drawEyeWhite(cairo_t* cr, const PatientLook& look, Side side) {
 
 void drawEyeball(cairo_t* cr, const PatientLook& look, Side side) {
     const Point c = side == Side::Left ? look.rig.ballL : look.rig.ballR;
-    const double iris = std::min(look.eyeWidth * 0.3, look.eyeHeight * 0.3);
+    const double iris = std::min(look.eyeWidth * 0.3, look.eyeHeight * 0.29);
     ellipsePath(cr, c, iris, iris);
     cairo_pattern_t* p = cairo_pattern_create_radial(c.x, c.y + iris * 0.3, iris * 0.1, c.x, c.y, iris);
     const Colour light = look.iris.lighter(0.5);
