@@ -113,15 +113,16 @@ void buildDecorations(AssetWriter& out) {
         drawToolIcon(cr, ToolKind::Toothbrush, {62, 120}, 240, 90, -1.4);
         drawTooth(cr, {58, 220}, 104, 116, Colour::hex(0xffffff), true);
     }));
-    // Only its left 190 and top 136 are on the screen: the tube lies wholly there.
+    // Only its left 190 and top 136 are on the screen: the tube lies wholly there, high enough
+    // to stay whole where a wider screen shows less of the bottom.
     out.image("home", "Home_character-2.png", renderLocal({260, 180}, [](cairo_t* cr) {
-        drawToolIcon(cr, ToolKind::OintmentTube, {96, 74}, 96, 176, 1.4);
+        drawToolIcon(cr, ToolKind::OintmentTube, {96, 56}, 96, 176, 1.4);
         for (double dir : {-1.0, 1.0}) {
-            ellipsePath(cr, {88 + dir * 14, 72}, 5.5, 7.5);
+            ellipsePath(cr, {88 + dir * 14, 54}, 5.5, 7.5);
             setColour(cr, Colour::hex(0x2a1a30));
             cairo_fill(cr);
         }
-        cairo_arc(cr, 88, 79, 12, 0.3, M_PI - 0.3);
+        cairo_arc(cr, 88, 61, 12, 0.3, M_PI - 0.3);
         strokeLine(cr, Colour::hex(0x2a1a30), 4);
     }));
     // Only its left 100 is on the screen: the syringe stands wholly there, its needle short of
