@@ -225,6 +225,9 @@ TEST(SoundVoice, SpokenLinesHaveAChildsPitch) {
         EXPECT_GE(median, 225) << row[0];
         EXPECT_LE(median, 400) << row[0];
     }
+    // The scream when the drill touches is heard only if it lasts.
+    const assetgen::Wave& scream = sound("Eeeeeh !!!.mp3");
+    EXPECT_GE(static_cast<double>(scream.samples.size()) / scream.rate, 0.4);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-// Every scene as the game draws it now, against the same screenshots taken before atlases,
-// culling, batching and the software renderer's copies (with the art of 3a61b1c), kept as 4 x 4
-// block averages in screens-before/ (screenBlocksOf, then saveScreenBlocks). Moving an edge by
-// a pixel or sampling more smoothly stays within the tolerance; a wrong rectangle of a page, a
-// missing or misplaced image does not.
+// Every scene as the game draws it now, against screenshots taken when the art last changed,
+// kept as 4 x 4 block averages in screens-before/ (screenBlocksOf, then saveScreenBlocks): a
+// change to the drawing code (atlases, culling, batching, the renderers) must not show. Moving an
+// edge by a pixel or sampling more smoothly stays within the tolerance; a wrong rectangle of a
+// page, a missing or misplaced image does not.
 #include "ScreenBlocks.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "AtlasPages.h"
@@ -10,6 +11,7 @@
 #include "core/ContactSheet.h"
 #include "core/ScreenSheet.h"
 #include "core/Text.h"
+#include "audio/SoundAssets.h"
 
 namespace {
 
@@ -47,10 +49,20 @@ int main(int argc, char** argv) {
         assetgen::releaseFontCaches();
         return 0;
     }
+    if (argc == 4 && std::string(argv[1]) == "--unshaped-lines") {
+        try {
+            assetgen::writeUnshapedLines(argv[2], argv[3]);
+        } catch (const std::exception& e) {
+            std::cerr << "assetgen: " << e.what() << "\n";
+            return 1;
+        }
+        return 0;
+    }
     const auto options = parse(argc, argv);
     if (!options) {
         std::cerr << "usage: assetgen --out DIR [--sheets DIR] [--sources DIR]\n"
-                     "       assetgen --screen-sheet LIST.tsv OUT.png\n";
+                     "       assetgen --screen-sheet LIST.tsv OUT.png\n"
+                     "       assetgen --unshaped-lines SOURCES DIR\n";
         return 2;
     }
     try {
@@ -58,6 +70,11 @@ int main(int argc, char** argv) {
         for (const char* sub : {"images", "sounds", "particles", "atlas"}) std::filesystem::remove_all(options->out / sub);
         assetgen::AssetWriter assets(options->out, options->sheets.has_value(), assetgen::atlasPageOf);
         assetgen::buildAllFamilies(assets, options->sources);
+        if (!assets.cutImages().empty()) {
+            std::string names;
+            for (const std::string& name : assets.cutImages()) names += "\n  " + name;
+            throw std::runtime_error("these images' borders cut their drawings:" + names);
+        }
         assets.writeAtlas();
         assets.writeManifest();
         if (options->sheets) {

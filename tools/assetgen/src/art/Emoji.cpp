@@ -184,7 +184,7 @@ void mouth(cairo_t* cr, Mouth kind, Point c, double r) {
 
 void drawEmoji(cairo_t* cr, int number, Point c, double r) {
     const Face& face = kFaces[(number - 1) % kEmojiCount];
-    const double body = face.partyHat || face.snore ? r * 0.82 : r * 0.92;
+    const double body = face.partyHat || face.snore ? r * 0.86 : r * 0.92;
     const Point fc{c.x, c.y + (r - body) * 0.8};
     ellipsePath(cr, fc, body, body);
     cairo_pattern_t* p = cairo_pattern_create_radial(fc.x - body * 0.3, fc.y - body * 0.35, body * 0.1, fc.x, fc.y, body);
@@ -233,11 +233,12 @@ void drawEmoji(cairo_t* cr, int number, Point c, double r) {
     }
     if (face.partyHat) {
         cairo_move_to(cr, c.x - r * 0.32, fc.y - body * 0.78);
-        cairo_line_to(cr, c.x + r * 0.05, c.y - r * 0.98);
+        cairo_line_to(cr, c.x + r * 0.05, c.y - r * 0.84);
         cairo_line_to(cr, c.x + r * 0.3, fc.y - body * 0.85);
         cairo_close_path(cr);
         paintShape(cr, Colour::hex(0x5fb8ff), r * 0.04);
-        starPath(cr, {c.x + r * 0.05, c.y - r * 0.98}, r * 0.1, r * 0.045, 5);
+        // The tip's star stays inside the image: a cut star reads as a broken hat.
+        starPath(cr, {c.x + r * 0.05, c.y - r * 0.84}, r * 0.1, r * 0.045, 5);
         paintShape(cr, Colour::hex(0xff5f9f), r * 0.02);
     }
 }

@@ -1,5 +1,6 @@
 #include "Eyes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "../core/Canvas.h"
@@ -10,6 +11,9 @@ namespace {
 
 // Width of the skin frame around the eye opening that hides a wandering eyeball.
 constexpr double kFrameMargin = 16;
+// A cubic through two corners with both handles this far above (times the half height) runs
+// along the rim of an ellipse.
+constexpr double kRimHandle = 4.0 / 3.0;
 
 Point whiteOf(const PatientLook& look, Side side) { return side == Side::Left ? look.rig.whiteL : look.rig.whiteR; }
 Point lidOf(const PatientLook& look, Side side) { return side == Side::Left ? look.rig.lidL : look.rig.lidR; }
@@ -20,20 +24,193 @@ void eyePath(cairo_t* cr, const PatientLook& look, Side side) {
     ellipsePath(cr, whiteOf(look, side), look.eyeWidth / 2, look.eyeHeight / 2);
 }
 
+struct EyeShape {
+    Point c;
+    double rx, ry;
+    double innerX, outerX;  // the corners at the nose and at the temple
+};
+
+EyeShape shapeOf(const PatientLook& look, Side side) {
+    const Point c = whiteOf(look, side);
+    const double rx = look.eyeWidth / 2;
+    // The nose side of the left eye is its right.
+    const double inner = side == Side::Left ? c.x + rx : c.x - rx;
+    const double outer = side == Side::Left ? c.x - rx : c.x + rx;
+    return {c, rx, look.eyeHeight / 2, inner, outer};
+}
+
+// The upper lid's edge from the temple corner to the nose corner (the current point must be
+// the temple corner): at cover 0 it runs along the rim, at 0.5 straight across the middle;
+// further down it stays nearly straight, as a lid sliding over the eyeball does.
+void upperEdge(cairo_t* cr, const EyeShape& e, const LidPose& pose) {
+    const double cover = (pose.upperInner + pose.upperOuter) / 2;
+    if (cover > 0.5) {
+        const double y = e.c.y + e.ry * (2 * cover - 1);
+        cairo_curve_to(cr, e.outerX, y - e.ry * 0.2, e.innerX, y - e.ry * 0.2, e.innerX, y);
+        return;
+    }
+    const double outerHandle = e.c.y - kRimHandle * e.ry * (1 - 2 * pose.upperOuter);
+    const double innerHandle = e.c.y - kRimHandle * e.ry * (1 - 2 * pose.upperInner);
+    cairo_curve_to(cr, e.outerX, outerHandle, e.innerX, innerHandle, e.innerX, e.c.y);
+}
+
+// The same edge walked from the nose corner back to the temple corner.
+void upperEdgeBack(cairo_t* cr, const EyeShape& e, const LidPose& pose) {
+    const double cover = (pose.upperInner + pose.upperOuter) / 2;
+    if (cover > 0.5) {
+        const double y = e.c.y + e.ry * (2 * cover - 1);
+        cairo_curve_to(cr, e.innerX, y - e.ry * 0.2, e.outerX, y - e.ry * 0.2, e.outerX, y);
+        return;
+    }
+    const double outerHandle = e.c.y - kRimHandle * e.ry * (1 - 2 * pose.upperOuter);
+    const double innerHandle = e.c.y - kRimHandle * e.ry * (1 - 2 * pose.upperInner);
+    cairo_curve_to(cr, e.innerX, innerHandle, e.outerX, outerHandle, e.outerX, e.c.y);
+}
+
+double upperCornerY(const EyeShape& e, const LidPose& pose) {
+    const double cover = (pose.upperInner + pose.upperOuter) / 2;
+    return cover > 0.5 ? e.c.y + e.ry * (2 * cover - 1) : e.c.y;
+}
+
+// The lower lid's edge from the nose corner back to the temple corner; a cheek pushing it up
+// soon bends it into the arch of a smiling eye.
+void lowerEdge(cairo_t* cr, const EyeShape& e, const LidPose& pose) {
+    const double handle = e.c.y + kRimHandle * e.ry * (1 - 3 * pose.lower);
+    cairo_curve_to(cr, e.innerX, handle, e.outerX, handle, e.outerX, e.c.y);
+}
+
+// Lid skin is the face itself, with a soft shade along the lash line so the lid reads as
+// rounding over the eye.
+void paintLid(cairo_t* cr, const PatientLook& look, const EyeShape& e, const LidPose& pose) {
+    drawFaceAroundEyes(cr, look);
+    cairo_move_to(cr, e.outerX, upperCornerY(e, pose));
+    upperEdge(cr, e, pose);
+    setColour(cr, look.skin.darker(0.22).withAlpha(0.35));
+    cairo_set_line_width(cr, 12);
+    cairo_stroke(cr);
+}
+
+// A point of the upper lid's edge, t running from the temple corner (0) to the nose corner (1).
+Point onUpperEdge(const EyeShape& e, const LidPose& pose, double t) {
+    const double cover = (pose.upperInner + pose.upperOuter) / 2;
+    const double corner = upperCornerY(e, pose);
+    double outerHandle = e.c.y - kRimHandle * e.ry * (1 - 2 * pose.upperOuter);
+    double innerHandle = e.c.y - kRimHandle * e.ry * (1 - 2 * pose.upperInner);
+    if (cover > 0.5) outerHandle = innerHandle = corner - e.ry * 0.2;
+    const double u = 1 - t;
+    const double x = u * u * u * e.outerX + 3 * u * u * t * e.outerX + 3 * u * t * t * e.innerX + t * t * t * e.innerX;
+    const double y = u * u * u * corner + 3 * u * u * t * outerHandle + 3 * u * t * t * innerHandle + t * t * t * corner;
+    return {x, y};
+}
+
+// Lashes flick up and out from the lid's edge near the temple; longer ones for the girl.
+void lashFlicks(cairo_t* cr, const PatientLook& look, const EyeShape& e, const LidPose& pose) {
+    const bool girl = look.style == HairStyle::LongWithBow;
+    const int count = girl ? 3 : 2;
+    const double out = e.outerX < e.innerX ? -1 : 1;
+    for (int i = 0; i < count; ++i) {
+        const Point at = onUpperEdge(e, pose, 0.06 + 0.09 * i);
+        const double reach = (girl ? 15 : 11) - 2 * i;
+        cairo_move_to(cr, at.x, at.y);
+        cairo_line_to(cr, at.x + out * reach * (0.85 - 0.25 * i), at.y - reach * (0.6 + 0.3 * i));
+        strokeLine(cr, lashColour(look), 4.5 - 0.5 * i);
+    }
+}
+
+void drawShutEye(cairo_t* cr, const PatientLook& look, const EyeShape& e, LidPose::Closed closed) {
+    {
+        // A little past the rim, so no white shows through its soft edge.
+        SavedState s(cr);
+        ellipsePath(cr, e.c, e.rx + 3, e.ry + 3);
+        cairo_clip(cr);
+        drawFaceAroundEyes(cr, look);
+    }
+    const Colour lash = lashColour(look);
+    const double rx = e.rx;
+    const double ry = e.ry;
+    const Point c = e.c;
+    if (closed == LidPose::Closed::Smiling) {
+        // A happy arch, as if the cheeks pushed the eye shut.
+        cairo_move_to(cr, c.x - rx * 0.8, c.y + ry * 0.3);
+        cairo_curve_to(cr, c.x - rx * 0.45, c.y - ry * 0.62, c.x + rx * 0.45, c.y - ry * 0.62, c.x + rx * 0.8, c.y + ry * 0.3);
+        strokeLine(cr, lash, 8);
+        return;
+    }
+    // A blink: the lid's crease above, the lash line hanging below it, lashes pointing down.
+    cairo_move_to(cr, c.x - rx * 0.62, c.y - ry * 0.28);
+    cairo_curve_to(cr, c.x - rx * 0.3, c.y - ry * 0.62, c.x + rx * 0.3, c.y - ry * 0.62, c.x + rx * 0.62, c.y - ry * 0.28);
+    strokeLine(cr, look.skin.darker(0.3).withAlpha(0.55), 3);
+    cairo_move_to(cr, c.x - rx * 0.86, c.y + ry * 0.02);
+    cairo_curve_to(cr, c.x - rx * 0.45, c.y + ry * 0.55, c.x + rx * 0.45, c.y + ry * 0.55, c.x + rx * 0.86, c.y + ry * 0.02);
+    strokeLine(cr, lash, 7);
+    for (double t : {-0.45, 0.0, 0.45}) {
+        const double x = c.x + t * rx;
+        const double y = c.y + ry * (0.42 - 0.3 * t * t);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + t * 8, y + 10);
+        strokeLine(cr, lash, 4);
+    }
+}
+
+void drawOpenEye(cairo_t* cr, const PatientLook& look, const EyeShape& e, const LidPose& pose) {
+    const Colour lash = lashColour(look);
+    if (pose.lower > 0) {
+        SavedState s(cr);
+        ellipsePath(cr, e.c, e.rx, e.ry);
+        cairo_clip(cr);
+        // Lower lid: everything below its edge.
+        cairo_rectangle(cr, std::min(e.innerX, e.outerX), e.c.y, 2 * e.rx, e.ry + 4);
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, e.innerX, e.c.y);
+        lowerEdge(cr, e, pose);
+        cairo_close_path(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_clip(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        drawFaceAroundEyes(cr, look);
+    }
+    SavedState s(cr);
+    ellipsePath(cr, e.c, e.rx + 5, e.ry + 5);
+    cairo_clip(cr);
+    cairo_move_to(cr, e.innerX, e.c.y);
+    lowerEdge(cr, e, pose);
+    strokeLine(cr, lash.withAlpha(0.55), 3);
+    {
+        // Upper lid: everything above its edge, the rim under it included.
+        SavedState lid(cr);
+        const double corner = upperCornerY(e, pose);
+        cairo_move_to(cr, e.outerX, corner);
+        cairo_line_to(cr, e.outerX, e.c.y - e.ry - 6);
+        cairo_line_to(cr, e.innerX, e.c.y - e.ry - 6);
+        cairo_line_to(cr, e.innerX, corner);
+        upperEdgeBack(cr, e, pose);
+        cairo_close_path(cr);
+        cairo_clip(cr);
+        paintLid(cr, look, e, pose);
+    }
+    cairo_move_to(cr, e.outerX, upperCornerY(e, pose));
+    upperEdge(cr, e, pose);
+    strokeLine(cr, lash, 6.5);
+    cairo_reset_clip(cr);
+    lashFlicks(cr, look, e, pose);
+}
+
 }  // namespace
 
 const std::vector<EyelidFrame>& eyelidFrames(Side side) {
     using C = LidPose::Closed;
+    // 1 to 5: shut with a smile opening to rest (happy runs them backwards); 6: the sad droop
+    // with a heavy lower lid, which a blink passes through; 7 to 10: the blink closing; 13 to
+    // 15: the other eye squeezing in a wink; 16: puzzled, one eye narrowed and one wide.
     static const std::vector<EyelidFrame> left = {
-        {1, {1, 1, 0, C::Content}},  {2, {0.75, 0.75, 0, C::No}}, {3, {0.5, 0.5, 0, C::No}},
-        {4, {0.28, 0.28, 0, C::No}}, {5, {0.1, 0.1, 0, C::No}},   {6, {0.3, 0.3, 0, C::No}},
-        {7, {0.5, 0.5, 0, C::No}},   {8, {0.68, 0.68, 0, C::No}}, {9, {0.85, 0.85, 0, C::No}},
-        {10, {1, 1, 0, C::Blink}},   {13, {0.3, 0.34, 0.16, C::No}}, {14, {0.4, 0.44, 0.24, C::No}},
-        {15, {0.48, 0.52, 0.3, C::No}}, {16, {0.5, 0.2, 0, C::No}}};
+        {1, {1, 1, 0, C::Smiling}},      {2, {0.4, 0.4, 0.36, C::No}},   {3, {0.26, 0.26, 0.26, C::No}},
+        {4, {0.12, 0.12, 0.12, C::No}},  {5, {0.03, 0.03, 0, C::No}},          {6, {0.12, 0.44, 0.24, C::No}},
+        {7, {0.5, 0.5, 0.04, C::No}},    {8, {0.68, 0.68, 0, C::No}},    {9, {0.86, 0.86, 0, C::No}},
+        {10, {1, 1, 0, C::Blinking}},    {13, {0.22, 0.22, 0.2, C::No}}, {14, {0.3, 0.3, 0.26, C::No}},
+        {15, {0.36, 0.36, 0.3, C::No}},  {16, {0.42, 0.4, 0.1, C::No}}};
     static const std::vector<EyelidFrame> right = [] {
         auto frames = left;
-        // The puzzled look: one eye narrowed, the other wide, tilted the other way.
-        frames.back().pose = {0.12, 0.32, 0, C::No};
+        frames.back().pose = {0, 0, 0, C::No};
         return frames;
     }();
     return side == Side::Left ? left : right;
@@ -47,32 +224,32 @@ void drawEyeWhite(cairo_t* cr, const PatientLook& look, Side side) {
     SavedState s(cr);
     eyePath(cr, look, side);
     cairo_clip(cr);
-    ellipsePath(cr, {c.x, c.y - look.eyeHeight * 0.5}, look.eyeWidth * 0.6, look.eyeHeight * 0.3);
-    setColour(cr, Colour::hex(0xb8c8e0, 0.45));
+    ellipsePath(cr, {c.x, c.y - look.eyeHeight * 0.5}, look.eyeWidth * 0.6, look.eyeHeight * 0.26);
+    setColour(cr, Colour::hex(0xb8c8e0, 0.4));
     cairo_fill(cr);
 }
 
 void drawEyeball(cairo_t* cr, const PatientLook& look, Side side) {
     const Point c = side == Side::Left ? look.rig.ballL : look.rig.ballR;
-    const double iris = look.eyeWidth * 0.26;
+    const double iris = std::min(look.eyeWidth * 0.3, look.eyeHeight * 0.29);
     ellipsePath(cr, c, iris, iris);
     cairo_pattern_t* p = cairo_pattern_create_radial(c.x, c.y + iris * 0.3, iris * 0.1, c.x, c.y, iris);
-    cairo_pattern_add_color_stop_rgb(p, 0, look.iris.lighter(0.45).r, look.iris.lighter(0.45).g,
-                                     look.iris.lighter(0.45).b);
-    cairo_pattern_add_color_stop_rgb(p, 1, look.iris.darker(0.15).r, look.iris.darker(0.15).g,
-                                     look.iris.darker(0.15).b);
+    const Colour light = look.iris.lighter(0.5);
+    const Colour deep = look.iris.darker(0.12);
+    cairo_pattern_add_color_stop_rgb(p, 0, light.r, light.g, light.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, deep.r, deep.g, deep.b);
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
     setColour(cr, look.iris.darker(0.6));
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    ellipsePath(cr, c, iris * 0.52, iris * 0.52);
+    ellipsePath(cr, c, iris * 0.5, iris * 0.5);
     setColour(cr, Colour::hex(0x1b1020));
     cairo_fill(cr);
-    glint(cr, {c.x - iris * 0.35, c.y - iris * 0.38}, iris * 0.3, iris * 0.22, 0.95);
-    ellipsePath(cr, {c.x + iris * 0.35, c.y + iris * 0.32}, iris * 0.12, iris * 0.12);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
+    glint(cr, {c.x - iris * 0.34, c.y - iris * 0.36}, iris * 0.34, iris * 0.26, 0.97);
+    ellipsePath(cr, {c.x + iris * 0.36, c.y + iris * 0.3}, iris * 0.13, iris * 0.13);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
     cairo_fill(cr);
 }
 
@@ -83,18 +260,10 @@ Size eyelidSize(const PatientLook& look, Side side) {
 }
 
 void drawEyelid(cairo_t* cr, const PatientLook& look, Side side, const LidPose& pose) {
-    const Point c = whiteOf(look, side);
     const Point lid = lidOf(look, side);
     const Size size = eyelidSize(look, side);
-    const double rx = look.eyeWidth / 2;
-    const double ry = look.eyeHeight / 2;
-    const double top = c.y - ry;
-    const double bottom = c.y + ry;
-    // The nose side of the left eye is its right.
-    const double innerX = side == Side::Left ? c.x + rx : c.x - rx;
-    const double outerX = side == Side::Left ? c.x - rx : c.x + rx;
-
-    // Skin frame around the opening, painted exactly as the face is under it, shading and all.
+    // The frame round the opening is the face under it, blush, beard and all, so it cannot be
+    // told from the face.
     {
         SavedState frame(cr);
         cairo_rectangle(cr, lid.x - size.width / 2.0, lid.y - size.height / 2.0, size.width, size.height);
@@ -102,80 +271,11 @@ void drawEyelid(cairo_t* cr, const PatientLook& look, Side side, const LidPose& 
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
         cairo_clip(cr);
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-        setColour(cr, look.skin);
-        cairo_paint(cr);
-        paintSkinShading(cr, look);
+        drawFaceAroundEyes(cr, look);
     }
-
-    const Colour lidSkin = look.skin.darker(0.06);
-    const Colour lash = lashColour(look);
-    if (pose.closed != LidPose::Closed::No) {
-        eyePath(cr, look, side);
-        setColour(cr, lidSkin);
-        cairo_fill(cr);
-        if (pose.closed == LidPose::Closed::Content) {
-            cairo_move_to(cr, c.x - rx * 0.78, c.y + ry * 0.22);
-            cairo_curve_to(cr, c.x - rx * 0.4, c.y - ry * 0.55, c.x + rx * 0.4, c.y - ry * 0.55, c.x + rx * 0.78,
-                           c.y + ry * 0.22);
-        } else {
-            cairo_move_to(cr, c.x - rx * 0.85, c.y);
-            cairo_curve_to(cr, c.x - rx * 0.4, c.y + ry * 0.5, c.x + rx * 0.4, c.y + ry * 0.5, c.x + rx * 0.85, c.y);
-        }
-        strokeLine(cr, lash, 7);
-        const double lashY = pose.closed == LidPose::Closed::Content ? c.y + ry * 0.22 : c.y;
-        cairo_move_to(cr, outerX + (innerX - outerX) * 0.08, lashY);
-        cairo_line_to(cr, outerX - (innerX - outerX) * 0.12, lashY + (pose.closed == LidPose::Closed::Content ? 8 : -2));
-        strokeLine(cr, lash, 6);
-        return;
-    }
-
-    SavedState s(cr);
-    eyePath(cr, look, side);
-    cairo_clip(cr);
-    const double span = bottom - top + 4;
-    const double innerY = top - 2 + pose.upperInner * span;
-    const double outerY = top - 2 + pose.upperOuter * span;
-    const double bow = 0.22 * look.eyeHeight * std::min(1.0, 0.3 + (pose.upperInner + pose.upperOuter));
-    const double midY = (innerY + outerY) / 2 + bow * 0.5;
-    // Upper lid.
-    cairo_move_to(cr, outerX - 4, top - 6);
-    cairo_line_to(cr, innerX + (innerX > outerX ? 4 : -4), top - 6);
-    cairo_line_to(cr, innerX + (innerX > outerX ? 4 : -4), innerY);
-    cairo_curve_to(cr, innerX + (c.x - innerX) * 0.4, midY, outerX + (c.x - outerX) * 0.4, midY, outerX - (innerX > outerX ? 4 : -4), outerY);
-    cairo_close_path(cr);
-    setColour(cr, lidSkin);
-    cairo_fill(cr);
-    cairo_move_to(cr, innerX, innerY);
-    cairo_curve_to(cr, innerX + (c.x - innerX) * 0.4, midY, outerX + (c.x - outerX) * 0.4, midY, outerX, outerY);
-    strokeLine(cr, lash, 6);
-    if (pose.lower > 0) {
-        const double lowY = bottom + 2 - pose.lower * span;
-        cairo_move_to(cr, outerX, bottom + 6);
-        cairo_line_to(cr, outerX, lowY + 6);
-        cairo_curve_to(cr, c.x - rx * 0.3, lowY - 4, c.x + rx * 0.3, lowY - 4, innerX, lowY + 6);
-        cairo_line_to(cr, innerX, bottom + 6);
-        cairo_close_path(cr);
-        setColour(cr, lidSkin);
-        cairo_fill(cr);
-        cairo_move_to(cr, outerX, lowY + 6);
-        cairo_curve_to(cr, c.x - rx * 0.3, lowY - 4, c.x + rx * 0.3, lowY - 4, innerX, lowY + 6);
-        strokeLine(cr, lash.withAlpha(0.7), 4);
-    }
-    cairo_reset_clip(cr);
-    eyePath(cr, look, side);
-    setColour(cr, lash.withAlpha(0.85));
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
-    // Lashes flick out at the temple side; long ones for the girl.
-    const int lashes = look.style == HairStyle::LongWithBow ? 3 : 1;
-    for (int i = 0; i < lashes; ++i) {
-        const double along = 0.05 + i * 0.16;
-        const double x = outerX + (c.x - outerX) * along;
-        const double y = outerY + (midY - outerY) * along * 1.6 + 2;
-        cairo_move_to(cr, x, y);
-        cairo_line_to(cr, x - (c.x - outerX) * (0.2 - i * 0.04), y - 12 + i * 2);
-        strokeLine(cr, lash, i == 0 ? 5 : 4);
-    }
+    const EyeShape e = shapeOf(look, side);
+    if (pose.closed != LidPose::Closed::No) drawShutEye(cr, look, e, pose.closed);
+    else drawOpenEye(cr, look, e, pose);
 }
 
 Size browSize() { return {124, 70}; }
@@ -183,18 +283,18 @@ Size browSize() { return {124, 70}; }
 void drawBrow(cairo_t* cr, const PatientLook& look, Side side, bool lifted) {
     const Point c = side == Side::Left ? look.rig.browL : look.rig.browR;
     const double dir = side == Side::Left ? 1 : -1;  // towards the nose
-    const double half = look.eyeWidth * 0.5;
+    const double half = std::min(look.eyeWidth * 0.5, 54.0);
     const double lift = lifted ? 10 : 0;
     const double arch = lifted ? 22 : 12;
     const double innerRaise = lifted ? 8 : 0;
     cairo_move_to(cr, c.x - dir * half, c.y + 8 - lift * 0.4);
     cairo_curve_to(cr, c.x - dir * half * 0.5, c.y - arch - lift, c.x + dir * half * 0.4, c.y - arch - lift,
-                   c.x + dir * half, c.y + 4 - innerRaise - lift * 0.6);
-    strokeLine(cr, look.hair.darker(0.45), 16);
+                   c.x + dir * half, c.y - 2 - innerRaise - lift * 0.6);
+    strokeLine(cr, look.hair.darker(0.45), 15);
     cairo_move_to(cr, c.x - dir * half * 0.7, c.y + 1 - lift * 0.5);
     cairo_curve_to(cr, c.x - dir * half * 0.35, c.y - arch - lift + 4, c.x + dir * half * 0.3, c.y - arch - lift + 4,
                    c.x + dir * half * 0.7, c.y - innerRaise - lift * 0.6);
-    strokeLine(cr, look.hair.lighter(0.1), 6);
+    strokeLine(cr, look.hair.lighter(0.1), 5);
 }
 
 }  // namespace assetgen

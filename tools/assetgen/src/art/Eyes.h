@@ -9,12 +9,14 @@
 
 namespace assetgen {
 
-// How far the lids cover an eye in one eyelid frame.
+// How the lids shape an eye in one eyelid frame. Covers run from 0 (the lid at the rim of the
+// opening) to 1 (the lid across the whole opening).
 struct LidPose {
-    double upperInner = 0;  // cover of the upper lid at the nose side, 0 open .. 1 shut
-    double upperOuter = 0;  // and at the temple side (different for the puzzled look)
-    double lower = 0;       // cover of the lower lid rising in a squeeze
-    enum class Closed { No, Content, Blink } closed = Closed::No;
+    double upperInner = 0;  // upper lid at the nose side
+    double upperOuter = 0;  // and at the temple side: higher there for a sad droop
+    double lower = 0;       // the lower lid pushed up by a smiling or squeezed cheek
+    // A shut eye is drawn as its lash line alone: arched for a smile, hanging for a blink.
+    enum class Closed { No, Smiling, Blinking } closed = Closed::No;
 };
 
 struct EyelidFrame {

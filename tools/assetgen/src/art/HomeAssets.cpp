@@ -84,17 +84,17 @@ void buildDecorations(AssetWriter& out) {
     // The image stands round the language button: the tooth to its left, above the play button
     // and under the title's ribbon; the toothbrush above the button, right of the ribbon's end.
     out.image("home", "Home_1.png", renderLocal({300, 340}, [](cairo_t* cr) {
-        drawTooth(cr, {90, 150}, 140, 150, Colour::hex(0xffffff), true);
-        drawToolIcon(cr, ToolKind::Toothbrush, {258, 112}, 130, 50, -1.35);
+        drawTooth(cr, {90, 160}, 140, 150, Colour::hex(0xffffff), true);
+        drawToolIcon(cr, ToolKind::Toothbrush, {256, 92}, 130, 50, -1.35);
     }));
-    // Drawn over the "Welcome to" words, which sit to its upper right: a trail of stars curling
-    // round them from below, clear of the words and ending short of the title's ribbon.
-    out.image("home", "Home_2.png", renderLocal({210, 150}, [](cairo_t* cr) {
-        for (int i = 0; i < 7; ++i) {
-            const double a = M_PI * (0.5 + 0.75 * i / 6.0);
-            const Point p{105 + std::cos(a) * 96, 60 + std::sin(a) * 62};
-            starPath(cr, p, i % 2 ? 11 : 15, i % 2 ? 4.5 : 6, 5, a);
-            paintShape(cr, i % 2 ? Colour::hex(0xff8fb8) : Colour::hex(0xffd23f), 3);
+    // Drawn over the "Welcome to" words, which fill its upper right: a trail of stars curling
+    // down their left side and along under them, ending short of the title's ribbon on the right.
+    out.image("home", "Home_2.png", renderLocalWithin({210, 150}, [](cairo_t* cr) {
+        const Point stars[] = {{20, 18}, {13, 50}, {22, 84}, {46, 109}, {80, 125}, {114, 133}};
+        for (int i = 0; i < 6; ++i) {
+            const bool big = i % 2 == 0;
+            starPath(cr, stars[i], big ? 14 : 10, big ? 6 : 4.2, 5, -M_PI / 2 + 0.3 * i);
+            paintShape(cr, big ? Colour::hex(0xffd23f) : Colour::hex(0xff8fb8), 3);
         }
     }));
     out.image("home", "Home_pellwick_To.png", renderLocal({170, 100}, [](cairo_t* cr) {
@@ -113,19 +113,22 @@ void buildDecorations(AssetWriter& out) {
         drawToolIcon(cr, ToolKind::Toothbrush, {62, 120}, 240, 90, -1.4);
         drawTooth(cr, {58, 220}, 104, 116, Colour::hex(0xffffff), true);
     }));
+    // Only its left 190 and top 136 are on the screen: the tube lies wholly there, high enough
+    // to stay whole where a wider screen shows less of the bottom.
     out.image("home", "Home_character-2.png", renderLocal({260, 180}, [](cairo_t* cr) {
-        drawToolIcon(cr, ToolKind::OintmentTube, {130, 90}, 120, 250, 1.35);
+        drawToolIcon(cr, ToolKind::OintmentTube, {96, 56}, 96, 176, 1.4);
         for (double dir : {-1.0, 1.0}) {
-            ellipsePath(cr, {120 + dir * 16, 88}, 6, 8);
+            ellipsePath(cr, {88 + dir * 14, 54}, 5.5, 7.5);
             setColour(cr, Colour::hex(0x2a1a30));
             cairo_fill(cr);
         }
-        cairo_arc(cr, 120, 96, 14, 0.3, M_PI - 0.3);
+        cairo_arc(cr, 88, 61, 12, 0.3, M_PI - 0.3);
         strokeLine(cr, Colour::hex(0x2a1a30), 4);
     }));
-    // Its needle stops short of the language button above it.
+    // Only its left 100 is on the screen: the syringe stands wholly there, its needle short of
+    // the language button above it and its plunger clear of the tube below.
     out.image("home", "Home_injection.png", renderLocal({180, 380},
-        [](cairo_t* cr) { drawToolIcon(cr, ToolKind::Syringe, {96, 222}, 136, 310, -0.35); }));
+        [](cairo_t* cr) { drawToolIcon(cr, ToolKind::Syringe, {56, 206}, 84, 236, -0.1); }));
 }
 
 }  // namespace

@@ -157,16 +157,29 @@ void drawRoundButton(cairo_t* cr, Size size, const Colour& colour, Icon icon, do
     const double w = size.width;
     const double h = size.height / squashY;
     const Point c{w / 2, h / 2};
-    const double r = std::min(w, h) / 2 - 4;
-    ellipsePath(cr, {c.x, c.y + r * 0.06}, r, r);
-    setColour(cr, colour.darker(0.45));
+    // A coloured button in a white rim on a dark base: it stands out on grass, sky and walls
+    // alike, and keeps clear of its image's border.
+    const double r = std::min(w, h) / 2 - 5;
+    ellipsePath(cr, {c.x, c.y + r * 0.05}, r * 0.95, r * 0.95);
+    setColour(cr, colour.darker(0.55));
     cairo_fill(cr);
-    ellipsePath(cr, {c.x, c.y - r * 0.02}, r * 0.96, r * 0.94);
+    ellipsePath(cr, {c.x, c.y - r * 0.03}, r * 0.93, r * 0.93);
+    setColour(cr, Colour::hex(0xffffff));
+    cairo_fill_preserve(cr);
+    setColour(cr, colour.darker(0.55));
+    cairo_set_line_width(cr, std::max(2.5, r * 0.035));
+    cairo_stroke(cr);
+    const Point body{c.x, c.y - r * 0.03};
+    const double b = r * 0.8;
+    ellipsePath(cr, {body.x, body.y + b * 0.05}, b, b * 0.97);
+    setColour(cr, colour.darker(0.3));
+    cairo_fill(cr);
+    ellipsePath(cr, {body.x, body.y - b * 0.02}, b * 0.96, b * 0.94);
     paintShape(cr, colour, 0);
-    ellipsePath(cr, {c.x, c.y - r * 0.02}, r * 0.8, r * 0.78);
+    ellipsePath(cr, {body.x, body.y - b * 0.02}, b * 0.8, b * 0.78);
     paintSoft(cr, colour.lighter(0.12));
-    glint(cr, {c.x - r * 0.42, c.y - r * 0.5}, r * 0.26, r * 0.12, 0.6);
-    drawIcon(cr, icon, {c.x, c.y}, r * 0.62);
+    glint(cr, {body.x - b * 0.42, body.y - b * 0.5}, b * 0.26, b * 0.12, 0.6);
+    drawIcon(cr, icon, body, b * 0.68);
 }
 
 }  // namespace assetgen

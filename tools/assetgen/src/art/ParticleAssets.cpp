@@ -24,7 +24,15 @@ void buildTextures(AssetWriter& out) {
         cairo_pattern_destroy(p);
     }));
     out.image("particles", "particle_star.png", renderLocal({48, 48}, [](cairo_t* cr) {
-        starPath(cr, {24, 24}, 22, 9, 5);
+        // A dark rim, which the particle's tint only darkens: the stars show on pale walls too.
+        starPath(cr, {24, 24}, 20, 8.5, 5);
+        setColour(cr, Colour::hex(0xffffff));
+        cairo_fill_preserve(cr);
+        setColour(cr, Colour::hex(0x5a5a5a));
+        cairo_set_line_width(cr, 3.5);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+        ellipsePath(cr, {20, 19}, 5, 3.5);
         setColour(cr, Colour::hex(0xffffff));
         cairo_fill(cr);
     }));

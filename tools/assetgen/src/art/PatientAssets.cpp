@@ -38,7 +38,8 @@ void buildRig(AssetWriter& out, const PatientLook& look) {
                       prefix + "eye_ani_" + sideLetter(side) + "_" + std::to_string(frame.number) + ".png",
                       renderCentredOn(left ? rig.lidL : rig.lidR,
                                       [&](cairo_t* cr) { drawEyelid(cr, look, side, frame.pose); },
-                                      eyelidSize(look, side)));
+                                      eyelidSize(look, side)),
+                      AssetWriter::Edges::RunOff);
         }
         for (int variant : {3, 5}) {
             part("eyebrow_" + sideLetter(side) + "_" + std::to_string(variant) + ".png", left ? rig.browL : rig.browR,
@@ -82,9 +83,9 @@ void buildThumbnail(AssetWriter& out, const PatientLook& look) {
             ellipsePath(cr, {kSize / 2.0, kSize / 2.0}, kSize / 2.0 - 8, kSize / 2.0 - 8);
             cairo_clip(cr);
             // The whole head down to the chin, so patient 4's beard reads as a beard.
-            const double scale = 0.31;
+            const double scale = 0.3;
             const double chin = look.hasBeard ? look.chin + 42 : look.chin;
-            cairo_translate(cr, kSize / 2.0, kSize * 0.52);
+            cairo_translate(cr, kSize / 2.0, kSize * 0.5);
             cairo_scale(cr, scale, scale);
             cairo_translate(cr, -look.rig.face.x, -(look.headTop + chin) / 2);
             FigurePose pose;
@@ -93,7 +94,7 @@ void buildThumbnail(AssetWriter& out, const PatientLook& look) {
         }
         ellipsePath(cr, {kSize / 2.0, kSize / 2.0}, kSize / 2.0 - 6, kSize / 2.0 - 6);
         strokeLine(cr, Colour::hex(0xffffff), 10);
-        ellipsePath(cr, {kSize / 2.0, kSize / 2.0}, kSize / 2.0 - 2, kSize / 2.0 - 2);
+        ellipsePath(cr, {kSize / 2.0, kSize / 2.0}, kSize / 2.0 - 4, kSize / 2.0 - 4);
         strokeLine(cr, look.shirt.darker(0.4), 4);
     });
     out.image("chooser", "CharacterSelection_Char" + std::to_string(look.number) + ".png", std::move(canvas));

@@ -11,18 +11,48 @@ namespace {
 
 double eyeLevel(const PatientLook& look) { return (look.rig.whiteL.y + look.rig.whiteR.y) / 2; }
 
+// A round head: full cheeks down to a soft chin, widest a little below the eyes.
 void headPath(cairo_t* cr, const PatientLook& look) {
     const double cx = look.rig.face.x;
     const double hw = look.faceHalfWidth;
     const double top = look.headTop;
     const double chin = look.chin;
-    const double ye = eyeLevel(look) + 20;
+    const double ye = eyeLevel(look) + 30;
     cairo_move_to(cr, cx, top);
-    cairo_curve_to(cr, cx + hw * 0.66, top, cx + hw, top + (ye - top) * 0.32, cx + hw, ye);
-    cairo_curve_to(cr, cx + hw, ye + (chin - ye) * 0.62, cx + hw * 0.58, chin, cx, chin);
-    cairo_curve_to(cr, cx - hw * 0.58, chin, cx - hw, ye + (chin - ye) * 0.62, cx - hw, ye);
-    cairo_curve_to(cr, cx - hw, top + (ye - top) * 0.32, cx - hw * 0.66, top, cx, top);
+    cairo_curve_to(cr, cx + hw * 0.76, top, cx + hw, top + (ye - top) * 0.26, cx + hw, ye);
+    cairo_curve_to(cr, cx + hw, ye + (chin - ye) * 0.72, cx + hw * 0.74, chin, cx, chin);
+    cairo_curve_to(cr, cx - hw * 0.74, chin, cx - hw, ye + (chin - ye) * 0.72, cx - hw, ye);
+    cairo_curve_to(cr, cx - hw, top + (ye - top) * 0.26, cx - hw * 0.76, top, cx, top);
     cairo_close_path(cr);
+}
+
+// The face's roundness over flat skin: a shade towards the jaw and the temples, soft light on the
+// chin and the forehead.
+void paintSkinShading(cairo_t* cr, const PatientLook& look) {
+    SavedState s(cr);
+    headPath(cr, look);
+    cairo_clip(cr);
+    const double ye = eyeLevel(look);
+    const double cx = look.rig.face.x;
+    const double hw = look.faceHalfWidth;
+    headPath(cr, look);
+    setColour(cr, look.skin.darker(0.14).withAlpha(0.55));
+    cairo_set_line_width(cr, 34);
+    cairo_stroke(cr);
+    {
+        SavedState g(cr);
+        cairo_translate(cr, cx, ye + 20);
+        cairo_scale(cr, 1, 1.4);
+        cairo_pattern_t* shade = cairo_pattern_create_radial(0, 0, hw * 0.5, 0, 0, hw * 1.08);
+        const Colour dark = look.skin.darker(0.2);
+        cairo_pattern_add_color_stop_rgba(shade, 0, dark.r, dark.g, dark.b, 0);
+        cairo_pattern_add_color_stop_rgba(shade, 1, dark.r, dark.g, dark.b, 0.6);
+        cairo_set_source(cr, shade);
+        cairo_paint(cr);
+        cairo_pattern_destroy(shade);
+    }
+    softLight(cr, {cx, look.chin - 26}, 56, 12, 0.3);
+    softLight(cr, {cx - hw * 0.3, look.headTop + 90}, 90, 44, 0.35);
 }
 
 Colour outlineOf(const Colour& c) { return c.darker(0.55); }
@@ -151,24 +181,27 @@ void drawBody(cairo_t* cr, const PatientLook& look) {
 }
 
 void drawEar(cairo_t* cr, const PatientLook& look, Side side) {
-    const Point c = side == Side::Left ? look.rig.earL : look.rig.earR;
+    // Drawn at eye height beside the cheek whatever the ear's place in the rig, which only says
+    // where the image is put; the image grows to stay centred on that place.
     const double dir = side == Side::Left ? -1 : 1;
+    const Point c{look.rig.face.x + dir * (look.faceHalfWidth - 4), eyeLevel(look) + 16};
     SavedState s(cr);
     cairo_translate(cr, c.x, c.y);
-    cairo_rotate(cr, dir * 0.12);
-    ellipsePath(cr, {0, 0}, 36, 50);
+    cairo_rotate(cr, dir * 0.14);
+    ellipsePath(cr, {0, 0}, 34, 46);
     paintShape(cr, look.skin, 5);
-    cairo_move_to(cr, dir * 14, -26);
-    cairo_curve_to(cr, dir * 30, -10, dir * 26, 20, dir * 8, 28);
+    cairo_move_to(cr, dir * 12, -24);
+    cairo_curve_to(cr, dir * 28, -10, dir * 24, 18, dir * 8, 26);
     strokeLine(cr, look.skin.darker(0.28), 6);
-    ellipsePath(cr, {dir * 8, 4}, 11, 18);
+    ellipsePath(cr, {dir * 8, 4}, 10, 16);
     setColour(cr, look.skin.darker(0.12));
+    cairo_fill(cr);
+    ellipsePath(cr, {dir * 6, 2}, 18, 24);
+    setColour(cr, Colour::hex(0xff6b7a, 0.12));
     cairo_fill(cr);
 }
 
 void drawFace(cairo_t* cr, const PatientLook& look) {
-    // The eyelid images carry a frame of this same skin, shading included, that hides the
-    // eyeballs when they wander.
     headPath(cr, look);
     setColour(cr, look.skin);
     cairo_fill(cr);
@@ -209,33 +242,9 @@ void drawFace(cairo_t* cr, const PatientLook& look) {
     glint(cr, {cx - 5, ye + 2}, 5, 3, 0.6);
 }
 
-void paintSkinShading(cairo_t* cr, const PatientLook& look) {
-    SavedState s(cr);
-    headPath(cr, look);
-    cairo_clip(cr);
-    const double ye = eyeLevel(look);
-    const double cx = look.rig.face.x;
-    const double hw = look.faceHalfWidth;
-    headPath(cr, look);
-    setColour(cr, look.skin.darker(0.14).withAlpha(0.55));
-    cairo_set_line_width(cr, 34);
-    cairo_stroke(cr);
-    // Shade towards the jaw and the temples, light on the cheeks, the chin and the forehead.
-    {
-        SavedState g(cr);
-        cairo_translate(cr, cx, ye + 20);
-        cairo_scale(cr, 1, 1.4);
-        cairo_pattern_t* shade = cairo_pattern_create_radial(0, 0, hw * 0.5, 0, 0, hw * 1.08);
-        const Colour dark = look.skin.darker(0.2);
-        cairo_pattern_add_color_stop_rgba(shade, 0, dark.r, dark.g, dark.b, 0);
-        cairo_pattern_add_color_stop_rgba(shade, 1, dark.r, dark.g, dark.b, 0.6);
-        cairo_set_source(cr, shade);
-        cairo_paint(cr);
-        cairo_pattern_destroy(shade);
-    }
-    for (double dir : {-1.0, 1.0}) softLight(cr, {cx + dir * (hw - 44), ye + 100}, 26, 14, 0.5);
-    softLight(cr, {cx, look.chin - 22}, 60, 14, 0.45);
-    softLight(cr, {cx - hw * 0.3, look.headTop + 90}, 90, 44, 0.35);
+void drawFaceAroundEyes(cairo_t* cr, const PatientLook& look) {
+    drawFace(cr, look);
+    if (look.hasBeard) drawBeard(cr, look);
 }
 
 void drawBeard(cairo_t* cr, const PatientLook& look) {
@@ -456,20 +465,40 @@ void drawSecondHair(cairo_t* cr, const PatientLook& look) {
 }
 
 void drawSmile(cairo_t* cr, const PatientLook& look) {
+    // A wide open laugh low in the round face: upper teeth, a tongue, a lip line.
     const double cx = look.rig.face.x;
-    const double y = eyeLevel(look) + 92;
-    cairo_move_to(cr, cx - 92, y);
-    cairo_curve_to(cr, cx - 60, y + 70, cx + 60, y + 70, cx + 92, y);
-    cairo_curve_to(cr, cx + 50, y + 22, cx - 50, y + 22, cx - 92, y);
-    cairo_close_path(cr);
-    paintShape(cr, Colour::hex(0x9c2a3a), 6);
-    cairo_move_to(cr, cx - 70, y + 12);
-    cairo_curve_to(cr, cx - 30, y + 24, cx + 30, y + 24, cx + 70, y + 12);
-    cairo_line_to(cr, cx + 60, y + 26);
-    cairo_curve_to(cr, cx + 20, y + 36, cx - 20, y + 36, cx - 60, y + 26);
-    cairo_close_path(cr);
-    setColour(cr, Colour::hex(0xffffff));
+    const double y = eyeLevel(look) + 104;
+    const double half = 84;
+    auto mouth = [&] {
+        cairo_move_to(cr, cx - half, y);
+        cairo_curve_to(cr, cx - half * 0.4, y + 14, cx + half * 0.4, y + 14, cx + half, y);
+        cairo_curve_to(cr, cx + half * 0.8, y + 96, cx - half * 0.8, y + 96, cx - half, y);
+        cairo_close_path(cr);
+    };
+    mouth();
+    setColour(cr, Colour::hex(0x8c2235));
     cairo_fill(cr);
+    {
+        SavedState s(cr);
+        mouth();
+        cairo_clip(cr);
+        roundedRectPath(cr, cx - half, y - 10, 2 * half, 34, 10);
+        setColour(cr, Colour::hex(0xffffff));
+        cairo_fill(cr);
+        ellipsePath(cr, {cx, y + 80}, 52, 30);
+        setColour(cr, Colour::hex(0xf27689));
+        cairo_fill(cr);
+    }
+    mouth();
+    setColour(cr, look.lips.darker(0.35));
+    cairo_set_line_width(cr, 6);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    for (double dir : {-1.0, 1.0}) {
+        cairo_move_to(cr, cx + dir * (half - 8), y - 12);
+        cairo_curve_to(cr, cx + dir * (half + 4), y - 6, cx + dir * (half + 8), y + 4, cx + dir * (half + 6), y + 12);
+        strokeLine(cr, look.skin.darker(0.3), 4);
+    }
 }
 
 }  // namespace assetgen

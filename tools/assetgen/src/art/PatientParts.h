@@ -13,10 +13,10 @@ enum class Side { Left, Right };
 void drawBody(cairo_t* cr, const PatientLook& look);
 void drawEar(cairo_t* cr, const PatientLook& look, Side side);
 void drawFace(cairo_t* cr, const PatientLook& look);
-// The face's shading and highlights over flat skin, within the head and the current clip; the
-// eyelid images paint their skin frames with it too, so they match the face they cover.
-void paintSkinShading(cairo_t* cr, const PatientLook& look);
 void drawBeard(cairo_t* cr, const PatientLook& look);
+// Everything of the head that lies under the eyes (face and beard), for the eyelid images'
+// frames and shut lids, which must not be told from the face round them.
+void drawFaceAroundEyes(cairo_t* cr, const PatientLook& look);
 void drawHair(cairo_t* cr, const PatientLook& look);
 void drawSecondHair(cairo_t* cr, const PatientLook& look);
 // A closed smile, for pictures of the patient without the open mouth (the chooser thumbnails).

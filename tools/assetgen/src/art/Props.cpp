@@ -7,6 +7,7 @@
 #include "../core/Paint.h"
 #include "../core/Text.h"
 #include "Tools.h"
+#include "Troubles.h"
 
 namespace assetgen {
 namespace {
@@ -176,66 +177,167 @@ void drawLaserMachine(cairo_t* cr, Size box, bool mirrored) {
         cairo_translate(cr, w, 0);
         cairo_scale(cr, -1, 1);
     }
-    // Body at the lower left, an arm reaching to the nozzle at the upper right.
-    roundedRectPath(cr, w * 0.04, h * 0.45, w * 0.56, h * 0.52, 26);
-    paintShape(cr, Colour::hex(0x7a8cff), 6);
-    roundedRectPath(cr, w * 0.12, h * 0.53, w * 0.4, h * 0.16, 10);
-    paintSoft(cr, Colour::hex(0x2a3a6a));
-    for (int i = 0; i < 3; ++i) {
-        ellipsePath(cr, {w * (0.18 + i * 0.13), h * 0.82}, 10, 10);
-        paintShape(cr, i == 0 ? Colour::hex(0xff5a5a) : Colour::hex(0x5fcf4a), 3);
+    // A laser wand leaning out of its charging stand; its emitter is the anchor, at the upper
+    // right, where the rules dock it on the mouth. The left one glows blue, the right one pink.
+    const Colour casing = Colour::hex(0xf4f7fb);
+    const Colour trim = mirrored ? Colour::hex(0xff5fa8) : Colour::hex(0x3f8fff);
+    const Colour glow = mirrored ? Colour::hex(0xff4f9f) : Colour::hex(0x3fd8ff);
+    const Point tip{w * 0.85, h * 0.1};
+    const Point butt{w * 0.3, h * 0.74};
+    // The stand: a rounded dock with a charge light and the laser sign.
+    dropShadow(cr, {w * 0.33, h * 0.95}, w * 0.3, 8, 0.3);
+    roundedRectPath(cr, w * 0.08, h * 0.68, w * 0.5, h * 0.27, 22);
+    paintShape(cr, trim, 5);
+    roundedRectPath(cr, w * 0.13, h * 0.72, w * 0.4, h * 0.1, 12);
+    paintSoft(cr, trim.lighter(0.35));
+    ellipsePath(cr, {w * 0.48, h * 0.88}, 7, 7);
+    paintShape(cr, Colour::hex(0x6fe05a), 2.5);
+    const Point sign{w * 0.2, h * 0.885};
+    cairo_move_to(cr, sign.x, sign.y - 15);
+    cairo_line_to(cr, sign.x + 16, sign.y + 12);
+    cairo_line_to(cr, sign.x - 16, sign.y + 12);
+    cairo_close_path(cr);
+    paintShape(cr, Colour::hex(0xffd23f), 3);
+    starPath(cr, {sign.x, sign.y + 3}, 8, 3, 6);
+    setColour(cr, Colour::hex(0x2a2a3a));
+    cairo_fill(cr);
+    // The wand: a fat pen from the stand to the emitter, with a grip and a metal nose.
+    const double dx = tip.x - butt.x, dy = tip.y - butt.y;
+    const double len = std::sqrt(dx * dx + dy * dy);
+    SavedState wand(cr);
+    cairo_translate(cr, butt.x, butt.y);
+    cairo_rotate(cr, std::atan2(dy, dx));
+    roundedRectPath(cr, -10, -23, len * 0.74, 46, 22);
+    paintShape(cr, casing, 5);
+    for (double at : {0.16, 0.3}) {
+        roundedRectPath(cr, len * at, -24, 14, 48, 6);
+        paintShape(cr, trim, 3);
     }
-    cairo_move_to(cr, w * 0.44, h * 0.48);
-    cairo_curve_to(cr, w * 0.55, h * 0.2, w * 0.7, h * 0.12, w * 0.85, h * 0.1);
-    strokeLine(cr, Colour::hex(0x4a5a8a), 26);
-    cairo_move_to(cr, w * 0.44, h * 0.48);
-    cairo_curve_to(cr, w * 0.55, h * 0.2, w * 0.7, h * 0.12, w * 0.85, h * 0.1);
-    strokeLine(cr, kMetal, 16);
-    ellipsePath(cr, {w * 0.86, h * 0.1}, w * 0.1, w * 0.1);
-    paintShape(cr, Colour::hex(0xff3f6f), 5);
-    glint(cr, {w * 0.84, h * 0.08}, 6, 4);
+    softLight(cr, {len * 0.45, -11}, len * 0.25, 5, 0.7);
+    cairo_move_to(cr, len * 0.72, -20);
+    cairo_line_to(cr, len * 0.94, -9);
+    cairo_line_to(cr, len * 0.94, 9);
+    cairo_line_to(cr, len * 0.72, 20);
+    cairo_close_path(cr);
+    paintShape(cr, kMetal, 4);
+    // The emitter glows, with a little flash of light round it.
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * M_PI / 4 + M_PI / 8;
+        cairo_move_to(cr, len + std::cos(a) * 13, std::sin(a) * 13);
+        cairo_line_to(cr, len + std::cos(a) * 21, std::sin(a) * 21);
+        strokeLine(cr, glow.withAlpha(0.85), 3.5);
+    }
+    ellipsePath(cr, {len, 0}, 13, 13);
+    paintShape(cr, glow, 3);
+    ellipsePath(cr, {len, 0}, 5.5, 5.5);
+    setColour(cr, Colour::hex(0xffffff));
+    cairo_fill(cr);
 }
 
 void drawPulseRing(cairo_t* cr, Size box) {
+    // A target on the mouth: rings, a centre spot and four arrows pointing in at it.
     const Point c{box.width / 2.0, box.height / 2.0};
-    const double r = box.width / 2.0 - 8;
+    const double r = box.width / 2.0 - 10;
     ellipsePath(cr, c, r, r);
-    setColour(cr, Colour::hex(0xffe45f, 0.45));
+    setColour(cr, Colour::hex(0xffe45f, 0.4));
     cairo_fill_preserve(cr);
-    setColour(cr, Colour::hex(0xff8a3d));
-    cairo_set_line_width(cr, 14);
+    setColour(cr, Colour::hex(0xff7a2d));
+    cairo_set_line_width(cr, 10);
     cairo_stroke_preserve(cr);
     setColour(cr, Colour::hex(0xffffff));
-    cairo_set_line_width(cr, 8);
-    cairo_set_dash(cr, (const double[]){18, 12}, 2, 0);
+    cairo_set_line_width(cr, 5);
+    cairo_set_dash(cr, (const double[]){16, 10}, 2, 0);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
+    ellipsePath(cr, c, r * 0.42, r * 0.42);
+    setColour(cr, Colour::hex(0xff7a2d));
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    ellipsePath(cr, c, r * 0.14, r * 0.14);
+    paintShape(cr, Colour::hex(0xff4f5f), 3);
+    for (int i = 0; i < 4; ++i) {
+        const double a = i * M_PI / 2 + M_PI / 4;
+        const Point out{c.x + std::cos(a) * r * 0.9, c.y + std::sin(a) * r * 0.9};
+        const Point in{c.x + std::cos(a) * r * 0.58, c.y + std::sin(a) * r * 0.58};
+        const Point side{-std::sin(a) * r * 0.16, std::cos(a) * r * 0.16};
+        cairo_move_to(cr, in.x, in.y);
+        cairo_line_to(cr, out.x + side.x, out.y + side.y);
+        cairo_line_to(cr, out.x - side.x, out.y - side.y);
+        cairo_close_path(cr);
+        paintShape(cr, Colour::hex(0xffffff), 3);
+    }
 }
+
+namespace {
+
+void magnifierIcon(cairo_t* cr, Point lens, double r, const Colour& rim, bool plus) {
+    cairo_move_to(cr, lens.x + r * 0.7, lens.y + r * 0.7);
+    cairo_line_to(cr, lens.x + r * 1.5, lens.y + r * 1.5);
+    strokeLine(cr, Colour::hex(0x8a5a2a), r * 0.42);
+    ellipsePath(cr, lens, r, r);
+    setColour(cr, Colour::hex(0xdff6ff));
+    cairo_fill_preserve(cr);
+    setColour(cr, rim);
+    cairo_set_line_width(cr, std::max(3.0, r * 0.22));
+    cairo_stroke(cr);
+    cairo_move_to(cr, lens.x - r * 0.45, lens.y);
+    cairo_line_to(cr, lens.x + r * 0.45, lens.y);
+    if (plus) {
+        cairo_move_to(cr, lens.x, lens.y - r * 0.45);
+        cairo_line_to(cr, lens.x, lens.y + r * 0.45);
+    }
+    strokeLine(cr, Colour::hex(0x2f6faf), std::max(2.5, r * 0.18));
+}
+
+}  // namespace
 
 void drawZoomPad(cairo_t* cr, Size box) {
     const double w = box.width, h = box.height;
-    roundedRectPath(cr, 4, 4, w - 8, h - 8, 30);
-    paintShape(cr, Colour::hex(0xffffff, 0.92), 5);
-    // The track runs where the knob slides (upper part of the pad).
-    roundedRectPath(cr, w * 0.2, h * 0.14, w * 0.6, 20, 10);
-    paintShape(cr, Colour::hex(0xb8c8d8), 3);
-    ellipsePath(cr, {w * 0.5, h * 0.7}, 30, 30);
-    paintShape(cr, Colour::hex(0x9fd8ff), 5);
-    cairo_move_to(cr, w * 0.5 + 20, h * 0.7 + 20);
-    cairo_line_to(cr, w * 0.5 + 42, h * 0.7 + 42);
-    strokeLine(cr, Colour::hex(0x5a6f80), 10);
-    cairo_move_to(cr, w * 0.5 - 12, h * 0.7);
-    cairo_line_to(cr, w * 0.5 + 12, h * 0.7);
-    cairo_move_to(cr, w * 0.5, h * 0.7 - 12);
-    cairo_line_to(cr, w * 0.5, h * 0.7 + 12);
-    strokeLine(cr, Colour::hex(0xffffff), 6);
+    roundedRectPath(cr, 5, 9, w - 10, h - 14, 28);
+    setColour(cr, Colour::hex(0x1f5f9f));
+    cairo_fill(cr);
+    roundedRectPath(cr, 5, 5, w - 10, h - 14, 28);
+    paintShape(cr, Colour::hex(0xffffff), 5);
+    // The slider: the knob rides this groove from the small lens to the big one, the way the
+    // chevrons point.
+    const double trackY = h * 0.19;
+    roundedRectPath(cr, w * 0.2, trackY - 12, w * 0.56, 24, 12);
+    paintShape(cr, Colour::hex(0xc8d8e8), 3);
+    for (int i = 0; i < 3; ++i) {
+        const double x = w * (0.4 + 0.1 * i);
+        cairo_move_to(cr, x - 5, trackY - 7);
+        cairo_line_to(cr, x + 3, trackY);
+        cairo_line_to(cr, x - 5, trackY + 7);
+        strokeLine(cr, Colour::hex(0x3f8fff), 4);
+    }
+    magnifierIcon(cr, {w * 0.86, trackY - 2}, 12, Colour::hex(0x3f8fff), true);
+    // Below: a big lens over a tooth, what the slider does.
+    const Point lens{w * 0.44, h * 0.62};
+    const double r = h * 0.22;
+    cairo_move_to(cr, lens.x + r * 0.7, lens.y + r * 0.7);
+    cairo_line_to(cr, lens.x + r * 1.3, lens.y + r * 1.3);
+    strokeLine(cr, Colour::hex(0x8a5a2a), 13);
+    ellipsePath(cr, lens, r, r);
+    setColour(cr, Colour::hex(0xdff6ff));
+    cairo_fill(cr);
+    drawTooth(cr, {lens.x, lens.y + 2}, r * 1.05, r * 1.15, Colour::hex(0xffffff), true);
+    ellipsePath(cr, lens, r, r);
+    setColour(cr, Colour::hex(0xffb938));
+    cairo_set_line_width(cr, 8);
+    cairo_stroke(cr);
+    glint(cr, {lens.x - r * 0.45, lens.y - r * 0.5}, r * 0.25, r * 0.12, 0.8);
 }
 
 void drawZoomKnob(cairo_t* cr, Size box) {
     const double w = box.width, h = box.height;
-    roundedRectPath(cr, 4, 4, w - 8, h - 8, (w - 8) / 2);
+    roundedRectPath(cr, 5, 5, w - 10, h - 10, (w - 10) / 2);
     paintShape(cr, Colour::hex(0xff8a3d), 5);
-    glint(cr, {w * 0.35, h * 0.25}, w * 0.12, h * 0.06);
+    for (int i = -1; i <= 1; ++i) {
+        cairo_move_to(cr, w * 0.5 + i * 8, h * 0.36);
+        cairo_line_to(cr, w * 0.5 + i * 8, h * 0.64);
+        strokeLine(cr, Colour::hex(0xc0581a), 3.5);
+    }
+    glint(cr, {w * 0.35, h * 0.22}, w * 0.12, h * 0.06);
 }
 
 void drawJoystickBase(cairo_t* cr, Size box) {

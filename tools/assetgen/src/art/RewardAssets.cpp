@@ -21,14 +21,14 @@ void buildRewards(AssetWriter& out) {
             drawBandaid(cr, n, {0, 8}, {230, 84});
         }));
         out.image("band-aids", "Bandaid_Used_" + number + ".png",
-                  renderLocal({140, 52}, [n](cairo_t* cr) { drawBandaid(cr, n, {0, 0}, {140, 52}); }));
+                  renderLocalWithin({140, 52}, [n](cairo_t* cr) { drawBandaid(cr, n, {0, 0}, {140, 52}); }));
     }
     for (int n = 1; n <= kEmojiCount; ++n) {
         const std::string number = std::to_string(n);
         out.image("emojis", "Small_Emoji_" + number + ".png",
-                  renderLocal({150, 150}, [n](cairo_t* cr) { drawEmoji(cr, n, {75, 75}, 72); }));
+                  renderLocalWithin({150, 150}, [n](cairo_t* cr) { drawEmoji(cr, n, {75, 75}, 72); }));
         out.image("emojis", "Big_Emoji_" + number + ".png",
-                  renderLocal({220, 220}, [n](cairo_t* cr) { drawEmoji(cr, n, {110, 110}, 106); }));
+                  renderLocalWithin({220, 220}, [n](cairo_t* cr) { drawEmoji(cr, n, {110, 110}, 106); }));
     }
 }
 

@@ -14,11 +14,16 @@ namespace {
 constexpr Size kScreen{768, 1024};
 
 void background(AssetWriter& out, const std::string& name, const Drawing& draw) {
-    out.image("backgrounds", name, renderLocal(kScreen, draw));
+    out.image("backgrounds", name, renderLocal(kScreen, draw), AssetWriter::Edges::RunOff);
 }
 
 void prop(AssetWriter& out, const std::string& name, Size size, const std::function<void(cairo_t*, Size)>& draw) {
-    out.image("clinic", name, renderLocal(size, [&](cairo_t* cr) { draw(cr, size); }));
+    out.image("clinic", name, renderLocalWithin(size, [&](cairo_t* cr) { draw(cr, size); }));
+}
+
+// Furniture that runs off the screen's sides or bottom.
+void edgeProp(AssetWriter& out, const std::string& name, Size size, const std::function<void(cairo_t*, Size)>& draw) {
+    out.image("clinic", name, renderLocal(size, [&](cairo_t* cr) { draw(cr, size); }), AssetWriter::Edges::RunOff);
 }
 
 void buildClock(AssetWriter& out) {
@@ -38,8 +43,12 @@ void buildClock(AssetWriter& out) {
 }  // namespace
 
 void buildScenes(AssetWriter& out) {
-    background(out, "Phase1_bg-ipad.png", [](cairo_t* cr) { drawClinicWall(cr, Colour::hex(0x9fe0d8), Colour::hex(0x3fa9c5)); });
-    background(out, "TG_Main_bg-ipad.png", [](cairo_t* cr) { drawClinicWall(cr, Colour::hex(0xffc8dc), Colour::hex(0xe86f9f)); });
+    background(out, "Phase1_bg-ipad.png", [](cairo_t* cr) {
+        drawClinicWall(cr, {Colour::hex(0x9fe0d8), Colour::hex(0x3fa9c5)});
+    });
+    background(out, "TG_Main_bg-ipad.png", [](cairo_t* cr) {
+        drawClinicWall(cr, {Colour::hex(0xffc8dc), Colour::hex(0xe86f9f), 286, 64, -22, false});
+    });
     background(out, "Home_bg_Ipad.png", drawSunnyMeadow);
     background(out, "JoyStick_CLose_inner-bg.png", drawInsideMouth);
     background(out, "Phase-02inner-bg.png", drawOpenMouthCloseUp);
@@ -49,12 +58,12 @@ void buildScenes(AssetWriter& out) {
     out.image("backgrounds", "splash_brindle_portarit.png", renderLocal(kSplash, [](cairo_t* cr) {
         cairo_scale(cr, static_cast<double>(kSplash.width) / kScreen.width, 1);
         drawSplash(cr);
-    }));
+    }), AssetWriter::Edges::RunOff);
 
-    prop(out, "Phase1_chair.png", {520, 280}, drawDentalChair);
+    edgeProp(out, "Phase1_chair.png", {520, 280}, drawDentalChair);
     prop(out, "Character_chair.png", {460, 740}, drawDentalChair);
-    prop(out, "character_shelf.png", {768, 330}, drawCounter);
-    prop(out, "Phase1_self.png", {768, 190}, drawToolShelf);
+    edgeProp(out, "character_shelf.png", {768, 330}, drawCounter);
+    edgeProp(out, "Phase1_self.png", {768, 190}, drawToolShelf);
     prop(out, "Character_brush.png", {150, 210}, drawBrushCup);
     prop(out, "character_ice.png", {150, 130}, [](cairo_t* cr, Size s) {
         drawToolIcon(cr, ToolKind::IcePack, {s.width * 0.38, s.height * 0.55}, s.width * 0.7, s.height * 0.75, -0.2);
@@ -74,7 +83,7 @@ void buildScenes(AssetWriter& out) {
     prop(out, "JoyStick_CLose_button-j-s-used.png", {240, 240}, drawMagnifier);
     prop(out, "Round.png", {60, 60}, drawLensMarker);
     // Shown unscaled over the whole 320 x 480 window.
-    prop(out, "Phase02_button-j-s-used-01_IPhone.png", {320, 480}, drawViewFrame);
+    edgeProp(out, "Phase02_button-j-s-used-01_IPhone.png", {320, 480}, drawViewFrame);
 }
 
 }  // namespace assetgen

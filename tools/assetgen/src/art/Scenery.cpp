@@ -95,7 +95,9 @@ void wallShadow(cairo_t* cr, double x, double y, double w, double h, double radi
 
 }  // namespace
 
-void drawClinicWall(cairo_t* cr, const Colour& wall, const Colour& trim) {
+void drawClinicWall(cairo_t* cr, const ClinicWall& room) {
+    const Colour& wall = room.wall;
+    const Colour& trim = room.trim;
     verticalGradient(cr, 0, H, wall.lighter(0.35), wall);
     // Soft vertical stripes on the wallpaper, fading towards the floor.
     for (int i = 0; i < 12; ++i) {
@@ -110,7 +112,7 @@ void drawClinicWall(cairo_t* cr, const Colour& wall, const Colour& trim) {
     // The lamp's light pooled on the wall behind the patient.
     {
         SavedState s(cr);
-        cairo_translate(cr, W / 2, 300);
+        cairo_translate(cr, room.lampX, 300);
         cairo_scale(cr, 1, 1.2);
         cairo_pattern_t* light = cairo_pattern_create_radial(0, 0, 20, 0, 0, 330);
         cairo_pattern_add_color_stop_rgba(light, 0, 1, 0.98, 0.85, 0.45);
@@ -120,6 +122,8 @@ void drawClinicWall(cairo_t* cr, const Colour& wall, const Colour& trim) {
         cairo_pattern_destroy(light);
     }
     // Window with sky at the upper left, set into the wall, with a sill.
+    cairo_save(cr);
+    cairo_translate(cr, room.windowShift, 0);
     wallShadow(cr, 40, 70, 190, 230, 24);
     roundedRectPath(cr, 40, 70, 190, 230, 24);
     paintShape(cr, Colour::hex(0xffffff), 8);
@@ -159,22 +163,27 @@ void drawClinicWall(cairo_t* cr, const Colour& wall, const Colour& trim) {
     strokeLine(cr, Colour::hex(0xffffff), 8);
     roundedRectPath(cr, 28, 292, 214, 22, 8);
     paintShape(cr, Colour::hex(0xf4f6fa), 5);
-    // Framed happy tooth on the right.
-    wallShadow(cr, 560, 100, 160, 180, 20);
-    roundedRectPath(cr, 560, 100, 160, 180, 20);
-    paintShape(cr, trim, 7);
-    roundedRectPath(cr, 576, 116, 128, 148, 12);
-    paintSoft(cr, Colour::hex(0xfffbe8));
-    drawTooth(cr, {640, 190}, 90, 100, Colour::hex(0xffffff), true);
+    cairo_restore(cr);
+    if (room.picture) {
+        // Framed happy tooth on the right.
+        wallShadow(cr, 560, 100, 160, 180, 20);
+        roundedRectPath(cr, 560, 100, 160, 180, 20);
+        paintShape(cr, trim, 7);
+        roundedRectPath(cr, 576, 116, 128, 148, 12);
+        paintSoft(cr, Colour::hex(0xfffbe8));
+        drawTooth(cr, {640, 190}, 90, 100, Colour::hex(0xffffff), true);
+    }
     // The dentist's lamp hanging over the chair.
-    cairo_move_to(cr, W / 2, 0);
-    cairo_line_to(cr, W / 2, 40);
+    const double lx = room.lampX;
+    const double half = room.lampHalfWidth;
+    cairo_move_to(cr, lx, 0);
+    cairo_line_to(cr, lx, 40);
     strokeLine(cr, Colour::hex(0x8a98a6), 12);
-    cairo_move_to(cr, W / 2 - 90, 80);
-    cairo_curve_to(cr, W / 2 - 80, 20, W / 2 + 80, 20, W / 2 + 90, 80);
+    cairo_move_to(cr, lx - half, 80);
+    cairo_curve_to(cr, lx - half * 0.89, 20, lx + half * 0.89, 20, lx + half, 80);
     cairo_close_path(cr);
     paintShape(cr, Colour::hex(0xeef3f8), 6);
-    ellipsePath(cr, {W / 2, 82}, 70, 14);
+    ellipsePath(cr, {lx, 82}, half * 0.78, 14);
     paintShape(cr, Colour::hex(0xfff6a0), 4);
     // Wainscot, and a tiled floor running back to the wall: the joints close in towards the
     // middle and the rows narrow with distance.

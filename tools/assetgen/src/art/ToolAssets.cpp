@@ -60,18 +60,18 @@ void buildShelfButtons(AssetWriter& out) {
 
 void tool(AssetWriter& out, const std::string& name, ToolKind kind) {
     const Size size = naturalToolSize(kind);
-    out.image("tools", name, renderLocal(size, [&](cairo_t* cr) { drawTool(cr, kind, size); }));
+    out.image("tools", name, renderLocalWithin(size, [&](cairo_t* cr) { drawTool(cr, kind, size); }));
 }
 
 void part(AssetWriter& out, const std::string& name, Size size, const std::function<void(cairo_t*, Size)>& draw) {
-    out.image("tools", name, renderLocal(size, [&](cairo_t* cr) { draw(cr, size); }));
+    out.image("tools", name, renderLocalWithin(size, [&](cairo_t* cr) { draw(cr, size); }));
 }
 
 // A tool drawn at its natural size inside a larger, otherwise empty image, so that the image's
 // box (which the hit rules use) and anchor put the working end where the game expects it.
 void paddedTool(AssetWriter& out, const std::string& name, ToolKind kind, Size image, Point at) {
     const Size size = naturalToolSize(kind);
-    out.image("tools", name, renderLocal(image, [&](cairo_t* cr) {
+    out.image("tools", name, renderLocalWithin(image, [&](cairo_t* cr) {
         cairo_translate(cr, at.x, at.y);
         drawTool(cr, kind, size);
     }));

@@ -12,7 +12,7 @@ namespace {
 using CentredDrawing = std::function<void(cairo_t*, Point, Size)>;
 
 void sprite(AssetWriter& out, const std::string& family, const std::string& name, Size size, const CentredDrawing& draw) {
-    out.image(family, name, renderLocal(size, [&](cairo_t* cr) { draw(cr, {size.width / 2.0, size.height / 2.0}, size); }));
+    out.image(family, name, renderLocalWithin(size, [&](cairo_t* cr) { draw(cr, {size.width / 2.0, size.height / 2.0}, size); }));
 }
 
 CentredDrawing germ(int variant) {

@@ -97,14 +97,14 @@ void dimmer(AssetWriter& out, const char* name, double alpha) {
     out.image("panels", name, renderLocal({768, 1024}, [alpha](cairo_t* cr) {
         cairo_set_source_rgba(cr, 0.05, 0.08, 0.2, alpha);
         cairo_paint(cr);
-    }));
+    }), AssetWriter::Edges::RunOff);
 }
 
 }  // namespace
 
 void buildUi(AssetWriter& out) {
     for (const RoundButton& b : kButtons) {
-        out.image("buttons", b.name, renderLocal(b.size, [&](cairo_t* cr) { drawRoundButton(cr, b.size, b.colour, b.icon, b.squashY); }));
+        out.image("buttons", b.name, renderLocalWithin(b.size, [&](cairo_t* cr) { drawRoundButton(cr, b.size, b.colour, b.icon, b.squashY); }));
     }
     out.image("buttons", "play_portrait.png", renderLocal({300, 130}, [](cairo_t* cr) {
         roundedRectPath(cr, 6, 12, 288, 112, 56);
@@ -126,7 +126,9 @@ void buildUi(AssetWriter& out) {
     // Wide enough that the outer columns of language buttons stand on the sheet, not its frame.
     out.image("panels", "PopUp_Box.png", renderLocal({720, 780}, [](cairo_t* cr) {
         panel(cr, {720, 780}, Colour::hex(0x3fa9f5));
-        drawIcon(cr, Icon::Globe, {360, 80}, 40);
+        // The globe as a badge of its own at the top, above the first row of buttons.
+        cairo_translate(cr, 360 - 48, 70 - 48);
+        drawRoundButton(cr, {96, 96}, Colour::hex(0x3fa9f5), Icon::Globe, 1.0);
     }));
     out.image("panels", "bandaid-bg.png", renderLocal({700, 930}, [](cairo_t* cr) { panel(cr, {700, 930}, Colour::hex(0xff8fb8)); }));
     out.image("panels", "PlayArea4_bg.png", renderLocal({690, 900}, [](cairo_t* cr) { panel(cr, {690, 900}, Colour::hex(0xffb938)); }));

@@ -1,6 +1,10 @@
 #include "SoundAssets.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <fstream>
 #include <map>
 #include <stdexcept>
 
@@ -32,12 +36,9 @@ VoiceSettings readVoice(const std::filesystem::path& folder) {
         return found->second;
     };
     VoiceSettings voice;
-    voice.language = value("language");
-    voice.variantFile = folder / value("variant");
-    voice.pitch = std::stoi(value("pitch"));
-    voice.wordsPerMinute = std::stoi(value("words per minute"));
-    voice.wordGap = std::stoi(value("word gap"));
-    voice.formantShift = std::stod(value("formant shift"));
+    voice.voice = value("voice");
+    voice.speed = std::stod(value("speed"));
+    voice.childShift = std::stod(value("child shift"));
     voice.lowCut = std::stod(value("low cut"));
     voice.highCut = std::stod(value("high cut"));
     voice.levelling = std::stod(value("levelling"));
@@ -51,7 +52,47 @@ void write(AssetWriter& out, const std::string& name, Wave wave) {
     out.sound(name, encodeOggVorbis(wave, serialFor(name)));
 }
 
+// 16-bit mono PCM in a RIFF WAVE file.
+std::string wavBytes(const Wave& wave) {
+    std::string bytes;
+    auto put = [&](std::uint32_t v, int size) {
+        for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    const auto data = static_cast<std::uint32_t>(wave.samples.size() * 2);
+    bytes += "RIFF";
+    put(36 + data, 4);
+    bytes += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(static_cast<std::uint32_t>(wave.rate), 4);
+    put(static_cast<std::uint32_t>(wave.rate * 2), 4);
+    put(2, 2);
+    put(16, 2);
+    bytes += "data";
+    put(data, 4);
+    for (float v : wave.samples) {
+        const auto sample = static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+        put(static_cast<std::uint16_t>(sample), 2);
+    }
+    return bytes;
+}
+
 }  // namespace
+
+void writeUnshapedLines(const std::filesystem::path& sources, const std::filesystem::path& dir) {
+    const Speaker speaker(readVoice(sources / "voice"));
+    std::filesystem::create_directories(dir);
+    int number = 0;
+    for (const auto& line : readTsv(sources / "voice" / "lines.tsv", 2)) {
+        char name[32];
+        std::snprintf(name, sizeof name, "line-%02d.wav", ++number);
+        std::ofstream out(dir / name, std::ios::binary | std::ios::trunc);
+        const std::string bytes = wavBytes(speaker.speakUnshaped(line[1]));
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out) throw std::runtime_error("cannot write " + (dir / name).string());
+    }
+}
 
 void buildSounds(AssetWriter& out, const std::filesystem::path& sources) {
     const Speaker speaker(readVoice(sources / "voice"));

@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -18,7 +20,7 @@ namespace fs = std::filesystem;
 namespace assetgen {
 namespace {
 
-// The text goes to espeak-ng through a file, so no shell ever sees it.
+// The text goes to festival through a file, so no shell ever sees it.
 class TextFile {
 public:
     explicit TextFile(const std::string& text)
@@ -50,31 +52,34 @@ std::string run(const std::string& command) {
     return bytes;
 }
 
-// espeak-ng names its data folder in its version line: "... Data at: PATH".
-fs::path systemData() {
-    const std::string version = run("espeak-ng --version");
-    const std::string marker = "Data at: ";
-    const auto at = version.find(marker);
-    if (at == std::string::npos) throw std::runtime_error("espeak-ng did not name its data folder");
-    std::string path = version.substr(at + marker.size());
-    path.erase(path.find_last_not_of(" \r\n") + 1);
-    return path;
-}
-
-constexpr std::size_t kWavHeader = 44;
-constexpr int kEspeakRate = 22050;
-
+// A RIFF WAVE file of 16-bit mono samples, as text2wave writes it.
 Wave decodeWav(const std::string& bytes) {
+    auto u32 = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 16 |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3])) << 24;
+    };
+    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
+        throw std::runtime_error("festival wrote no WAVE file");
     Wave wave;
-    wave.rate = kEspeakRate;
-    const std::size_t count = (bytes.size() - kWavHeader) / 2;
-    wave.samples.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto lo = static_cast<unsigned char>(bytes[kWavHeader + 2 * i]);
-        const auto hi = static_cast<unsigned char>(bytes[kWavHeader + 2 * i + 1]);
-        wave.samples[i] = static_cast<float>(static_cast<std::int16_t>(lo | (hi << 8))) / 32768.0f;
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        const std::string id = bytes.substr(at, 4);
+        const std::size_t size = u32(at + 4);
+        if (id == "fmt " && at + 16 <= bytes.size()) wave.rate = static_cast<int>(u32(at + 12));
+        if (id == "data") {
+            const std::size_t count = std::min(size, bytes.size() - at - 8) / 2;
+            wave.samples.resize(count);
+            for (std::size_t i = 0; i < count; ++i) {
+                const auto lo = static_cast<unsigned char>(bytes[at + 8 + 2 * i]);
+                const auto hi = static_cast<unsigned char>(bytes[at + 9 + 2 * i]);
+                wave.samples[i] = static_cast<float>(static_cast<std::int16_t>(lo | (hi << 8))) / 32768.0f;
+            }
+            return wave;
+        }
+        at += 8 + size + (size & 1);
     }
-    return wave;
+    throw std::runtime_error("festival's WAVE file holds no samples");
 }
 
 void filter(Wave& wave, double lowCut, double highCut) {
@@ -112,10 +117,9 @@ void level(Wave& wave, double ratio) {
 
 bool isLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '\''; }
 
-// The text with each listed whole word replaced by its phonemes, in espeak-ng's [[ ]] notation.
+// The text with each listed whole word replaced by the words festival should say.
 std::string respelled(std::string text, const std::vector<std::pair<std::string, std::string>>& pronunciations) {
-    for (const auto& [word, phonemes] : pronunciations) {
-        const std::string spoken = "[[" + phonemes + "]]";
+    for (const auto& [word, spoken] : pronunciations) {
         for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
             const auto end = at + word.size();
             if ((at > 0 && isLetter(text[at - 1])) || (end < text.size() && isLetter(text[end]))) continue;
@@ -126,40 +130,63 @@ std::string respelled(std::string text, const std::vector<std::pair<std::string,
     return text;
 }
 
+// A scratch file named for this process, removed when it goes.
+class ScratchFile {
+public:
+    explicit ScratchFile(const std::string& suffix)
+        : path_(fs::temp_directory_path() / ("assetgen-voice-" + std::to_string(getpid()) + suffix)) {}
+    ~ScratchFile() {
+        std::error_code ignored;
+        fs::remove(path_, ignored);
+    }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool isVoiceName(const std::string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+    });
+}
+
 }  // namespace
 
-Speaker::Folder::Folder(fs::path where) : path(std::move(where)) {
-    fs::remove_all(path);
-    fs::create_directories(path);
+Speaker::Speaker(VoiceSettings settings) : settings_(std::move(settings)) {
+    if (!isVoiceName(settings_.voice)) throw std::runtime_error("not a festival voice name: " + settings_.voice);
 }
 
-Speaker::Folder::~Folder() {
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
+Wave Speaker::synthesise(const std::string& text, double speed, int rate) const {
+    const TextFile input(respelled(text, settings_.pronunciations));
+    const ScratchFile output(".wav");
+    char rateText[32];
+    std::snprintf(rateText, sizeof rateText, "%.4f", speed);
+    // "-r" is the HTS engine's speech rate: below 1 it speaks slower without changing pitch.
+    const std::string command = "text2wave -eval '(voice_" + settings_.voice + ")' -eval '(set! hts_engine_params (append " +
+                                "hts_engine_params (list (list \"-r\" " + rateText + "))))' -F " + std::to_string(rate) +
+                                " -o '" + output.path().string() + "' '" + input.path().string() + "' 2>&1";
+    const std::string said = run(command);
+    Wave wave = decodeWav(readAll(output.path()));
+    if (wave.samples.empty()) throw std::runtime_error("festival said nothing for \"" + text + "\": " + said);
+    return wave;
 }
 
-Speaker::Speaker(VoiceSettings settings)
-    : settings_(std::move(settings)), data_(fs::temp_directory_path() / ("assetgen-espeak-" + std::to_string(getpid()))) {
-    const fs::path system = systemData();
-    const fs::path root = data_.path / "espeak-ng-data";
-    fs::create_directories(root / "voices" / "!v");
-    for (const auto& entry : fs::directory_iterator(system)) {
-        if (entry.path().filename() != "voices") fs::create_symlink(entry.path(), root / entry.path().filename());
-    }
-    fs::copy_file(settings_.variantFile, root / "voices" / "!v" / "pellwick");
-}
+Wave Speaker::speakUnshaped(const std::string& text) const { return synthesise(text, 1.0, 16000); }
 
 Wave Speaker::speak(const std::string& text) const {
-    const TextFile input(respelled(text, settings_.pronunciations));
-    const std::string command = "espeak-ng --path='" + data_.path.string() + "' -v " + settings_.language + "+pellwick -p " +
-                                std::to_string(settings_.pitch) + " -s " + std::to_string(settings_.wordsPerMinute) +
-                                " -g " + std::to_string(settings_.wordGap) + " --stdout -f '" + input.path().string() + "'";
-    const std::string bytes = run(command);
-    if (bytes.size() <= kWavHeader) throw std::runtime_error("espeak-ng said nothing for \"" + text + "\"");
-    Wave wave = decodeWav(bytes);
+    constexpr int kRate = 32000;
+    Wave wave = synthesise(text, settings_.speed, kRate);
     // The low-pass goes before the resampling, which would otherwise fold the top back down.
-    filter(wave, settings_.lowCut / settings_.formantShift, settings_.highCut / settings_.formantShift);
-    Wave shaped = resampled(wave, settings_.formantShift);
+    filter(wave, settings_.lowCut / settings_.childShift, settings_.highCut / settings_.childShift);
+    Wave shaped = resampled(wave, settings_.childShift);
     level(shaped, settings_.levelling);
     trimSilence(shaped);
     return shaped;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,41 +9,33 @@
 namespace assetgen {
 
 struct VoiceSettings {
-    std::string language = "en-us";
-    std::filesystem::path variantFile;  // an espeak-ng voice variant: pitch range, formants, breath
-    int pitch = 50;                     // espeak-ng's 0..99, moves the variant's pitch range
-    int wordsPerMinute = 130;
-    int wordGap = 0;             // extra pause between words, in 10 ms
-    double formantShift = 1.0;   // resampling up makes the voice sound smaller and younger
-    double lowCut = 0;           // Hz: rumble under a child's voice
-    double highCut = 0;          // Hz: softens the synthesiser's buzzy top
-    double levelling = 1;        // compression ratio above the threshold: evens loud and soft syllables
-    // Words espeak-ng reads wrongly, with the espeak-ng phonemes to say instead ("Eeeeeh" would
-    // come out as "ee-ee-ay").
+    std::string voice = "cmu_us_slt_arctic_hts";  // a festival voice
+    // The child's voice: the HTS engine speaks slower by `speed`, and resampling up by
+    // `childShift` then raises pitch and formants together and brings the tempo back up.
+    double speed = 1.0;
+    double childShift = 1.0;
+    double lowCut = 0;     // Hz: rumble under a child's voice
+    double highCut = 0;    // Hz: softens the vocoder's buzzy top
+    double levelling = 1;  // compression ratio above the threshold: evens loud and soft syllables
+    // Words festival reads wrongly (it spells out "Oooooh"), with the words to say instead.
     std::vector<std::pair<std::string, std::string>> pronunciations;
 };
 
-// Speaks lines with espeak-ng, run as a child process, then shapes them: formant shift, gentle
-// filtering, levelling, silence trimmed. The variant is installed in a private copy of
-// espeak-ng's data folder (links to the system's files), removed again with the speaker.
+// Speaks lines with festival (text2wave, run as a child process), then shapes them into a
+// child's voice: slower synthesis resampled up, gentle filtering, levelling, silence trimmed.
 class Speaker {
 public:
     explicit Speaker(VoiceSettings settings);
 
     Wave speak(const std::string& text) const;
+    // The line as the voice says it before the child shaping, at 16 kHz: what a speech
+    // recogniser trained on adults can judge.
+    Wave speakUnshaped(const std::string& text) const;
 
 private:
-    // A scratch folder, removed with its contents when it goes.
-    struct Folder {
-        std::filesystem::path path;
-        explicit Folder(std::filesystem::path where);
-        ~Folder();
-        Folder(const Folder&) = delete;
-        Folder& operator=(const Folder&) = delete;
-    };
+    Wave synthesise(const std::string& text, double speed, int rate) const;
 
     VoiceSettings settings_;
-    Folder data_;
 };
 
 }  // namespace assetgen

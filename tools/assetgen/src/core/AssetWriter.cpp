@@ -1,5 +1,7 @@
 #include "AssetWriter.h"
 
+#include "EdgeCheck.h"
+
 #include <fstream>
 #include <stdexcept>
 
@@ -31,7 +33,8 @@ void AssetWriter::record(const std::string& name, const std::string& relativePat
     writeFile(outDir_ / relativePath, bytes);
 }
 
-void AssetWriter::image(const std::string& family, const std::string& name, Canvas canvas) {
+void AssetWriter::image(const std::string& family, const std::string& name, Canvas canvas, Edges edges) {
+    if (edges == Edges::Clear && drawingTouchesBorder(canvas.surface())) cutImages_.push_back(name);
     record(name, "images/" + name, canvas.pngBytes());
     if (const auto page = pageOf_(family, name)) packer_.add(*page, name, canvas);
     if (keepForSheets_) families_[family].push_back({name, std::move(canvas)});

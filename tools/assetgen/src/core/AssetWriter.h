@@ -22,13 +22,18 @@ public:
 
     AssetWriter(std::filesystem::path outDir, bool keepForSheets, PageOf pageOf);
 
-    void image(const std::string& family, const std::string& name, Canvas canvas);
+    // Whether a drawing may run to its image's border: backdrops and tiles do; any other image
+    // whose border cuts its drawing is listed by cutImages().
+    enum class Edges { Clear, RunOff };
+    void image(const std::string& family, const std::string& name, Canvas canvas, Edges edges = Edges::Clear);
     // An extra picture that only the contact sheet shows (for example a patient assembled).
     void sheetOnly(const std::string& family, const std::string& label, Canvas canvas);
     void sound(const std::string& name, const std::string& oggBytes);
     void particle(const std::string& name, const std::string& plistText);
 
     bool hasName(const std::string& name) const { return manifest_.count(name) != 0; }
+    // The images that should keep clear of their border but do not, in the order made.
+    const std::vector<std::string>& cutImages() const { return cutImages_; }
 
     // Writes the atlas pages (atlas/NAME, listed in the manifest under NAME) and atlas.tsv:
     // IMAGE<TAB>PAGE<TAB>X<TAB>Y<TAB>WIDTH<TAB>HEIGHT, sorted by image. Every packed image is still
@@ -51,6 +56,7 @@ private:
     PageOf pageOf_;
     std::map<std::string, std::string> manifest_;
     std::map<std::string, std::vector<SheetEntry>> families_;
+    std::vector<std::string> cutImages_;
     AtlasPacker packer_;
 };
 

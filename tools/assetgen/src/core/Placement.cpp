@@ -61,4 +61,28 @@ Canvas renderCentredOn(Point centre, const Drawing& draw, std::optional<Size> fi
 
 Canvas renderLocal(Size size, const Drawing& draw) { return renderWithOrigin(size, {0, 0}, draw); }
 
+Canvas renderLocalWithin(Size size, const Drawing& draw) {
+    // Clear pixels kept between the drawing and the border.
+    constexpr double kClearance = 2;
+    const int pad = std::max(size.width, size.height) / 2;
+    const Canvas probe = renderWithOrigin({size.width + 2 * pad, size.height + 2 * pad}, {-1.0 * pad, -1.0 * pad}, draw);
+    const Extent e = paintedExtent(probe);
+    if (e.empty()) return renderLocal(size, draw);
+    const double cx = size.width / 2.0;
+    const double cy = size.height / 2.0;
+    const double reach[] = {cx - (e.minX - pad), e.maxX + 1 - pad - cx, cy - (e.minY - pad), e.maxY + 1 - pad - cy};
+    const double room[] = {cx - kClearance, cx - kClearance, cy - kClearance, cy - kClearance};
+    double scale = 1;
+    for (int i = 0; i < 4; ++i) {
+        if (reach[i] > room[i]) scale = std::min(scale, room[i] / reach[i]);
+    }
+    if (scale == 1) return renderLocal(size, draw);
+    return renderLocal(size, [&](cairo_t* cr) {
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, scale, scale);
+        cairo_translate(cr, -cx, -cy);
+        draw(cr);
+    });
+}
+
 }  // namespace assetgen

@@ -18,5 +18,8 @@ Canvas renderCentredOn(Point centre, const Drawing& draw, std::optional<Size> fi
 
 // Renders a drawing made for a local box of the given size with its origin at the top left.
 Canvas renderLocal(Size size, const Drawing& draw);
+// The same, shrunk about the box's centre just enough to keep the drawing clear of the image's
+// border, which would otherwise cut it with a hard straight edge.
+Canvas renderLocalWithin(Size size, const Drawing& draw);
 
 }  // namespace assetgen
