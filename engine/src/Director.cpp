@@ -243,9 +243,13 @@ void Director::runFrame(double dt) {
 void Director::drawScene() { drawScene(viewport()); }
 
 void Director::drawScene(const Viewport& framing) {
+    // What the framing shows of the design area: what lies beyond it (parked, or waiting to
+    // slide in) stays hidden in the bands, as it is beyond a 2:3 screen's edge.
     const float ppp = framing.pixelsPerPoint;
-    queue_.setVisibleArea({-framing.originPixels.x / ppp, -framing.originPixels.y / ppp,
-                           framing.framePixels.width / ppp, framing.framePixels.height / ppp});
+    const float left = std::max(0.0f, -framing.originPixels.x / ppp), bottom = std::max(0.0f, -framing.originPixels.y / ppp);
+    const float right = std::min(design_.width, (framing.framePixels.width - framing.originPixels.x) / ppp);
+    const float top = std::min(design_.height, (framing.framePixels.height - framing.originPixels.y) / ppp);
+    queue_.setVisibleArea({left, bottom, right - left, top - bottom});
     queue_.clear();
     if (Scene* scene = runningScene()) scene->visit(queue_, AffineTransform::identity());
     fillBackdropBands(queue_, viewport(), design_);

@@ -242,6 +242,33 @@ TEST(ViewportTest, ASheetOverTheWholeDesignAreaReachesIntoTheBandsOverTheBackdro
                                                          "backdrop.png", "sheet.png", "button.png"}));
 }
 
+TEST(ViewportTest, WhatLiesBeyondTheDesignAreaStaysHiddenInTheBands) {
+    harness::TestImages images;
+    images.add("backdrop.png", 768, 1024);
+    images.add("card.png", 40, 40);
+    auto h = fitted({1536, 2048}, 1, images.folder());
+    auto scene = engine::Scene::create();
+    auto backdrop = engine::Sprite::create("backdrop.png");
+    backdrop->setPosition({160, 240});
+    backdrop->setScale(320 / 768.0f, 480 / 1024.0f);
+    scene->addChild(backdrop);
+    // Waiting just beyond the right edge, and half over it.
+    for (float x : {345.0f, 320.0f}) {
+        auto card = engine::Sprite::create("card.png");
+        card->setPosition({x, 240});
+        scene->addChild(card);
+    }
+    h->run(scene);
+    h->advanceFrames(1);
+    const engine::RenderQueue& queue = h->director().renderQueue();
+    EXPECT_EQ(queue.quads().size(), 4u) << "two bands, the backdrop and the card half over the edge";
+    EXPECT_EQ(queue.unclipped(), 2u);
+    ASSERT_TRUE(queue.clip());
+    // The half over the edge is clipped to the design area.
+    expectPoint(queue.clip()->origin, {0, 0});
+    expectPoint({queue.clip()->maxX(), queue.clip()->maxY()}, {320, 480});
+}
+
 TEST(ViewportTest, ABackdropNeedOnlyCoverWhatTheWindowShowsOfTheDesignArea) {
     // 16 points of each side are off screen on a tall phone.
     EXPECT_EQ(drawFrame({390, 844}, 0.9f).quads.size(), 4u);

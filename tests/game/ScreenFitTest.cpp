@@ -47,6 +47,8 @@ const Shape kShapes[] = {
     {"820x1180 tablet", {1640, 2360}, 2},
 };
 
+// The smallest touch target the phone platforms publish, in window points.
+constexpr float kTouchTarget = 44;
 // Half a point of rounding.
 constexpr float kSlack = 0.5f;
 
@@ -156,8 +158,8 @@ public:
         for (const Shape& shape : kShapes) {
             director.setFrameSize(shape.pixels, shape.density);
             const Rect picture = visiblePicture(director);
-            // Just inside the corners and edges of a square of the minimum size about a centre.
-            const float half = (minimum / 2 - 0.1f) * director.pointsPerWindowPoint();
+            // Just inside the corners and edges of a square of the smallest target about a centre.
+            const float half = (kTouchTarget / 2 - 0.1f) * director.pointsPerWindowPoint();
             for (const Seen& s : seen) {
                 SCOPED_TRACE(sceneName + ", " + shape.name + ": " + describe(s));
                 EXPECT_TRUE(within(s.drawn, picture)) << "drawn x " << s.drawn.minX() << ".." << s.drawn.maxX() << " y "

@@ -58,8 +58,6 @@ public:
     float pixelsPerWindowPoint() const { return density_; }
     // Design points per window point at the present mapping.
     float pointsPerWindowPoint() const { return density_ / viewport().pixelsPerPoint; }
-    // Height over width of the tallest window that still shows the design area's full height.
-    float tallestAspect() const { return tallestAspect_; }
     // Always the design size, whatever the window.
     Size winSize() const { return design_; }
     Viewport viewport() const;
@@ -150,6 +148,7 @@ private:
     Size design_;
     Size frame_;
     float density_ = 1;
+    // Height over width of the tallest window that still shows the design area's full height.
     float tallestAspect_;
     std::vector<ScenePtr> stack_;
     std::vector<Change> pending_;
