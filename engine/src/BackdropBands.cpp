@@ -12,6 +12,9 @@ namespace engine {
 namespace {
 
 constexpr float kSlack = 0.5f;
+// A backdrop placed a point or two off the design area's edge (as art is) still counts; its
+// bands reach over the gap.
+constexpr float kCoverSlack = 2.5f;
 // A backdrop and a sheet or two over it (a dimmed overlay) are what covers the design area.
 constexpr std::size_t kMostCovers = 4;
 
@@ -28,23 +31,27 @@ bool isUprightCover(const Quad& quad, const Shown& shown) {
     const auto& c = quad.corners;
     const bool upright = near(c[0].position.y, c[1].position.y) && near(c[2].position.y, c[3].position.y) &&
                          near(c[0].position.x, c[3].position.x) && near(c[1].position.x, c[2].position.x);
-    return quad.texture && upright && c[0].position.x <= shown.left + kSlack && c[1].position.x >= shown.right - kSlack &&
-           c[0].position.y <= shown.bottom + kSlack && c[3].position.y >= shown.top - kSlack;
+    return quad.texture && upright && c[0].position.x <= shown.left + kCoverSlack && c[1].position.x >= shown.right - kCoverSlack &&
+           c[0].position.y <= shown.bottom + kCoverSlack && c[3].position.y >= shown.top - kCoverSlack;
 }
 
-// A band between world heights `from` and `to`, textured with the row at `v` of the backdrop.
-Quad rowBand(const Quad& backdrop, float from, float to, float v) {
+// A band between world heights `from` and `to`, textured with the row at `v` of the backdrop,
+// as wide as the backdrop and the design area together.
+Quad rowBand(const Quad& backdrop, Size design, float from, float to, float v) {
     Quad quad = backdrop;
-    const float left = backdrop.corners[0].position.x, right = backdrop.corners[1].position.x;
+    const float left = std::min(backdrop.corners[0].position.x, 0.0f);
+    const float right = std::max(backdrop.corners[1].position.x, design.width);
     quad.corners = {Vertex{{left, from}, backdrop.corners[0].u, v}, Vertex{{right, from}, backdrop.corners[1].u, v},
                     Vertex{{right, to}, backdrop.corners[2].u, v}, Vertex{{left, to}, backdrop.corners[3].u, v}};
     return quad;
 }
 
-// A band between world widths `from` and `to`, textured with the column at `u` of the backdrop.
-Quad columnBand(const Quad& backdrop, float from, float to, float u) {
+// A band between world widths `from` and `to`, textured with the column at `u` of the
+// backdrop, as high as the backdrop and the design area together.
+Quad columnBand(const Quad& backdrop, Size design, float from, float to, float u) {
     Quad quad = backdrop;
-    const float bottom = backdrop.corners[0].position.y, top = backdrop.corners[3].position.y;
+    const float bottom = std::min(backdrop.corners[0].position.y, 0.0f);
+    const float top = std::max(backdrop.corners[3].position.y, design.height);
     quad.corners = {Vertex{{from, bottom}, u, backdrop.corners[0].v}, Vertex{{to, bottom}, u, backdrop.corners[1].v},
                     Vertex{{to, top}, u, backdrop.corners[2].v}, Vertex{{from, top}, u, backdrop.corners[3].v}};
     return quad;
@@ -75,12 +82,15 @@ void fillBackdropBands(RenderQueue& queue, const Viewport& viewport, Size design
         // The window is never both wider and taller than the design area's shape.
         if (rows) {
             const float vBottom = b.corners[0].v, vTop = b.corners[3].v;
-            bands[count++] = rowBand(b, b.corners[3].position.y, design.height + bandY, inside(vTop, vBottom, texels.height));
-            bands[count++] = rowBand(b, -bandY, b.corners[0].position.y, inside(vBottom, vTop, texels.height));
+            // From the picture's edge or the backdrop's, whichever is nearer the middle: no seam between.
+            const float top = std::min(b.corners[3].position.y, design.height), bottom = std::max(b.corners[0].position.y, 0.0f);
+            bands[count++] = rowBand(b, design, top, design.height + bandY, inside(vTop, vBottom, texels.height));
+            bands[count++] = rowBand(b, design, -bandY, bottom, inside(vBottom, vTop, texels.height));
         } else {
             const float uLeft = b.corners[0].u, uRight = b.corners[1].u;
-            bands[count++] = columnBand(b, -bandX, b.corners[0].position.x, inside(uLeft, uRight, texels.width));
-            bands[count++] = columnBand(b, b.corners[1].position.x, design.width + bandX, inside(uRight, uLeft, texels.width));
+            const float left = std::max(b.corners[0].position.x, 0.0f), right = std::min(b.corners[1].position.x, design.width);
+            bands[count++] = columnBand(b, design, -bandX, left, inside(uLeft, uRight, texels.width));
+            bands[count++] = columnBand(b, design, right, design.width + bandX, inside(uRight, uLeft, texels.width));
         }
     }
     queue.pushFront(std::span<const Quad>(bands.data(), count));
