@@ -82,13 +82,16 @@ void fillBackdropBands(RenderQueue& queue, const Viewport& viewport, Size design
         // The window is never both wider and taller than the design area's shape.
         if (rows) {
             const float vBottom = b.corners[0].v, vTop = b.corners[3].v;
-            // From the picture's edge or the backdrop's, whichever is nearer the middle: no seam between.
-            const float top = std::min(b.corners[3].position.y, design.height), bottom = std::max(b.corners[0].position.y, 0.0f);
+            // From a point inside the picture's edge or the backdrop's, whichever is nearer the
+            // middle, under the picture: no seam where the picture's clip is rounded to pixels.
+            const float top = std::min(b.corners[3].position.y, design.height) - 1;
+            const float bottom = std::max(b.corners[0].position.y, 0.0f) + 1;
             bands[count++] = rowBand(b, design, top, design.height + bandY, inside(vTop, vBottom, texels.height));
             bands[count++] = rowBand(b, design, -bandY, bottom, inside(vBottom, vTop, texels.height));
         } else {
             const float uLeft = b.corners[0].u, uRight = b.corners[1].u;
-            const float left = std::max(b.corners[0].position.x, 0.0f), right = std::min(b.corners[1].position.x, design.width);
+            const float left = std::max(b.corners[0].position.x, 0.0f) + 1;
+            const float right = std::min(b.corners[1].position.x, design.width) - 1;
             bands[count++] = columnBand(b, design, -bandX, left, inside(uLeft, uRight, texels.width));
             bands[count++] = columnBand(b, design, right, design.width + bandX, inside(uRight, uLeft, texels.width));
         }

@@ -210,11 +210,12 @@ TEST(ViewportTest, BandsOfATallWindowShowTheBackdropsTopAndBottomRowsBehindEvery
         EXPECT_NEAR(quad->corners[0].position.x, 0, kTolerance);
         EXPECT_NEAR(quad->corners[1].position.x, 320, kTolerance);
     }
-    EXPECT_NEAR(top.corners[0].position.y, 480, kTolerance);
+    // Each reaches a point in under the picture, so no seam shows at its edge.
+    EXPECT_NEAR(top.corners[0].position.y, 479, kTolerance);
     EXPECT_GE(top.corners[3].position.y, 480 + band);
     EXPECT_LT(top.corners[0].v, 0.01f);
     EXPECT_LE(bottom.corners[0].position.y, -band);
-    EXPECT_NEAR(bottom.corners[3].position.y, 0, kTolerance);
+    EXPECT_NEAR(bottom.corners[3].position.y, 1, kTolerance);
     EXPECT_GT(bottom.corners[0].v, 0.99f);
 }
 
@@ -229,9 +230,9 @@ TEST(ViewportTest, BandsOfAWideWindowShowTheBackdropsLeftAndRightColumns) {
         EXPECT_NEAR(quad->corners[3].position.y, 480, kTolerance);
     }
     EXPECT_LE(left.corners[0].position.x, -20);
-    EXPECT_NEAR(left.corners[1].position.x, 0, kTolerance);
+    EXPECT_NEAR(left.corners[1].position.x, 1, kTolerance);
     EXPECT_LT(left.corners[0].u, 0.01f);
-    EXPECT_NEAR(right.corners[0].position.x, 320, kTolerance);
+    EXPECT_NEAR(right.corners[0].position.x, 319, kTolerance);
     EXPECT_GE(right.corners[1].position.x, 340);
     EXPECT_GT(right.corners[0].u, 0.99f);
 }

@@ -42,8 +42,10 @@ struct TouchInput {
 //   equally (never into the safe width);
 // - taller than the tallest aspect: mapped as that shape, the bands above and below filled
 //   with the backdrop's edge rows.
-// A touch that comes down in a band reaches nobody. Scene changes asked for during a frame
-// take effect at its end, never while the old scene's code is running.
+// Nothing beyond the design area is drawn, and a touch that comes down in a band reaches
+// nobody. Menu items take touches over at least the platform settings' minimum touch size.
+// Scene changes asked for during a frame take effect at its end, never while the old scene's
+// code is running.
 class Director {
 public:
     explicit Director(Engine& engine);
