@@ -11,14 +11,25 @@
 
 #include <engine/Engine.h>
 
+namespace {
+
+// The smallest target a finger hits reliably, in window points (CSS pixels on the web), as the
+// phone platforms publish it.
+constexpr float kMinimumTouchPoints = 44;
+
+} // namespace
+
 engine::PlatformSettings GameApplication::platformSettings() {
-    return {.designSize = layout::win(), .windowTitle = "Pellwick"};
+    return {.designSize = layout::win(),
+            .tallestAspect = layout::kWindowHeight / (layout::kSafeCanvasWidth * layout::kPointsPerCanvasX),
+            .minimumTouchSize = kMinimumTouchPoints,
+            .windowTitle = "Pellwick"};
 }
 
 bool GameApplication::didFinishLaunching() {
     auto& engine = engine::Engine::current();
     engine.analytics().startTracker(kTrackingId);
-    // The director already draws the 320 x 480 design area with the no-border policy.
+    // The director already fits the 320 x 480 design area to the window (platformSettings).
     auto& store = engine.userDefaults();
     store.setKeyRules(keyRules());
     store.setFloat(keys::ScaleRatio, 1.0f);

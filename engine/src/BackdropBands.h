@@ -6,11 +6,13 @@
 
 namespace engine {
 
-// Where the window is taller than the design area maps to, fills the bands above and below
-// with the backdrop's colours: its top row stretched up, its bottom row stretched down. The
-// backdrop is the first quad drawn that is upright and covers the design area as far as the
-// window shows it; without one the bands stay the clear colour. The band quads go first,
-// behind everything.
+// Where the window shows more than the design area, fills the bands beyond it with the
+// backdrop's colours: above and below, its top row stretched up and its bottom row down; left
+// and right, its left column stretched left and its right column right. A backdrop is a quad
+// drawn upright over as much of the design area as the window shows, give or take a couple of
+// points; every one is carried into the bands in drawing order (the scene's backdrop, then a
+// sheet that dims it for an overlay), the first four. Without one the bands stay the clear
+// colour. The band quads go first, behind everything else.
 void fillBackdropBands(RenderQueue& queue, const Viewport& viewport, Size design);
 
 } // namespace engine

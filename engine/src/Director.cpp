@@ -10,22 +10,39 @@
 
 namespace engine {
 
+namespace {
+
+// Less than this of a pixel is rounding, not a band.
+constexpr float kBandSlack = 0.5f;
+
+} // namespace
+
 Director::Director(Engine& engine)
-    : engine_(engine), design_(engine.settings().designSize), frame_(design_) {}
+    : engine_(engine), design_(engine.settings().designSize), frame_(design_),
+      tallestAspect_(std::max(engine.settings().tallestAspect, design_.height / design_.width)) {}
 
 Director::~Director() { end(); }
 
-void Director::setFrameSize(Size pixels) {
+void Director::setFrameSize(Size pixels, float pixelsPerWindowPoint) {
     if (pixels.width > 0 && pixels.height > 0) frame_ = pixels;
+    if (pixelsPerWindowPoint > 0) density_ = pixelsPerWindowPoint;
 }
 
 Viewport Director::viewport() const {
-    // Windows taller than 9:16 are covered as a 9:16 one would be, so the sides keep what a
-    // 9:16 phone shows; the bands above and below show the backdrop's edges (drawScene).
-    const float coveredHeight = std::min(frame_.height, frame_.width * kTallestAspect);
-    const float scale = std::max(frame_.width / design_.width, coveredHeight / design_.height);
+    // As large as the safe width (the design height over the tallest aspect) and the full
+    // height both fit; whatever else of the window is left shows the design area's sides, or
+    // bands of the backdrop's edges beyond it (drawScene).
+    const float scale = std::min(frame_.height, frame_.width * tallestAspect_) / design_.height;
     return {frame_, scale,
             {(frame_.width - design_.width * scale) / 2, (frame_.height - design_.height * scale) / 2}};
+}
+
+bool Director::showsDesignArea(Point view) const {
+    const Viewport v = viewport();
+    const float x = view.x - v.originPixels.x, y = frame_.height - view.y - v.originPixels.y;
+    const float slack = kBandSlack;
+    return x >= -slack && y >= -slack && x <= design_.width * v.pixelsPerPoint + slack &&
+           y <= design_.height * v.pixelsPerPoint + slack;
 }
 
 Point Director::convertToGL(Point view) const {
@@ -175,6 +192,8 @@ void Director::deliver(const InputEvent& event, std::span<const TouchInput> fing
         if (event.phase == TouchPhase::Began) {
             // Down again without its up: the old gesture is cancelled, not left hanging.
             if (owner_) dispatchOwner(TouchPhase::Cancelled);
+            // A band only shows the backdrop's edge: there is nothing there to touch.
+            if (!showsDesignArea(input.locationInView)) continue;
             owner_ = std::make_unique<Touch>(input.id, input.locationInView, world);
             dispatchOwner(TouchPhase::Began);
         } else if (owner_) {
@@ -229,9 +248,13 @@ void Director::runFrame(double dt) {
 void Director::drawScene() { drawScene(viewport()); }
 
 void Director::drawScene(const Viewport& framing) {
+    // What the framing shows of the design area: what lies beyond it (parked, or waiting to
+    // slide in) stays hidden in the bands, as it is beyond a 2:3 screen's edge.
     const float ppp = framing.pixelsPerPoint;
-    queue_.setVisibleArea({-framing.originPixels.x / ppp, -framing.originPixels.y / ppp,
-                           framing.framePixels.width / ppp, framing.framePixels.height / ppp});
+    const float left = std::max(0.0f, -framing.originPixels.x / ppp), bottom = std::max(0.0f, -framing.originPixels.y / ppp);
+    const float right = std::min(design_.width, (framing.framePixels.width - framing.originPixels.x) / ppp);
+    const float top = std::min(design_.height, (framing.framePixels.height - framing.originPixels.y) / ppp);
+    queue_.setVisibleArea({left, bottom, right - left, top - bottom});
     queue_.clear();
     if (Scene* scene = runningScene()) scene->visit(queue_, AffineTransform::identity());
     fillBackdropBands(queue_, viewport(), design_);

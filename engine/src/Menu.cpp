@@ -30,13 +30,43 @@ void Menu::setOpacity(int opacity) {
     for (const auto& child : children()) child->setOpacity(opacity);
 }
 
-MenuItem* Menu::itemAt(Point world) const {
-    // Topmost first.
-    for (auto it = children().rbegin(); it != children().rend(); ++it) {
+namespace {
+
+struct Candidate {
+    MenuItem* item = nullptr;
+    float distance = 0;
+};
+
+// The minimum touch size in world points at the present mapping of the window.
+float minimumTouchPoints() {
+    Engine& engine = Engine::current();
+    return engine.settings().minimumTouchSize * engine.director().pointsPerWindowPoint();
+}
+
+Candidate nearestItem(const Node& menu, Point world) {
+    const float minimum = minimumTouchPoints();
+    Candidate best;
+    // Topmost first, so that it wins a tie.
+    for (auto it = menu.children().rbegin(); it != menu.children().rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(it->get());
-        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(world)) return item;
+        if (!item || !item->isVisible() || !item->isEnabled()) continue;
+        const auto distance = item->touchDistance(world, minimum);
+        if (!distance || (best.item && *distance >= best.distance)) continue;
+        best = {item, *distance};
+        if (*distance == 0) break;
     }
-    return nullptr;
+    return best;
+}
+
+} // namespace
+
+MenuItem* Menu::itemAt(Point world) const { return nearestItem(*this, world).item; }
+
+std::optional<float> Menu::reach(Point world) const {
+    if (!acceptsTouches()) return std::nullopt;
+    const Candidate nearest = nearestItem(*this, world);
+    if (!nearest.item) return std::nullopt;
+    return nearest.distance;
 }
 
 bool Menu::acceptsTouches() const { return enabled_ && isVisibleInTree(); }

@@ -1,5 +1,8 @@
 #include <engine/MenuItem.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 void MenuItem::activate() {
@@ -14,6 +17,18 @@ bool MenuItem::containsWorldPoint(Point world) const {
     const Point local = toWorld.inverted().apply(world);
     const Size size = contentSize();
     return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
+}
+
+std::optional<float> MenuItem::touchDistance(Point world, float minimumSize) const {
+    const AffineTransform toWorld = nodeToWorldTransform();
+    if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0) return std::nullopt;
+    if (containsWorldPoint(world)) return 0.0f;
+    const Rect box = worldBoundingBox();
+    const float halfWidth = std::max(box.size.width, minimumSize) / 2, halfHeight = std::max(box.size.height, minimumSize) / 2;
+    if (std::abs(world.x - box.midX()) > halfWidth || std::abs(world.y - box.midY()) > halfHeight) return std::nullopt;
+    const float dx = std::max({box.minX() - world.x, 0.0f, world.x - box.maxX()});
+    const float dy = std::max({box.minY() - world.y, 0.0f, world.y - box.maxY()});
+    return std::hypot(dx, dy);
 }
 
 MenuItemImage::MenuItemImage(const std::string& normal, const std::string& selected, const std::string& disabled,

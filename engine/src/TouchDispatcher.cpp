@@ -34,10 +34,22 @@ bool TouchDispatcher::isRegistered(const Node& node) const {
            std::any_of(multis_.begin(), multis_.end(), [&](const auto& m) { return m->address == &node; });
 }
 
-bool TouchDispatcher::offerToSingle(Single& entry, TouchPhase phase, Touch& touch) {
+std::optional<float> TouchDispatcher::nearestReach(Point world) const {
+    std::optional<float> nearest;
+    for (const auto& entry : singlesNow_) {
+        if (entry->removed || entry->node.expired()) continue;
+        const auto reach = entry->receiver->reach(world);
+        if (reach && (!nearest || *reach < *nearest)) nearest = reach;
+    }
+    return nearest;
+}
+
+bool TouchDispatcher::offerToSingle(Single& entry, TouchPhase phase, Touch& touch, std::optional<float> nearest) {
     const bool ending = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
     bool claimedHere = false;
     if (phase == TouchPhase::Began) {
+        const auto reach = nearest ? entry.receiver->reach(touch.location()) : std::nullopt;
+        if (reach && *reach > *nearest) return false;
         claimedHere = entry.receiver->touchBegan(touch);
         if (claimedHere && !entry.removed) entry.claimed.insert(touch.id());
     } else if (entry.claimed.count(touch.id())) {
@@ -64,11 +76,12 @@ void TouchDispatcher::dispatch(TouchPhase phase, const TouchSet& touches) {
     left.clear();
     for (Touch* touch : touches) {
         bool swallowed = false;
+        const auto nearest = phase == TouchPhase::Began ? nearestReach(touch->location()) : std::nullopt;
         for (const auto& entry : singles) {
             if (entry->removed) continue;
             auto node = entry->node.lock();
             if (!node) continue;
-            if (offerToSingle(*entry, phase, *touch)) {
+            if (offerToSingle(*entry, phase, *touch, nearest)) {
                 swallowed = true;
                 break;
             }

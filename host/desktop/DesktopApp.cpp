@@ -141,7 +141,7 @@ int DesktopApp::start() {
         return 1;
     }
     engine_ = std::make_unique<engine::Engine>(makePlatform());
-    engine_->director().setFrameSize(video_->drawableSize());
+    engine_->director().setFrameSize(video_->drawableSize(), video_->pixelsPerWindowUnit());
     traceScenes();
     host_ = std::make_unique<DesktopHost>(trace_, dataFolder_, [this] { quit_ = true; });
     Host::install(host_.get());

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -22,30 +24,43 @@ void expectPoint(Point actual, Point expected) {
     EXPECT_NEAR(actual.y, expected.y, kTolerance);
 }
 
+// A safe width of 288 points: windows up to 5:3 show the design area's full height.
+constexpr float kTallest = 480 / 288.0f;
+
+void fit(engine::Platform& platform) { platform.settings.tallestAspect = kTallest; }
+
+std::unique_ptr<harness::Harness> fitted(Size window, float density = 1,
+                                         std::filesystem::path assets = harness::Harness::defaultAssets()) {
+    auto h = std::make_unique<harness::Harness>(window, std::move(assets), nullptr, fit);
+    h->director().setFrameSize(window, density);
+    return h;
+}
+
 struct WindowCase {
+    const char* name;
     Size window;
     float pixelsPerPoint;
-    // Design points cropped off each side.
+    // Design points cropped off each side; negative: the band beyond it.
     float cropX;
     float cropY;
 };
 
-// Taller than 9:16, a window is covered as a 9:16 one would be: 25 points off each side, and
-// a band (a negative crop) above and below.
 const WindowCase kWindows[] = {
-    {{640, 960}, 2, 0, 0},
-    {{768, 1024}, 2.4f, 0, (480 - 1024 / 2.4f) / 2},
-    {{1080, 1920}, 4, (320 - 1080 / 4.0f) / 2, 0},
-    {{1920, 1080}, 6, 0, (480 - 1080 / 6.0f) / 2},
-    {{390, 844}, 390 / 270.0f, 25, (480 - 844 * 270 / 390.0f) / 2},
-    {{1080, 2400}, 4, 25, (480 - 2400 / 4.0f) / 2},
+    {"2:3, the design area's own shape", {640, 960}, 2, 0, 0},
+    {"3:4 tablet: all of it, bands left and right", {1536, 2048}, 2048 / 480.0f, -20, 0},
+    {"16:9 landscape", {1920, 1080}, 2.25f, (320 - 1920 / 2.25f) / 2, 0},
+    {"1:1", {1000, 1000}, 1000 / 480.0f, (320 - 480) / 2.0f, 0},
+    {"10:16: the sides cropped", {1000, 1600}, 1600 / 480.0f, 10, 0},
+    {"3:5, the tallest: cropped to the safe width", {600, 1000}, 1000 / 480.0f, 16, 0},
+    {"9:16: the safe width, bands above and below", {1080, 1920}, 3.75f, 16, -16},
+    {"390 x 844", {390, 844}, 390 / 288.0f, 16, (480 - 844 * 288 / 390.0f) / 2},
 };
 
-TEST(ViewportTest, TheDesignAreaCoversTheWindowWithTheOverflowCroppedEquallyOnBothSides) {
+TEST(ViewportTest, TheWindowShowsTheFullHeightAndTheSafeWidthCentredAsLargeAsTheyFit) {
     for (const WindowCase& c : kWindows) {
-        SCOPED_TRACE(testing::Message() << c.window.width << "x" << c.window.height);
-        harness::Harness h(c.window);
-        engine::Director& director = h.director();
+        SCOPED_TRACE(c.name);
+        auto h = fitted(c.window);
+        engine::Director& director = h->director();
         EXPECT_EQ(director.winSize(), (Size{320, 480}));
         EXPECT_NEAR(director.viewport().pixelsPerPoint, c.pixelsPerPoint, kTolerance);
 
@@ -62,6 +77,19 @@ TEST(ViewportTest, TheDesignAreaCoversTheWindowWithTheOverflowCroppedEquallyOnBo
     }
 }
 
+TEST(ViewportTest, WithoutATallestAspectEveryWindowShowsAllOfTheDesignArea) {
+    harness::Harness h({1080, 1920});
+    EXPECT_NEAR(h.director().viewport().pixelsPerPoint, 1080 / 320.0f, kTolerance);
+    expectPoint(h.director().convertToGL({0, 0}), {0, 240 + 1920 / 2 / (1080 / 320.0f)});
+}
+
+TEST(ViewportTest, WindowPointsFollowTheScreensDensity) {
+    // A 390 x 844 point phone at three pixels a point.
+    auto h = fitted({1170, 2532}, 3);
+    EXPECT_FLOAT_EQ(h->director().pixelsPerWindowPoint(), 3);
+    EXPECT_NEAR(h->director().pointsPerWindowPoint(), 288 / 390.0f, kTolerance);
+}
+
 TEST(ViewportTest, TheDesignSizeIsThePlatforms) {
     harness::Harness h({960, 640}, {}, nullptr,
                        [](engine::Platform& platform) { platform.settings.designSize = {480, 320}; });
@@ -73,24 +101,60 @@ TEST(ViewportTest, TheDesignSizeIsThePlatforms) {
     EXPECT_EQ(engine::Menu::create({})->position(), (Point{240, 160}));
 }
 
-TEST(ViewportTest, TouchesArriveInWorldPoints) {
-    struct Recorder : engine::Layer {
-        void touchesBegan(const engine::TouchSet& touches) override {
-            location = touches.front()->location();
-            view = touches.front()->locationInView();
-        }
-        Point location, view;
-    };
-    harness::Harness h({1080, 1920});
+struct Recorder : engine::Layer {
+    void touchesBegan(const engine::TouchSet& touches) override {
+        location = touches.front()->location();
+        view = touches.front()->locationInView();
+        ++downs;
+    }
+    void touchesEnded(const engine::TouchSet&) override { ++ups; }
+    Point location, view;
+    int downs = 0, ups = 0;
+};
+
+Recorder& record(harness::Harness& h) {
     auto scene = engine::Scene::create();
     auto recorder = engine::Node::make<Recorder>();
     recorder->setTouchEnabled(true);
     scene->addChild(recorder);
     h.run(scene);
+    return *recorder;
+}
 
-    h.touchView(engine::TouchPhase::Began, {100, 0});
-    expectPoint(recorder->location, {50, 480});
-    expectPoint(recorder->view, {100, 0});
+TEST(ViewportTest, TouchesArriveInWorldPoints) {
+    auto h = fitted({1000, 1600});
+    Recorder& recorder = record(*h);
+    h->touchView(engine::TouchPhase::Began, {100, 0});
+    expectPoint(recorder.location, {40, 480});
+    expectPoint(recorder.view, {100, 0});
+}
+
+TEST(ViewportTest, ATouchThatComesDownInABandReachesNobody) {
+    struct Case {
+        const char* name;
+        Size window;
+        Point inBand;
+        Point inPicture;
+    };
+    // The 3:4 tablet's bands are 256 / 3 pixels wide; the 9:16 phone's 60 pixels high.
+    const Case cases[] = {{"left band", {1536, 2048}, {60, 1000}, {100, 1000}},
+                          {"right band", {1536, 2048}, {1480, 50}, {1430, 50}},
+                          {"band above", {1080, 1920}, {540, 40}, {540, 80}},
+                          {"band below", {1080, 1920}, {10, 1890}, {10, 1840}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto h = fitted(c.window);
+        Recorder& recorder = record(*h);
+        h->touchView(engine::TouchPhase::Began, c.inBand);
+        h->touchView(engine::TouchPhase::Moved, c.inPicture);
+        h->touchView(engine::TouchPhase::Ended, c.inPicture);
+        EXPECT_EQ(recorder.downs + recorder.ups, 0) << "the whole gesture goes nowhere";
+        h->touchView(engine::TouchPhase::Began, c.inPicture);
+        h->touchView(engine::TouchPhase::Moved, c.inBand);
+        h->touchView(engine::TouchPhase::Ended, c.inBand);
+        EXPECT_EQ(recorder.downs, 1);
+        EXPECT_EQ(recorder.ups, 1) << "a finger that came down on the picture is followed into the band";
+    }
 }
 
 // The quads of one frame in a window, with the names of their textures (which go with the
@@ -100,60 +164,123 @@ struct Frame {
     std::vector<std::string> textures;
 };
 
-// The backdrop's width as a share of the design area's; 0: none.
-Frame drawFrame(Size window, float backdrop) {
+// The backdrop's width as a share of the design area's; 0: none. A sheet over the whole design
+// area (an overlay's dim) after it, if asked.
+Frame drawFrame(Size window, float backdrop, bool sheet = false) {
     harness::TestImages images;
     images.add("backdrop.png", 768, 1024);
+    images.add("sheet.png", 768, 1024);
     images.add("button.png", 40, 40);
-    harness::Harness h(window, images.folder());
+    auto h = fitted(window, 1, images.folder());
     auto scene = engine::Scene::create();
-    if (backdrop > 0) {
-        auto sprite = engine::Sprite::create("backdrop.png");
+    for (const auto& [name, share] : {std::pair{"backdrop.png", backdrop}, std::pair{"sheet.png", sheet ? 1.0f : 0.0f}}) {
+        if (share == 0) continue;
+        auto sprite = engine::Sprite::create(name);
         sprite->setPosition({160, 240});
-        sprite->setScale(backdrop * 320 / 768.0f, 480 / 1024.0f);
+        sprite->setScale(share * 320 / 768.0f, 480 / 1024.0f);
         scene->addChild(sprite);
     }
     auto button = engine::Sprite::create("button.png");
     button->setPosition({300, 460});
     scene->addChild(button);
-    h.run(scene);
-    h.advanceFrames(1);
-    Frame frame{h.director().renderQueue().quads(), {}};
+    h->run(scene);
+    h->advanceFrames(1);
+    Frame frame{h->director().renderQueue().quads(), {}};
     for (const engine::Quad& quad : frame.quads) frame.textures.push_back(quad.texture ? quad.texture->name() : "");
     return frame;
+}
+
+// One row or column of texels, stretched: every corner samples the same one.
+void expectOneRow(const engine::Quad& quad) {
+    for (const engine::Vertex& corner : quad.corners) EXPECT_FLOAT_EQ(corner.v, quad.corners[0].v);
+}
+void expectOneColumn(const engine::Quad& quad) {
+    for (const engine::Vertex& corner : quad.corners) EXPECT_FLOAT_EQ(corner.u, quad.corners[0].u);
 }
 
 TEST(ViewportTest, BandsOfATallWindowShowTheBackdropsTopAndBottomRowsBehindEverything) {
     const Frame tall = drawFrame({390, 844}, 1);
     ASSERT_EQ(tall.quads.size(), 4u);
-    const float band = (844 * 270 / 390.0f - 480) / 2;
+    const float band = (844 * 288 / 390.0f - 480) / 2;
     EXPECT_EQ(tall.textures, (std::vector<std::string>{"backdrop.png", "backdrop.png", "backdrop.png", "button.png"}));
     const engine::Quad& top = tall.quads[0];
     const engine::Quad& bottom = tall.quads[1];
     for (const engine::Quad* quad : {&top, &bottom}) {
-        // One row of texels, stretched: every corner samples the same row.
-        for (const engine::Vertex& corner : quad->corners) EXPECT_FLOAT_EQ(corner.v, quad->corners[0].v);
+        expectOneRow(*quad);
         EXPECT_NEAR(quad->corners[0].position.x, 0, kTolerance);
         EXPECT_NEAR(quad->corners[1].position.x, 320, kTolerance);
     }
-    EXPECT_NEAR(top.corners[0].position.y, 480, kTolerance);
+    // Each reaches a point in under the picture, so no seam shows at its edge.
+    EXPECT_NEAR(top.corners[0].position.y, 479, kTolerance);
     EXPECT_GE(top.corners[3].position.y, 480 + band);
     EXPECT_LT(top.corners[0].v, 0.01f);
     EXPECT_LE(bottom.corners[0].position.y, -band);
-    EXPECT_NEAR(bottom.corners[3].position.y, 0, kTolerance);
+    EXPECT_NEAR(bottom.corners[3].position.y, 1, kTolerance);
     EXPECT_GT(bottom.corners[0].v, 0.99f);
 }
 
+TEST(ViewportTest, BandsOfAWideWindowShowTheBackdropsLeftAndRightColumns) {
+    const Frame wide = drawFrame({1536, 2048}, 1);
+    ASSERT_EQ(wide.quads.size(), 4u);
+    const engine::Quad& left = wide.quads[0];
+    const engine::Quad& right = wide.quads[1];
+    for (const engine::Quad* quad : {&left, &right}) {
+        expectOneColumn(*quad);
+        EXPECT_NEAR(quad->corners[0].position.y, 0, kTolerance);
+        EXPECT_NEAR(quad->corners[3].position.y, 480, kTolerance);
+    }
+    EXPECT_LE(left.corners[0].position.x, -20);
+    EXPECT_NEAR(left.corners[1].position.x, 1, kTolerance);
+    EXPECT_LT(left.corners[0].u, 0.01f);
+    EXPECT_NEAR(right.corners[0].position.x, 319, kTolerance);
+    EXPECT_GE(right.corners[1].position.x, 340);
+    EXPECT_GT(right.corners[0].u, 0.99f);
+}
+
+TEST(ViewportTest, ASheetOverTheWholeDesignAreaReachesIntoTheBandsOverTheBackdrop) {
+    const Frame dimmed = drawFrame({1920, 1080}, 1, true);
+    EXPECT_EQ(dimmed.textures, (std::vector<std::string>{"backdrop.png", "backdrop.png", "sheet.png", "sheet.png",
+                                                         "backdrop.png", "sheet.png", "button.png"}));
+}
+
+TEST(ViewportTest, WhatLiesBeyondTheDesignAreaStaysHiddenInTheBands) {
+    harness::TestImages images;
+    images.add("backdrop.png", 768, 1024);
+    images.add("card.png", 40, 40);
+    auto h = fitted({1536, 2048}, 1, images.folder());
+    auto scene = engine::Scene::create();
+    auto backdrop = engine::Sprite::create("backdrop.png");
+    backdrop->setPosition({160, 240});
+    backdrop->setScale(320 / 768.0f, 480 / 1024.0f);
+    scene->addChild(backdrop);
+    // Waiting just beyond the right edge, and half over it.
+    for (float x : {345.0f, 320.0f}) {
+        auto card = engine::Sprite::create("card.png");
+        card->setPosition({x, 240});
+        scene->addChild(card);
+    }
+    h->run(scene);
+    h->advanceFrames(1);
+    const engine::RenderQueue& queue = h->director().renderQueue();
+    EXPECT_EQ(queue.quads().size(), 4u) << "two bands, the backdrop and the card half over the edge";
+    EXPECT_EQ(queue.unclipped(), 2u);
+    ASSERT_TRUE(queue.clip());
+    // The half over the edge is clipped to the design area.
+    expectPoint(queue.clip()->origin, {0, 0});
+    expectPoint({queue.clip()->maxX(), queue.clip()->maxY()}, {320, 480});
+}
+
 TEST(ViewportTest, ABackdropNeedOnlyCoverWhatTheWindowShowsOfTheDesignArea) {
-    // 25 points of each side are off screen on a tall phone.
+    // 16 points of each side are off screen on a tall phone.
     EXPECT_EQ(drawFrame({390, 844}, 0.9f).quads.size(), 4u);
-    EXPECT_EQ(drawFrame({390, 844}, 0.8f).quads.size(), 2u);
+    EXPECT_EQ(drawFrame({390, 844}, 0.85f).quads.size(), 2u);
 }
 
 TEST(ViewportTest, NoBandsWhereTheDesignAreaCoversTheWindowOrNothingCoversTheDesignArea) {
-    EXPECT_EQ(drawFrame({1080, 1920}, 1).quads.size(), 2u);
+    EXPECT_EQ(drawFrame({1000, 1600}, 1).quads.size(), 2u);
     EXPECT_EQ(drawFrame({640, 960}, 1).quads.size(), 2u);
     EXPECT_EQ(drawFrame({390, 844}, 0).quads.size(), 1u);
+    EXPECT_EQ(drawFrame({1536, 2048}, 0).quads.size(), 1u);
 }
 
 } // namespace

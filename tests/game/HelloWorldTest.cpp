@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using harness::GameHarness;
@@ -75,7 +77,9 @@ TEST_F(HelloWorldTest, ATitleTouchedDuringItsSlideInFinishesTheSlideAndPulses) {
     game->advanceSeconds(0.2);
     const float homeX = -100 * 320.0f / 768;
     ASSERT_GT(home.titleButton->position().x, homeX + 50) << "still sliding in";
-    game->tapNode(*home.titleButton);
+    // Where it already shows: its right part is still beyond the window's edge.
+    const engine::Rect box = home.titleButton->worldBoundingBox();
+    game->tap({(box.minX() + std::min(box.maxX(), 320.0f)) / 2 * 768 / 320, box.midY() * 1024 / 480});
     EXPECT_NEAR(home.titleButton->position().x, homeX, 1e-3);
     game->advanceSeconds(0.2);
     EXPECT_LT(home.titleButton->scaleX(), 320.0f / 768) << "pressed in";

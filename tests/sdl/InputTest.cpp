@@ -128,9 +128,9 @@ TEST_F(InputTest, AClickBecomesFingerZeroAtTheWorldPointUnderIt) {
         int x, y;
         Point world;
     };
-    // 640 x 960: two pixels a point. 1000 x 1000: 3.125 pixels a point, 250 pixels of the
-    // design area cropped above and below.
-    const Case cases[] = {{640, 960, 100, 900, {50, 30}}, {1000, 1000, 100, 900, {32, 112}}};
+    // 640 x 960: two pixels a point. 1000 x 1000: 1000 / 480 pixels a point, bands of 500 / 3
+    // pixels left and right.
+    const Case cases[] = {{640, 960, 100, 900, {50, 30}}, {1000, 1000, 400, 900, {112, 48}}};
     for (const Case& c : cases) {
         open(c.width, c.height);
         EXPECT_EQ(sdl->director().frameSize(), engine::Size(static_cast<float>(c.width), static_cast<float>(c.height)));

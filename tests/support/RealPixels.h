@@ -2,6 +2,8 @@
 
 #include "Harness.h"
 
+#include <engine/Rect.h>
+
 #include <filesystem>
 #include <optional>
 
@@ -17,5 +19,9 @@ struct Pixel {
 };
 // The pixel of a PNG file at (x, y), counted from the top-left; nullopt when unreadable.
 std::optional<Pixel> pixelAt(const std::filesystem::path& png, int x, int y);
+// The smallest rectangle holding every pixel of a PNG file more than faintly opaque, as shares
+// of its width and height counted from the bottom-left (as node content is); nullopt when
+// unreadable or wholly transparent.
+std::optional<engine::Rect> opaqueShare(const std::filesystem::path& png);
 
 } // namespace harness

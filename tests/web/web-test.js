@@ -1,7 +1,8 @@
 // The browser build as a parent's phone runs it: served from a local port, opened in headless
 // Chromium with touch emulation, played by touches sent through the DevTools protocol from the
 // splash into phase one, then checked on its canvas (against the desktop program's screenshot
-// of the same route), its sound, and its store across reloads.
+// of the same route, on a phone, a tablet and a tablet turned), its sound, and its store across
+// reloads.
 //   node web-test.js SITE_DIR DESKTOP_PROGRAM OUT_DIR
 "use strict";
 const fs = require("fs");
@@ -18,9 +19,12 @@ if (!siteDir || !desktopProgram || !outDir) {
 }
 fs.mkdirSync(outDir, { recursive: true });
 
-// Sizes in CSS pixels, at the density of such a phone and tablet.
+// Sizes in CSS pixels, at the density of such a phone and tablet; a tablet turned sideways.
 const kPhone = { width: 390, height: 844, density: 3 };
 const kTablet = { width: 820, height: 1180, density: 2 };
+const kLandscape = { width: 1180, height: 820, density: 2 };
+// The layout's safe width (kSafeCanvasWidth, 700 canvas units) in design points.
+const kSafeWidth = (700 * 320) / 768;
 const kCodeBudget = 2 * 1024 * 1024;
 const route = parseRoute(fs.readFileSync(path.join(__dirname, "route.txt"), "utf8"));
 
@@ -41,11 +45,11 @@ function parseRoute(text) {
 }
 
 // Where a point of the 768 x 1024 design canvas lands in the page, in CSS pixels: the game's
-// own mapping (no border up to 9:16, taller windows mapped as 9:16 with bands).
+// own mapping (the full height and the safe width, centred, as large as they fit: bands left
+// and right on a wide window, above and below on one taller than the safe width allows).
 function canvasToPage(viewport, x, y) {
   const design = { width: 320, height: 480 };
-  const covered = Math.min(viewport.height, (viewport.width * 16) / 9);
-  const scale = Math.max(viewport.width / design.width, covered / design.height);
+  const scale = Math.min(viewport.height / design.height, viewport.width / kSafeWidth);
   const origin = { x: (viewport.width - design.width * scale) / 2, y: (viewport.height - design.height * scale) / 2 };
   const world = { x: (x * design.width) / 768, y: (y * design.height) / 1024 };
   return { x: origin.x + world.x * scale, y: viewport.height - (origin.y + world.y * scale) };
@@ -185,13 +189,14 @@ async function pixelDifference(page, first, second, threshold) {
     { a: fs.readFileSync(first).toString("base64"), b: fs.readFileSync(second).toString("base64"), threshold });
 }
 
-function desktopScreenshot(viewport) {
+// The desktop program's screenshot of the route's phase one in a window of the viewport's size.
+function desktopScreenshot(viewport, name) {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), "pellwick-route-"));
   const script = path.join(work, "route.txt");
   fs.writeFileSync(script, route.map((words) => (words[0] === "screenshot" ? `screenshot ${path.join(work, words[1])}` : words.join(" "))).join("\n") + "\nquit\n");
   execFileSync(desktopProgram, ["--headless", "--lang", "en", "--window", `${viewport.width}x${viewport.height}`,
     "--data-dir", path.join(work, "data"), "--script", script], { stdio: ["ignore", "ignore", "pipe"] });
-  const shot = path.join(outDir, "desktop-phase-one.png");
+  const shot = path.join(outDir, `desktop-${name}-phase-one.png`);
   fs.copyFileSync(path.join(work, "phase-one.png"), shot);
   fs.rmSync(work, { recursive: true, force: true });
   return shot;
@@ -248,6 +253,15 @@ async function checkShare(visit) {
     download.suggestedFilename() === "Pellwick.png" && done && !(await gateOpen()).includes("open"));
 }
 
+// The route's phase one in the page against the desktop program's in a window of the same size:
+// the same fit, bands and all, so what the desktop's screen tests find holds in the browser.
+async function checkSameAsDesktop(visit, name) {
+  const desktop = desktopScreenshot(visit.viewport, name);
+  const difference = await pixelDifference(visit.page, path.join(outDir, `${name}-phase-one.png`), desktop, 48);
+  check(`the ${name}'s canvas shows what the desktop shows (${visit.viewport.width} x ${visit.viewport.height})`,
+    difference.sameSize && difference.share < 0.05, `${(100 * difference.share).toFixed(1)} % of the pixels differ`);
+}
+
 function languageSentAtLaunch(visit) {
   return visit.evaluate(() => {
     const call = Pellwick.hostCalls.find((c) => c.method === "call_multilang");
@@ -295,11 +309,8 @@ async function main() {
       `context ${sound.state}, ${sound.loudBlocks} of ${sound.blocks} blocks loud, peak ${sound.peak.toFixed(3)}`);
 
     timer = Date.now();
-    const desktop = desktopScreenshot(kPhone);
-    const difference = await pixelDifference(phone.page, path.join(outDir, "phone-phase-one.png"), desktop, 48);
+    await checkSameAsDesktop(phone, "phone");
     console.log(`desktop screenshot of the same route in ${((Date.now() - timer) / 1000).toFixed(1)} s`);
-    check("the canvas shows what the desktop shows", difference.sameSize && difference.share < 0.05,
-      `${(100 * difference.share).toFixed(1)} % of the pixels differ`);
 
     await phone.page.screenshot({ path: path.join(outDir, "phone-phase-one-full-density.png") });
 
@@ -365,19 +376,24 @@ async function main() {
     console.log(`phone: share behind the parents' gate in ${((Date.now() - timer) / 1000).toFixed(1)} s`);
     await phoneContext.close();
 
-    // A tablet: the same route, for its screenshot and canvas.
-    timer = Date.now();
-    const tabletContext = await browser.newContext({ viewport: size(kTablet), deviceScaleFactor: kTablet.density, hasTouch: true, isMobile: true });
-    const tablet = new Visit(tabletContext, kTablet, url);
-    await tablet.open();
-    await tablet.play(route, "tablet");
-    const tabletScreens = await tablet.evaluate(() => Pellwick.screens);
-    check("a tablet reaches phase one too", tabletScreens.includes("Pellwick_Playarea1"), tabletScreens.join(" > "));
-    await pinchAndDrag(tablet);
-    check("a pinch and a drag neither zoom nor scroll the page",
-      (await tablet.evaluate(() => visualViewport.scale === 1 && scrollX === 0 && scrollY === 0 && visualViewport.pageTop === 0)));
-    console.log(`tablet: route played in ${((Date.now() - timer) / 1000).toFixed(1)} s`);
-    await tabletContext.close();
+    // A tablet, upright and turned: the same route, the picture fitted as on the desktop.
+    for (const [name, device] of [["tablet", kTablet], ["landscape", kLandscape]]) {
+      timer = Date.now();
+      const context = await browser.newContext({ viewport: size(device), deviceScaleFactor: device.density, hasTouch: true, isMobile: true });
+      const visit = new Visit(context, device, url);
+      await visit.open();
+      await visit.play(route, name);
+      const screens = await visit.evaluate(() => Pellwick.screens);
+      check(`a ${name} reaches phase one too`, screens.includes("Pellwick_Playarea1"), screens.join(" > "));
+      await checkSameAsDesktop(visit, name);
+      if (name === "tablet") {
+        await pinchAndDrag(visit);
+        check("a pinch and a drag neither zoom nor scroll the page",
+          (await visit.evaluate(() => visualViewport.scale === 1 && scrollX === 0 && scrollY === 0 && visualViewport.pageTop === 0)));
+      }
+      console.log(`${name}: route played in ${((Date.now() - timer) / 1000).toFixed(1)} s`);
+      await context.close();
+    }
   } finally {
     await browser.close();
     server.close();

@@ -34,30 +34,39 @@ struct TouchInput {
 
 // Runs frames and the scene stack, and maps the window onto the design area.
 //
-// The design area (the platform settings' design size, in points) is scaled uniformly until it
-// covers the whole window, keeping its aspect ratio; what sticks out on the longer side is
-// cropped. A window taller than 9:16 is mapped as a 9:16 one, so no more than a 9:16 phone
-// loses at the sides is ever cropped, and the bands left above and below are filled with the
-// backdrop's edge colours. Scene changes asked for during a frame take effect at its end, never
-// while the old scene's code is running.
+// The window always shows the design area's full height and, centred, at least the width that
+// the platform settings' tallest aspect leaves (the safe width), as large as that fits:
+// - wider than the design area: all of it at the window's full height, the bands left and
+//   right filled with the backdrop's edge columns;
+// - between the design area's shape and the tallest aspect: the full height, the sides cropped
+//   equally (never into the safe width);
+// - taller than the tallest aspect: mapped as that shape, the bands above and below filled
+//   with the backdrop's edge rows.
+// Nothing beyond the design area is drawn, and a touch that comes down in a band reaches
+// nobody. Menu items take touches over at least the platform settings' minimum touch size.
+// Scene changes asked for during a frame take effect at its end, never while the old scene's
+// code is running.
 class Director {
 public:
-    // Height over width of the tallest window that the design area still covers.
-    static constexpr float kTallestAspect = 16.0f / 9.0f;
-
     explicit Director(Engine& engine);
     ~Director();
     Director(const Director&) = delete;
     Director& operator=(const Director&) = delete;
 
-    // The window's drawable size in pixels.
-    void setFrameSize(Size pixels);
+    // The window's drawable size in pixels, and how many of them make one of the window's own
+    // points (the screen's density: a CSS pixel in a browser, a point on a phone).
+    void setFrameSize(Size pixels, float pixelsPerWindowPoint = 1);
     Size frameSize() const { return frame_; }
+    float pixelsPerWindowPoint() const { return density_; }
+    // Design points per window point at the present mapping.
+    float pointsPerWindowPoint() const { return density_ / viewport().pixelsPerPoint; }
     // Always the design size, whatever the window.
     Size winSize() const { return design_; }
     Viewport viewport() const;
     Point convertToGL(Point locationInView) const;
     Point convertToView(Point world) const;
+    // Whether a window pixel shows the design area rather than a band.
+    bool showsDesignArea(Point locationInView) const;
 
     // The first scene, entered at once.
     void runWithScene(ScenePtr scene);
@@ -142,6 +151,9 @@ private:
     SceneObserver observer_;
     Size design_;
     Size frame_;
+    float density_ = 1;
+    // Height over width of the tallest window that still shows the design area's full height.
+    float tallestAspect_;
     std::vector<ScenePtr> stack_;
     std::vector<Change> pending_;
     InputQueue input_;

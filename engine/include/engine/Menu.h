@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 namespace engine {
 
@@ -22,8 +23,12 @@ public:
     void setEnabled(bool enabled) { enabled_ = enabled; }
     // Items take the menu's opacity.
     void setOpacity(int opacity) override;
-    // The enabled, visible item under a world point, if any.
+    // The enabled, visible item that a touch at a world point takes: the topmost whose drawing
+    // it lies on, else the nearest whose touch area (grown to the platform's minimum touch size)
+    // holds it; nullptr when none.
     MenuItem* itemAt(Point world) const;
+    // How far from the drawing of the item a touch-down would take, nothing when none would.
+    std::optional<float> reach(Point world) const override;
 
     bool touchBegan(Touch& touch) override;
     void touchMoved(Touch& touch) override;

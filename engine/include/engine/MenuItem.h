@@ -4,6 +4,7 @@
 #include <engine/Sprite.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -27,6 +28,10 @@ public:
     void setCallback(MenuCallback callback) { callback_ = std::move(callback); }
     // True when the world point lies on the item's content.
     bool containsWorldPoint(Point world) const;
+    // How far a world point lies from the item's drawing, if it lies within the item's touch
+    // area: the drawing's world box grown about its centre to at least `minimumSize` points a
+    // side. 0 on the drawing itself; nothing when out of reach or squashed to nothing.
+    std::optional<float> touchDistance(Point world, float minimumSize) const;
 
     const char* kind() const override { return "MenuItem"; }
 

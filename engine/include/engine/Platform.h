@@ -19,6 +19,13 @@ namespace engine {
 struct PlatformSettings {
     // The area every scene is laid out on, in points, whatever the window.
     Size designSize{320, 480};
+    // Height over width of the tallest window that still shows the design area's full height;
+    // a taller one is shown as this shape, with bands above and below. Never narrower than the
+    // design area's own shape, which is also what 0 means: every window then shows all of it.
+    float tallestAspect = 0;
+    // The least a menu item takes touches over, in window points, each way about its centre,
+    // however small it is drawn; 0: just its drawing.
+    float minimumTouchSize = 0;
     // For platforms with windows.
     std::string windowTitle = "Pellwick";
 };

@@ -4,7 +4,9 @@
 #include <engine/Rect.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -30,23 +32,34 @@ struct Quad {
 };
 
 // What a frame draws, in drawing order. Reused from frame to frame. A quad wholly outside the
-// visible area (world points) is dropped on the way in: the renderer never sees it.
+// visible area (world points) is dropped on the way in: the renderer never sees it; the rest
+// are drawn clipped to that area, all but the quads put in front (the bands beyond it).
 class RenderQueue {
 public:
-    void clear() { quads_.clear(); }
-    // Until set, everything is kept.
+    void clear() {
+        quads_.clear();
+        front_ = 0;
+    }
+    // Until set, everything is kept and nothing clipped.
     void setVisibleArea(const Rect& area) { area_ = area; culling_ = true; }
+    std::optional<Rect> clip() const { return culling_ ? std::optional<Rect>(area_) : std::nullopt; }
     void push(const Quad& quad) {
         if (!culling_ || overlapsArea(quad)) quads_.push_back(quad);
     }
-    // Puts quads behind everything pushed so far.
-    void pushFront(std::span<const Quad> quads) { quads_.insert(quads_.begin(), quads.begin(), quads.end()); }
+    // Puts quads behind everything pushed so far, drawn without the clip.
+    void pushFront(std::span<const Quad> quads) {
+        quads_.insert(quads_.begin(), quads.begin(), quads.end());
+        front_ += quads.size();
+    }
     const std::vector<Quad>& quads() const { return quads_; }
+    // How many of the first quads were put in front.
+    std::size_t unclipped() const { return front_; }
 
 private:
     bool overlapsArea(const Quad& quad) const;
 
     std::vector<Quad> quads_;
+    std::size_t front_ = 0;
     Rect area_;
     bool culling_ = false;
 };

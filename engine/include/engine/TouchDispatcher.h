@@ -3,6 +3,7 @@
 #include <engine/Touch.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -19,6 +20,10 @@ public:
     virtual void touchMoved(Touch&) {}
     virtual void touchEnded(Touch&) {}
     virtual void touchCancelled(Touch&) {}
+    // For receivers whose targets take touches a little beyond their drawing: how far from a
+    // target's drawing a touch-down at the world point is, if one would take it (0: on it).
+    // Nothing: the receiver decides by itself in touchBegan.
+    virtual std::optional<float> reach(Point) const { return std::nullopt; }
 };
 
 // Takes whatever touches the single-touch receivers left, a set at a time.
@@ -33,7 +38,9 @@ public:
 
 // Single-touch receivers first, by priority (lower first; among equal priorities the one
 // registered last, which is usually the one on top, first),
-// then the touch-set receivers in order of registration.
+// then the touch-set receivers in order of registration. A touch-down goes past the receivers
+// that tell a reach farther than another's, so where grown touch areas overlap the target
+// under the finger, or else the nearest, takes it.
 class TouchDispatcher {
 public:
     static constexpr int kMenuPriority = -128;
@@ -63,7 +70,8 @@ private:
         TouchSetReceiver* receiver;
         bool removed = false;
     };
-    bool offerToSingle(Single& entry, TouchPhase phase, Touch& touch);
+    bool offerToSingle(Single& entry, TouchPhase phase, Touch& touch, std::optional<float> nearest);
+    std::optional<float> nearestReach(Point world) const;
 
     std::vector<std::shared_ptr<Single>> singles_;
     std::vector<std::shared_ptr<Multi>> multis_;

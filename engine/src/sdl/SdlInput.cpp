@@ -19,7 +19,7 @@ SdlInput::SdlInput(SdlVideo& video, Director& director, LifecycleHandlers handle
     // Touches arrive as fingers; SDL's mouse copies of them would be a second finger.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    director_.setFrameSize(video_.drawableSize());
+    director_.setFrameSize(video_.drawableSize(), video_.pixelsPerWindowUnit());
 }
 
 bool SdlInput::pumpEvents() {
@@ -84,7 +84,7 @@ void SdlInput::handleWindow(const SDL_WindowEvent& event) {
         enterForeground();
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        director_.setFrameSize(video_.drawableSize());
+        director_.setFrameSize(video_.drawableSize(), video_.pixelsPerWindowUnit());
         break;
     case SDL_WINDOWEVENT_CLOSE:
         quit_ = true;

@@ -72,7 +72,19 @@ void SdlRenderer::draw(const RenderQueue& queue, const Viewport& viewport) {
     SDL_Texture* batch = nullptr;
     const Texture* lastTexture = nullptr;
     SDL_Texture* lastHandle = nullptr;
+    const auto clip = queue.clip();
+    const std::size_t unclipped = queue.unclipped();
+    std::size_t index = 0;
     for (const Quad& quad : queue.quads()) {
+        if (index++ == unclipped && clip) {
+            // The bands are drawn; the rest stays inside the picture.
+            if (!vertices_.empty()) flush(batch);
+            const SDL_FPoint topLeft = toPixels({clip->minX(), clip->maxY()}), bottomRight = toPixels({clip->maxX(), clip->minY()});
+            const SDL_Rect rect{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
+                                static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
+                                static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
+            SDL_RenderSetClipRect(renderer_, &rect);
+        }
         if (quad.texture != lastTexture) {
             lastTexture = quad.texture;
             const auto* ours = dynamic_cast<const SdlTexture*>(quad.texture);
@@ -95,6 +107,7 @@ void SdlRenderer::draw(const RenderQueue& queue, const Viewport& viewport) {
         for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + i);
     }
     if (!vertices_.empty()) flush(batch);
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 bool SdlRenderer::copyRectangle(SDL_Texture* texture, const Quad& quad, const SDL_FPoint (&pixels)[4]) {

@@ -55,6 +55,13 @@ Size SdlVideo::drawableSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+float SdlVideo::pixelsPerWindowUnit() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    const Size drawable = drawableSize();
+    return w > 0 && drawable.width > 0 ? drawable.width / static_cast<float>(w) : 1.0f;
+}
+
 Point SdlVideo::windowToDrawable(Point windowPoint) const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_.get(), &w, &h);

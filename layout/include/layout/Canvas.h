@@ -22,6 +22,11 @@ inline constexpr float kCanvasHeight = 1024;
 inline constexpr float kWindowWidth = 320;
 inline constexpr float kWindowHeight = 480;
 
+// The width, centred on the canvas, that every window shows whole: every menu item of every
+// scene lies inside it, so a window narrower than 2:3 crops no button; a window narrower still
+// is shown as this width by the full height, with bands above and below.
+inline constexpr float kSafeCanvasWidth = 700;
+
 // Window points per canvas unit: 320 / 768 across, 480 / 1024 up.
 inline constexpr float kPointsPerCanvasX = kWindowWidth / kCanvasWidth;
 inline constexpr float kPointsPerCanvasY = kWindowHeight / kCanvasHeight;

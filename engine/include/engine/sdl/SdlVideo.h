@@ -36,6 +36,8 @@ public:
     SDL_Renderer* renderer() const { return renderer_.get(); }
     // The size the renderer draws at, in real pixels.
     Size drawableSize() const;
+    // Drawable pixels per window unit: the screen's density (a browser's device pixel ratio).
+    float pixelsPerWindowUnit() const;
     // From window units (what mouse events report) to drawable pixels.
     Point windowToDrawable(Point windowPoint) const;
     void toggleFullscreen();
