@@ -113,11 +113,35 @@ TEST_F(DesktopHostTest, InputLinesLongerThanTheLimitAreDroppedAndTheRestComeThro
     ASSERT_GE(fd, 0);
     StandardInputLines input(fd);
     std::vector<std::string> lines;
-    for (int call = 0; call < 100; ++call)
-        if (auto line = input.next()) lines.push_back(line->size() < 100 ? *line : "a long line");
+    for (int frame = 0; frame < 100; ++frame) {
+        input.startFrame();
+        while (auto line = input.next()) lines.push_back(line->size() < 100 ? *line : "a long line");
+    }
     ::close(fd);
     EXPECT_EQ(lines, (std::vector<std::string>{"first", "second", "last"}));
     EXPECT_EQ(game.log().lines().size(), 2u);
+}
+
+TEST_F(DesktopHostTest, AFrameTakesABoundedShareOfAFloodAndTheRestWaitsForLaterFrames) {
+    const std::filesystem::path file = game.writablePath() / "flood.txt";
+    constexpr int kLines = 3 * StandardInputLines::kLinesPerFrame + 1;
+    {
+        std::ofstream out(file, std::ios::binary);
+        for (int n = 0; n < kLines; ++n) out << "line " << n << '\n';
+    }
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    StandardInputLines input(fd);
+    std::vector<int> perFrame;
+    for (int frame = 0; frame < 5; ++frame) {
+        input.startFrame();
+        int taken = 0;
+        while (input.next()) ++taken;
+        perFrame.push_back(taken);
+    }
+    ::close(fd);
+    const int most = StandardInputLines::kLinesPerFrame;
+    EXPECT_EQ(perFrame, (std::vector<int>{most, most, most, 1, 0}));
 }
 
 TEST_F(DesktopHostTest, DumpShowsTheStackAndTheTreeInCanvasUnits) {

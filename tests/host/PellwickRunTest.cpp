@@ -61,9 +61,9 @@ protected:
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
     }
     // Starts the program in the background, its output in "output.txt"; its process id.
-    pid_t spawn(const std::string& arguments) {
+    pid_t spawn(const std::string& arguments, const std::string& input = "/dev/null") {
         const std::string command = "cd '" + folder.string() + "' && exec '" PELLWICK_PROGRAM
-                                    "' --headless --data-dir data " + arguments + " > output.txt 2>&1 < /dev/null";
+                                    "' --headless --data-dir data " + arguments + " > output.txt 2>&1 < " + input;
         const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
         pid_t pid = 0;
         EXPECT_EQ(::posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ), 0);
@@ -470,6 +470,16 @@ TEST_F(PellwickRunTest, SigtermQuitsTheOrdinaryWay) {
     EXPECT_TRUE(store().is_object());
 }
 
+TEST_F(PellwickRunTest, InputThatNeverEndsLetsFramesRunAndSigtermStillQuits) {
+    write("long.txt", "frames 3\ndump started.json\nframes 100000000\n");
+    const pid_t game = spawn("--script long.txt", "/dev/urandom");
+    const bool started = waitFor(folder / "started.json");
+    ::kill(game, started ? SIGTERM : SIGKILL);
+    EXPECT_TRUE(started) << "frames run while the input keeps coming";
+    EXPECT_EQ(exitStatus(game), 0);
+    EXPECT_TRUE(store().is_object());
+}
+
 TEST_F(PellwickRunTest, ASecondGameOnTheSameDataFolderSaysSoAndExits) {
     write("long.txt", "dump started.json\nframes 100000000\n");
     const pid_t first = spawn("--script long.txt");
@@ -494,6 +504,16 @@ TEST_F(PellwickRunTest, ADumpOrScreenshotThatCannotBeWrittenIsLoggedAndTheRunGoe
         << result.output;
     EXPECT_NE(result.output.find("screenshot a-file/shot.png: could not make its folder"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(folder / "tree.json"));
+}
+
+TEST_F(PellwickRunTest, ADataFolderThatCannotBeMadeEndsTheStartWithAMessage) {
+    write("short.txt", "frames 1\n");
+    std::filesystem::create_directory_symlink("loop", folder / "loop");
+    for (const std::string& data : {std::string("loop/data"), std::string(300, 'n') + "/data"}) {
+        const Outcome result = run("--data-dir '" + data + "' --script short.txt");
+        EXPECT_EQ(result.status, 1) << data.substr(0, 20) << ": " << result.output;
+        EXPECT_NE(result.output.find("pellwick: cannot make the data folder"), std::string::npos) << result.output;
+    }
 }
 
 TEST_F(PellwickRunTest, HelpListsTheOptionsAndBadArgumentsAreRefused) {
