@@ -111,9 +111,15 @@ engine::Platform DesktopApp::makePlatform() {
 }
 
 int DesktopApp::start() {
+    if (options_.trace && !trace_.isOpen()) {
+        std::fprintf(stderr, "pellwick: cannot write the trace %s\n", options_.trace->string().c_str());
+        return 2;
+    }
     if (options_.script) {
+        std::error_code unreadable;
         std::ifstream in(*options_.script);
-        if (!in) {
+        // A folder opens like a file and reads as an empty script.
+        if (!in || std::filesystem::is_directory(*options_.script, unreadable)) {
             std::fprintf(stderr, "pellwick: cannot read the script %s\n", options_.script->string().c_str());
             return 2;
         }
@@ -173,7 +179,7 @@ void DesktopApp::traceScenes() {
 int DesktopApp::run() {
     if (const int failed = start()) return failed;
     auto last = std::chrono::steady_clock::now();
-    while (!quit_ && !quitSignalled()) {
+    while (!quit_ && !quitSignalled() && !trace_.failed()) {
         if (!input_->pumpEvents()) break;
         stdin_->startFrame();
         for (auto line = stdin_->next(); line && !quitSignalled(); line = stdin_->next())
@@ -189,6 +195,10 @@ int DesktopApp::run() {
         frame(dt);
     }
     engine_->userDefaults().flush();
+    if (trace_.failed()) {
+        std::fprintf(stderr, "pellwick: cannot write the trace %s\n", options_.trace->string().c_str());
+        return 2;
+    }
     constexpr double kMiB = 1024.0 * 1024.0;
     engine::log("peak texture memory %.1f MiB",
                 static_cast<double>(engine_->textureCache().peakResidentBytes()) / kMiB);

@@ -21,6 +21,7 @@
 
 #include <spawn.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,11 +48,16 @@ protected:
         return folder / name;
     }
     // Runs the program with the given arguments (and standard input), in the test's folder.
-    Outcome run(const std::string& arguments, const std::string& input = "") { return runIn(folder, arguments, input); }
-    static Outcome runIn(const std::filesystem::path& where, const std::string& arguments, const std::string& input = "") {
+    // `before` is shell put before the program (such as a umask).
+    Outcome run(const std::string& arguments, const std::string& input = "", const std::string& before = "") {
+        return runIn(folder, arguments, input, before);
+    }
+    static Outcome runIn(const std::filesystem::path& where, const std::string& arguments, const std::string& input = "",
+                         const std::string& before = "") {
         // The input is all in a file before the program starts, so a short script cannot end
         // before a slow pipe has delivered it.
-        const std::string command = "cd '" + where.string() + "' && printf '%s' '" + input + "' > standard-input.txt && '" PELLWICK_PROGRAM
+        const std::string command = "cd '" + where.string() + "' && printf '%s' '" + input + "' > standard-input.txt && " +
+                                    before + "'" PELLWICK_PROGRAM
                                     "' --headless --data-dir data " + arguments + " < standard-input.txt 2>&1";
         FILE* pipe = ::popen(command.c_str(), "r");
         std::string output;
@@ -513,6 +519,76 @@ TEST_F(PellwickRunTest, ADataFolderThatCannotBeMadeEndsTheStartWithAMessage) {
         const Outcome result = run("--data-dir '" + data + "' --script short.txt");
         EXPECT_EQ(result.status, 1) << data.substr(0, 20) << ": " << result.output;
         EXPECT_NE(result.output.find("pellwick: cannot make the data folder"), std::string::npos) << result.output;
+    }
+}
+
+TEST_F(PellwickRunTest, AFolderWhereNothingCanBeMadePlaysOnWithTheValuesInMemory) {
+    // Nothing can be made in sysfs, not even by root.
+    write("chooser.txt", std::string(kToTheChooser) + "quit\n");
+    const Outcome result = run("--data-dir /sys/kernel --script chooser.txt --trace trace.jsonl");
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(result.output.find("progress will not be kept"), std::string::npos) << result.output;
+    EXPECT_TRUE(std::filesystem::exists(folder / "chooser.json")) << "the game played on";
+    EXPECT_FALSE(events(trace(), "userdefault").empty());
+    EXPECT_FALSE(std::filesystem::exists("/sys/kernel/userdefaults.json"));
+}
+
+TEST_F(PellwickRunTest, ADataFolderDeletedDuringPlayComesBackLockedWithTheNextWrite) {
+    // The chooser's reset, some frames after the dump, is the next write.
+    write("long.txt", "dump started.json\n" + std::string(kToTheChooser) + "frames 100000000\n");
+    const pid_t first = spawn("--script long.txt");
+    const bool started = waitFor(folder / "started.json");
+    ::kill(first, SIGSTOP);
+    std::filesystem::remove_all(folder / "data");
+    ::kill(first, SIGCONT);
+    const bool written = started && waitFor(folder / "chooser.json");
+    write("short.txt", "frames 1\n");
+    const Outcome second = run("--script short.txt");
+    ::kill(first, SIGKILL);
+    exitStatus(first);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(second.status, 1) << second.output;
+    EXPECT_NE(second.output.find("another pellwick is running with the data folder"), std::string::npos)
+        << second.output;
+    expectReset(store());
+}
+
+TEST_F(PellwickRunTest, TheFilesOfTheDataFolderAreTheUsersAloneWhateverTheUmask) {
+    write("short.txt", "frames 1\n");
+    const Outcome result = run("--script short.txt", "", "umask 000 && ");
+    ASSERT_EQ(result.status, 0) << result.output;
+    for (const auto& [name, mode] : {std::pair{"data", 0700u}, std::pair{"data/userdefaults.json", 0600u},
+                                     std::pair{"data/pellwick.lock", 0600u}}) {
+        struct stat status {};
+        ASSERT_EQ(::stat((folder / name).c_str(), &status), 0) << name;
+        EXPECT_EQ(status.st_mode & 0777, mode) << name;
+    }
+}
+
+TEST_F(PellwickRunTest, TheStoresStartUpLinesReachTheTrace) {
+    std::filesystem::create_directories(folder / "data");
+    std::ofstream(folder / "data" / "userdefaults.json") << "{\"Emoji\": 4,";
+    std::ofstream(folder / "data" / "userdefaults.json.tmp") << "{";
+    write("short.txt", "frames 1\n");
+    const Outcome result = run("--script short.txt --trace trace.jsonl");
+    ASSERT_EQ(result.status, 0) << result.output;
+    std::vector<std::string> lines;
+    for (const auto& line : events(trace(), "log")) lines.push_back(line["line"]);
+    for (const char* said : {"userdefaults.json.corrupt", "removed"})
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(said) != std::string::npos;
+        })) << said;
+}
+
+TEST_F(PellwickRunTest, ATraceOrScriptThatCannotBeUsedEndsTheStartWithAMessage) {
+    write("short.txt", "frames 1\n");
+    std::filesystem::create_directories(folder / "a-folder");
+    for (const std::string& arguments : {std::string("--script short.txt --trace a-folder"),
+                                         std::string("--script short.txt --trace /dev/full"),
+                                         std::string("--script a-folder")}) {
+        const Outcome result = run(arguments);
+        EXPECT_EQ(result.status, 2) << arguments << ": " << result.output;
+        EXPECT_NE(result.output.find("pellwick: cannot "), std::string::npos) << arguments << ": " << result.output;
     }
 }
 
