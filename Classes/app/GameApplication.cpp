@@ -21,6 +21,7 @@ bool GameApplication::didFinishLaunching() {
     // The director already draws the 320 x 480 design area with the no-border policy.
     auto& store = engine.userDefaults();
     store.setKeyRules(keyRules());
+    store.dropKeysWithoutRules();
     store.setFloat(keys::ScaleRatio, 1.0f);
     store.flush();
     store.setBool(keys::AdGravityBottom, false);

@@ -73,7 +73,7 @@ nlohmann::json userDefaultFields(const std::string& key, const engine::KeyValueU
 } // namespace
 
 DesktopApp::DesktopApp(Options options)
-    : options_(std::move(options)), dataFolder_(dataFolder(options_.dataDir)),
+    : options_(std::move(options)), dataFolder_(dataFolder(options_.dataDir).value_or("")),
       assets_(options_.assets.value_or(defaultAssets())) {
     if (options_.trace) trace_ = Trace(*options_.trace);
 }
@@ -129,6 +129,10 @@ int DesktopApp::start() {
             return 2;
         }
         script_ = std::make_unique<ScriptPlayer>(std::move(std::get<Script>(parsed)));
+    }
+    if (dataFolder_.empty()) {
+        std::fprintf(stderr, "pellwick: neither XDG_DATA_HOME nor HOME names a folder; give one with --data-dir DIR\n");
+        return 2;
     }
     std::error_code error;
     // The folder holds the child's progress and picture: private to the user.

@@ -1,6 +1,7 @@
 #include "GameHarness.h"
 
 #include "DesktopHost.h"
+#include "Environment.h"
 #include "HostMessages.h"
 #include "NodeDump.h"
 #include "StandardInputLines.h"
@@ -142,6 +143,33 @@ TEST_F(DesktopHostTest, AFrameTakesABoundedShareOfAFloodAndTheRestWaitsForLaterF
     ::close(fd);
     const int most = StandardInputLines::kLinesPerFrame;
     EXPECT_EQ(perFrame, (std::vector<int>{most, most, most, 1, 0}));
+}
+
+TEST(DataFolderTest, TheFolderFollowsTheXdgRulesAndIsUnsetWhenNothingNamesOne) {
+    const struct {
+        const char* xdg;
+        const char* home;
+        std::optional<std::filesystem::path> folder;
+    } cases[] = {
+        {"/data", "/home/kid", "/data/pellwick"},
+        {"", "/home/kid", "/home/kid/.local/share/pellwick"},
+        {"relative/data", "/home/kid", "/home/kid/.local/share/pellwick"},
+        {nullptr, nullptr, std::nullopt},
+        {"relative/data", "", std::nullopt},
+        {nullptr, "relative-home", std::nullopt},
+    };
+    const char* xdgBefore = std::getenv("XDG_DATA_HOME");
+    const char* homeBefore = std::getenv("HOME");
+    const std::string savedXdg = xdgBefore ? xdgBefore : "", savedHome = homeBefore ? homeBefore : "";
+    auto set = [](const char* name, const char* value) { value ? ::setenv(name, value, 1) : ::unsetenv(name); };
+    for (const auto& c : cases) {
+        set("XDG_DATA_HOME", c.xdg);
+        set("HOME", c.home);
+        EXPECT_EQ(dataFolder(std::nullopt), c.folder) << (c.xdg ? c.xdg : "(unset)") << ", " << (c.home ? c.home : "(unset)");
+        EXPECT_EQ(dataFolder(std::filesystem::path("given")), std::filesystem::path("given"));
+    }
+    set("XDG_DATA_HOME", xdgBefore ? savedXdg.c_str() : nullptr);
+    set("HOME", homeBefore ? savedHome.c_str() : nullptr);
 }
 
 TEST_F(DesktopHostTest, DumpShowsTheStackAndTheTreeInCanvasUnits) {

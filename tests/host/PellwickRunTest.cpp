@@ -592,6 +592,20 @@ TEST_F(PellwickRunTest, ATraceOrScriptThatCannotBeUsedEndsTheStartWithAMessage) 
     }
 }
 
+TEST_F(PellwickRunTest, WithoutAFolderFromTheEnvironmentTheStartAsksForDataDir) {
+    write("short.txt", "frames 1\n");
+    const std::string command = "cd '" + folder.string() + "' && env -u HOME -u XDG_DATA_HOME '" PELLWICK_PROGRAM
+                                "' --headless --script short.txt 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    EXPECT_EQ(WEXITSTATUS(status), 2) << output;
+    EXPECT_NE(output.find("--data-dir"), std::string::npos) << output;
+    EXPECT_FALSE(std::filesystem::exists(folder / ".local")) << "nothing is made under the working folder";
+}
+
 TEST_F(PellwickRunTest, HelpListsTheOptionsAndBadArgumentsAreRefused) {
     const Outcome help = run("--help");
     EXPECT_EQ(help.status, 0);
