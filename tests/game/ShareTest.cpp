@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <fstream>
@@ -74,10 +75,15 @@ TEST(ShareTest, APictureThatCannotBeWrittenKeepsTheOldOneAndIsNotShared) {
     HelloWorld& home = *game.screen<HelloWorld>();
     game.tapNode(*home.settingsGear);
     game.advanceSeconds(1.2);
+    const mode_t mask = ::umask(0);
     game.tapNode(*home.settingsShare);
+    ::umask(mask);
     const auto shared = game.writablePath() / "Image_Save.png";
     const std::string before = contents(shared);
     ASSERT_GT(before.size(), 1000u);
+    struct stat status {};
+    ASSERT_EQ(::stat(shared.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u) << "the child's picture is the user's alone";
     game.advanceSeconds(2.5);
     game.host().clear();
     game.log().clear();

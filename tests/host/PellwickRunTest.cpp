@@ -1,5 +1,8 @@
 // The desktop program as a user runs it: headless, driven by a script, read back through its
 // trace, dumps and screenshots.
+#include "Harness.h"
+#include "TestImages.h"
+
 #include <engine/AssetCatalog.h>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +11,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -604,6 +609,54 @@ TEST_F(PellwickRunTest, WithoutAFolderFromTheEnvironmentTheStartAsksForDataDir) 
     EXPECT_EQ(WEXITSTATUS(status), 2) << output;
     EXPECT_NE(output.find("--data-dir"), std::string::npos) << output;
     EXPECT_FALSE(std::filesystem::exists(folder / ".local")) << "nothing is made under the working folder";
+}
+
+// A copy of the assets with the atlas and one file of each kind spoiled: circular and overflowing
+// atlas lines, a page cut after its header, a GIF and a BMP that claim huge sizes under PNG names,
+// a sound and a particle file of noise.
+std::filesystem::path damagedAssets(const std::filesystem::path& where) {
+    const std::filesystem::path assets = where / "damaged-assets";
+    std::filesystem::copy(harness::Harness::defaultAssets(), assets, std::filesystem::copy_options::recursive);
+    const engine::AssetCatalog catalog(assets);
+    std::ofstream(assets / "atlas.tsv", std::ios::app) << "Home_1.png\tHome_1.png\t0\t0\t10\t10\n"
+                                                       << "Home_injection.png\tatlas-home-0.png\t2147483600\t0\t100\t4\n"
+                                                       << "Home_2.png\tHome_play.png\t0\t0\t8\t8\n"
+                                                       << "Home_play.png\tHome_2.png\t0\t0\t8\t8\n"
+                                                       << "not\ta line\n";
+    harness::writePngCutAfterHeader(*catalog.resolve("atlas-troubles-0.png"), 1024, 1024);
+    const char gif[] = "GIF89a\xff\xff\xff\xff\x80\0\0\0\0\0\xff\xff\xff,\0\0\0\0\xff\xff\xff\xff\0\x02\x02D\x01\0;";
+    std::ofstream(*catalog.resolve("Phase-02inner-bg.png"), std::ios::binary).write(gif, sizeof gif - 1);
+    std::string bmp(64, '\0');
+    const auto put = [&](std::size_t at, std::uint32_t value) {
+        for (int byte = 0; byte < 4; ++byte) bmp[at + static_cast<std::size_t>(byte)] = static_cast<char>(value >> (8 * byte));
+    };
+    bmp[0] = 'B', bmp[1] = 'M';
+    put(2, 64), put(10, 54), put(14, 40), put(18, 30000), put(22, 30000), put(26, 1 | (24u << 16));
+    std::ofstream(*catalog.resolve("Home_1.png"), std::ios::binary) << bmp;
+    std::ofstream(*catalog.resolve("BGM.mp3"), std::ios::binary) << std::string(4096, '\x5a');
+    std::ofstream(*catalog.resolve("WaterParticle.plist")) << "<plist><dict><key>maxParticles</key><real>1e999";
+    return assets;
+}
+
+TEST_F(PellwickRunTest, TheWholeTreatmentPlaysThroughEndlessInputAndADamagedAssetFolder) {
+    const std::filesystem::path screens = freshScreens("damaged-whole-treatment");
+    const std::filesystem::path assets = damagedAssets(folder);
+    const std::string command = "cd '" + screens.string() + "' && '" PELLWICK_PROGRAM "' --headless --data-dir data --assets '" +
+                                assets.string() + "' --script '" PELLWICK_SCRIPTS_DIR
+                                "/whole-treatment.txt' < /dev/urandom > '" + (folder / "output.txt").string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    // What the program said, less the noise it was fed.
+    std::string said;
+    std::ifstream output(folder / "output.txt");
+    for (std::string line; std::getline(output, line);)
+        if (line.find("host message ignored") == std::string::npos) said += line + "\n";
+    ASSERT_TRUE(WIFEXITED(status)) << said;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << said;
+    std::ifstream dumpFile(screens / "shots" / "5-chooser-again.json");
+    EXPECT_EQ(nlohmann::json::parse(dumpFile, nullptr, false)["scenes"], nlohmann::json::array({"CharacterSelection"}));
+    EXPECT_EQ(std::count_if(std::filesystem::directory_iterator(screens / "shots"), {},
+                            [](const auto& entry) { return entry.path().extension() == ".png"; }),
+              51);
 }
 
 TEST_F(PellwickRunTest, HelpListsTheOptionsAndBadArgumentsAreRefused) {
