@@ -659,6 +659,15 @@ TEST_F(PellwickRunTest, TheWholeTreatmentPlaysThroughEndlessInputAndADamagedAsse
               51);
 }
 
+// Headless, the program picks the offscreen driver where there is one; under the leak checker
+// the graphics libraries' start-up must not end the run.
+TEST_F(PellwickRunTest, TheProgramEndsCleanOnTheVideoDriverItPicksItself) {
+    write("short.txt", "frames 3\nscreenshot shot.png\n");
+    const Outcome result = run("--script short.txt", "", "env -u SDL_VIDEODRIVER ");
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_TRUE(std::filesystem::exists(folder / "shot.png"));
+}
+
 TEST_F(PellwickRunTest, HelpListsTheOptionsAndBadArgumentsAreRefused) {
     const Outcome help = run("--help");
     EXPECT_EQ(help.status, 0);
