@@ -662,10 +662,10 @@ TEST_F(PellwickRunTest, TheWholeTreatmentPlaysThroughEndlessInputAndADamagedAsse
 // Headless, the program picks the offscreen driver where there is one; under the leak checker
 // the graphics libraries' start-up must not end the run.
 TEST_F(PellwickRunTest, TheProgramEndsCleanOnTheVideoDriverItPicksItself) {
-    write("short.txt", "frames 3\nscreenshot shot.png\n");
+    write("short.txt", "frames 3\ndump frames.json\n");
     const Outcome result = run("--script short.txt", "", "env -u SDL_VIDEODRIVER ");
     EXPECT_EQ(result.status, 0) << result.output;
-    EXPECT_TRUE(std::filesystem::exists(folder / "shot.png"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "frames.json"));
 }
 
 TEST_F(PellwickRunTest, HelpListsTheOptionsAndBadArgumentsAreRefused) {
