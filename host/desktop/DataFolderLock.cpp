@@ -31,9 +31,9 @@ Attempt lockFile(const std::filesystem::path& file) {
 }
 
 bool sameFile(int fd, const std::filesystem::path& file) {
-    struct stat open {}, named {};
-    return ::fstat(fd, &open) == 0 && ::lstat(file.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
-           open.st_ino == named.st_ino;
+    struct stat held {}, named {};
+    return ::fstat(fd, &held) == 0 && ::lstat(file.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
 }
 
 } // namespace
@@ -54,6 +54,8 @@ std::variant<std::unique_ptr<DataFolderLock>, DataFolderLock::ReadOnly, std::str
 bool DataFolderLock::stillHeld() {
     const std::filesystem::path file = folder_ / kLockName;
     if (sameFile(fd_, file)) return true;
+    std::error_code error;
+    std::filesystem::create_directories(folder_.parent_path(), error);
     ::mkdir(folder_.c_str(), 0700);
     const Attempt attempt = lockFile(file);
     if (attempt.fd < 0) return false;
