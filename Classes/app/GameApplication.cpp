@@ -32,6 +32,7 @@ bool GameApplication::didFinishLaunching() {
     // The director already fits the 320 x 480 design area to the window (platformSettings).
     auto& store = engine.userDefaults();
     store.setKeyRules(keyRules());
+    store.dropKeysWithoutRules();
     store.setFloat(keys::ScaleRatio, 1.0f);
     store.flush();
     store.setBool(keys::AdGravityBottom, false);

@@ -242,12 +242,16 @@ void HelloWorld::share() {
     playButton->setPosition(layout::kParkingPoint);
     if (languageButton) languageButton->setPosition(layout::kParkingPoint);
     HideSettingPanel();
-    if (engine.director().saveScreenshot(engine.device().writablePath() / "Image_Save.png"))
-        engine::log("Image Captured Successfully");
+    const bool captured = engine.director().saveScreenshot(engine.device().writablePath() / "Image_Save.png");
+    if (captured) engine::log("Image Captured Successfully");
     ShowSettingPanel();
     playButton->setPosition(layout::toPoints(kPlayButtonAt));
     placeLanguageButton();
-    demoClass::Open_Share_Sheet();
+    // The host would offer an old or torn picture.
+    if (captured)
+        demoClass::Open_Share_Sheet();
+    else
+        engine::log("share: the picture could not be saved; nothing is shared");
 }
 
 void HelloWorld::setScreenTouch(bool enabled) {

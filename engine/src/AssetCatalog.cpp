@@ -1,13 +1,54 @@
 #include <engine/AssetCatalog.h>
 
+#include <engine/Log.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
+#include <climits>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 namespace engine {
 
+namespace {
+
+// The text of one of the build's lists; empty when there is none. Anything but a regular file
+// (a FIFO would wait for a writer for ever) is refused with a log line.
+std::string readList(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) log("assets: %s cannot be read (%s); ignored", file.c_str(), std::strerror(errno));
+        return {};
+    }
+    std::string text;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        log("assets: %s is not a regular file; ignored", file.c_str());
+    } else {
+        char chunk[65536];
+        for (ssize_t n; (n = ::read(fd, chunk, sizeof chunk)) != 0;) {
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                log("assets: %s cannot be read (%s); ignored", file.c_str(), std::strerror(errno));
+                text.clear();
+                break;
+            }
+            text.append(chunk, static_cast<std::size_t>(n));
+        }
+    }
+    ::close(fd);
+    return text;
+}
+
+} // namespace
+
 AssetCatalog::AssetCatalog(std::filesystem::path root) : root_(std::move(root)) {
-    std::ifstream manifest(root_ / "manifest.tsv");
+    std::istringstream manifest(readList(root_ / "manifest.tsv"));
     std::string line;
     while (std::getline(manifest, line)) {
         const auto tab = line.find('\t');
@@ -18,18 +59,30 @@ AssetCatalog::AssetCatalog(std::filesystem::path root) : root_(std::move(root)) 
 }
 
 void AssetCatalog::readRegions() {
-    std::ifstream atlas(root_ / "atlas.tsv");
+    std::istringstream atlas(readList(root_ / "atlas.tsv"));
     std::string line;
-    while (std::getline(atlas, line)) {
+    for (int number = 1; std::getline(atlas, line); ++number) {
         std::istringstream fields(line);
         std::string name;
         AtlasRegion region;
         // A line that does not read whole is skipped: its image then loads from its own file.
         if (!std::getline(fields, name, '\t') || !std::getline(fields, region.page, '\t') ||
             !(fields >> region.x >> region.y >> region.width >> region.height) || name.empty() ||
-            region.page.empty() || region.x < 0 || region.y < 0 || region.width <= 0 || region.height <= 0)
+            region.page.empty() || region.x < 0 || region.y < 0 || region.width <= 0 || region.height <= 0 ||
+            region.x > INT_MAX - region.width || region.y > INT_MAX - region.height) {
+            if (!line.empty()) log("assets: line %d of atlas.tsv does not read; its image loads from its own file", number);
             continue;
+        }
         regions_[name] = std::move(region);
+    }
+    // A page is a file, never another packed image: that would only lead round in circles.
+    std::vector<std::string> circular;
+    for (const auto& [name, region] : regions_)
+        if (regions_.count(region.page) != 0) circular.push_back(name);
+    for (const std::string& name : circular) {
+        log("assets: \"%s\" names the packed image \"%s\" as its page; it loads from its own file", name.c_str(),
+            regions_[name].page.c_str());
+        regions_.erase(name);
     }
 }
 

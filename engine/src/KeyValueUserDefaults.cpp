@@ -109,6 +109,14 @@ float KeyValueUserDefaults::getFloat(const std::string& key) const {
     return value ? std::visit([](auto v) { return static_cast<float>(v); }, *value) : 0.0f;
 }
 
+void KeyValueUserDefaults::dropKeysWithoutRules() {
+    const std::size_t before = values_.size();
+    std::erase_if(values_, [&](const auto& entry) { return rules_.count(entry.first) == 0; });
+    if (values_.size() == before) return;
+    log("user defaults: %zu stored keys the game does not know are dropped", before - values_.size());
+    dirty_ = true;
+}
+
 void KeyValueUserDefaults::store(const std::string& key, Value value) {
     // The value already held (same type, same value) leaves nothing to write.
     if (auto held = values_.find(key); held == values_.end() || held->second != value) dirty_ = true;

@@ -6,19 +6,28 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
 namespace {
 
+LogSink* beforeEngine = nullptr;
+
 void write(std::string_view line) {
     if (Engine* engine = Engine::currentOrNull())
         engine->logSink().write(line);
+    else if (beforeEngine)
+        beforeEngine->write(line);
     else
         std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
 } // namespace
+
+LogBeforeEngine::LogBeforeEngine(LogSink& sink) : previous_(std::exchange(beforeEngine, &sink)) {}
+
+LogBeforeEngine::~LogBeforeEngine() { beforeEngine = previous_; }
 
 void log(const char* format, ...) {
     // Most lines fit on the stack, so logging from a per-frame step allocates nothing.

@@ -24,11 +24,15 @@ std::shared_ptr<Texture> TextureCache::fromPage(const std::string& name) {
     const auto region = loader_.region(name);
     if (!region) return nullptr;
     std::shared_ptr<Texture> page = texture(region->page);
-    const Size pageSize = page->size();
-    const bool fits = region->x + region->width <= static_cast<int>(pageSize.width) &&
-                      region->y + region->height <= static_cast<int>(pageSize.height);
     // A page that failed to load (or is smaller than the catalog says) leaves the image to its own file.
-    if (page->isPlaceholder() || !fits) return nullptr;
+    if (page->isPlaceholder()) return nullptr;
+    const Size pageSize = page->size();
+    const bool fits = static_cast<long long>(region->x) + region->width <= static_cast<long long>(pageSize.width) &&
+                      static_cast<long long>(region->y) + region->height <= static_cast<long long>(pageSize.height);
+    if (!fits) {
+        log("atlas: \"%s\" lies outside its page \"%s\"; it loads from its own file", name.c_str(), region->page.c_str());
+        return nullptr;
+    }
     return std::make_shared<Texture>(
         name, std::move(page),
         Rect{static_cast<float>(region->x), static_cast<float>(region->y), static_cast<float>(region->width),

@@ -9,13 +9,23 @@
 // the lock lives and dropped by the system however the process ends (a kill included).
 class DataFolderLock {
 public:
-    // The lock, or what keeps it from being taken: another running game, or no lock file.
-    static std::variant<std::unique_ptr<DataFolderLock>, std::string> take(const std::filesystem::path& folder);
+    // A folder the game may not write in: nothing there needs a lock, and nothing is kept.
+    struct ReadOnly {};
+    // The lock; or a folder that cannot be written; or what keeps the lock from being taken
+    // (another running game, a lock file that cannot be made).
+    static std::variant<std::unique_ptr<DataFolderLock>, ReadOnly, std::string> take(const std::filesystem::path& folder);
     ~DataFolderLock();
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
+    // Whether the lock still guards the folder before a write into it. A folder deleted while
+    // the game runs comes back with its lock file, locked again, so that a game started later
+    // is turned away; false when another game has taken the new folder first.
+    bool stillHeld();
+
 private:
-    explicit DataFolderLock(int fd) : fd_(fd) {}
+    DataFolderLock(std::filesystem::path folder, int fd) : folder_(std::move(folder)), fd_(fd) {}
+
+    std::filesystem::path folder_;
     int fd_;
 };

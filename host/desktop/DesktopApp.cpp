@@ -32,6 +32,8 @@
 #include <fstream>
 #include <thread>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr double kFixedStep = 1.0 / 60.0;
@@ -71,7 +73,7 @@ nlohmann::json userDefaultFields(const std::string& key, const engine::KeyValueU
 } // namespace
 
 DesktopApp::DesktopApp(Options options)
-    : options_(std::move(options)), dataFolder_(dataFolder(options_.dataDir)),
+    : options_(std::move(options)), dataFolder_(dataFolder(options_.dataDir).value_or("")),
       assets_(options_.assets.value_or(defaultAssets())) {
     if (options_.trace) trace_ = Trace(*options_.trace);
 }
@@ -84,8 +86,14 @@ DesktopApp::~DesktopApp() {
 }
 
 engine::Platform DesktopApp::makePlatform() {
+    // What the catalog and the store say while they start goes where the game's lines go.
+    auto log = std::make_unique<DesktopLog>(trace_);
+    const engine::LogBeforeEngine startLog(*log);
     const engine::AssetCatalog catalog(assets_);
-    auto store = std::make_unique<engine::desktop::FileUserDefaults>(dataFolder_ / "userdefaults.json");
+    using engine::desktop::Access;
+    auto store = std::make_unique<engine::desktop::FileUserDefaults>(
+        dataFolder_ / "userdefaults.json", engine::desktop::SyncMode::Background, lock_ ? Access::ReadWrite : Access::ReadOnly);
+    if (lock_) store->setWriteGuard([this] { return lock_->stillHeld(); });
     store->setWriteObserver([this](const std::string& key, const engine::KeyValueUserDefaults::Value& value) {
         trace_.write("userdefault", userDefaultFields(key, value));
     });
@@ -94,7 +102,7 @@ engine::Platform DesktopApp::makePlatform() {
     platform.audio = std::make_unique<TracingAudio>(std::make_unique<engine::sdl::SdlAudio>(catalog), trace_);
     platform.userDefaults = std::move(store);
     platform.analytics = std::make_unique<DesktopAnalytics>(trace_);
-    platform.log = std::make_unique<DesktopLog>(trace_);
+    platform.log = std::move(log);
     platform.device = std::make_unique<DesktopDevice>(options_.language.value_or(systemLanguage()), dataFolder_, trace_);
     platform.renderer = std::make_unique<engine::sdl::SdlRenderer>(video_->renderer(), !options_.headless);
     platform.assets = catalog;
@@ -103,9 +111,15 @@ engine::Platform DesktopApp::makePlatform() {
 }
 
 int DesktopApp::start() {
+    if (options_.trace && !trace_.isOpen()) {
+        std::fprintf(stderr, "pellwick: cannot write the trace %s\n", options_.trace->string().c_str());
+        return 2;
+    }
     if (options_.script) {
+        std::error_code unreadable;
         std::ifstream in(*options_.script);
-        if (!in) {
+        // A folder opens like a file and reads as an empty script.
+        if (!in || std::filesystem::is_directory(*options_.script, unreadable)) {
             std::fprintf(stderr, "pellwick: cannot read the script %s\n", options_.script->string().c_str());
             return 2;
         }
@@ -116,9 +130,15 @@ int DesktopApp::start() {
         }
         script_ = std::make_unique<ScriptPlayer>(std::move(std::get<Script>(parsed)));
     }
+    if (dataFolder_.empty()) {
+        std::fprintf(stderr, "pellwick: neither XDG_DATA_HOME nor HOME names a folder; give one with --data-dir DIR\n");
+        return 2;
+    }
     std::error_code error;
-    std::filesystem::create_directories(dataFolder_, error);
-    if (!std::filesystem::is_directory(dataFolder_)) {
+    // The folder holds the child's progress and picture: private to the user.
+    std::filesystem::create_directories(dataFolder_.parent_path(), error);
+    ::mkdir(dataFolder_.c_str(), 0700);
+    if (!std::filesystem::is_directory(dataFolder_, error)) {
         std::fprintf(stderr, "pellwick: cannot make the data folder %s\n", dataFolder_.string().c_str());
         return 1;
     }
@@ -127,7 +147,8 @@ int DesktopApp::start() {
         std::fprintf(stderr, "pellwick: %s\n", why->c_str());
         return 1;
     }
-    lock_ = std::move(std::get<std::unique_ptr<DataFolderLock>>(lock));
+    // A folder that cannot be written needs no lock: the store says that nothing will be kept.
+    if (auto* held = std::get_if<std::unique_ptr<DataFolderLock>>(&lock)) lock_ = std::move(*held);
     catchQuitSignals();
     // No sound device is wanted headless, even where one exists.
     if (options_.headless) setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -162,9 +183,11 @@ void DesktopApp::traceScenes() {
 int DesktopApp::run() {
     if (const int failed = start()) return failed;
     auto last = std::chrono::steady_clock::now();
-    while (!quit_ && !quitSignalled()) {
+    while (!quit_ && !quitSignalled() && !trace_.failed()) {
         if (!input_->pumpEvents()) break;
-        while (auto line = stdin_->next()) deliverHostMessage(*line, engine_->messageCenter());
+        stdin_->startFrame();
+        for (auto line = stdin_->next(); line && !quitSignalled(); line = stdin_->next())
+            deliverHostMessage(*line, engine_->messageCenter());
         if (script_ && !script_->beforeFrame(*this)) break;
         if (quit_) break;
         double dt = kFixedStep;
@@ -176,6 +199,10 @@ int DesktopApp::run() {
         frame(dt);
     }
     engine_->userDefaults().flush();
+    if (trace_.failed()) {
+        std::fprintf(stderr, "pellwick: cannot write the trace %s\n", options_.trace->string().c_str());
+        return 2;
+    }
     constexpr double kMiB = 1024.0 * 1024.0;
     engine::log("peak texture memory %.1f MiB",
                 static_cast<double>(engine_->textureCache().peakResidentBytes()) / kMiB);

@@ -10,11 +10,12 @@ std::string variable(const char* name) {
 }
 } // namespace
 
-std::filesystem::path dataFolder(const std::optional<std::filesystem::path>& given) {
+std::optional<std::filesystem::path> dataFolder(const std::optional<std::filesystem::path>& given) {
     if (given) return *given;
-    if (const std::string xdg = variable("XDG_DATA_HOME"); !xdg.empty()) return std::filesystem::path(xdg) / "pellwick";
-    const std::string home = variable("HOME");
-    return std::filesystem::path(home.empty() ? "." : home) / ".local" / "share" / "pellwick";
+    // A relative base would move with the working folder: the XDG rules say to ignore it.
+    if (const std::filesystem::path xdg = variable("XDG_DATA_HOME"); xdg.is_absolute()) return xdg / "pellwick";
+    if (const std::filesystem::path home = variable("HOME"); home.is_absolute()) return home / ".local" / "share" / "pellwick";
+    return std::nullopt;
 }
 
 std::string systemLanguage() {

@@ -43,7 +43,7 @@ void StandardInputLines::tooLong() {
 bool StandardInputLines::readSome() {
     std::size_t got = 0;
     char chunk[65536];
-    while (open_ && got < kReadPerCall) {
+    while (open_ && got < kReadPerFrame) {
         pollfd input{fd_, POLLIN, 0};
         if (::poll(&input, 1, 0) <= 0 || !(input.revents & (POLLIN | POLLHUP))) break;
         const ssize_t n = ::read(fd_, chunk, sizeof chunk);
@@ -71,9 +71,19 @@ bool StandardInputLines::readSome() {
 }
 
 std::optional<std::string> StandardInputLines::next() {
+    if (linesThisFrame_ == kLinesPerFrame) return std::nullopt;
+    auto line = nextLine();
+    if (line) ++linesThisFrame_;
+    return line;
+}
+
+std::optional<std::string> StandardInputLines::nextLine() {
     if (auto line = takeLine()) return line;
-    if (open_ && readSome())
-        if (auto line = takeLine()) return line;
+    if (open_ && !readThisFrame_) {
+        readThisFrame_ = true;
+        if (readSome())
+            if (auto line = takeLine()) return line;
+    }
     if (open_ || dropping_ || start_ == buffer_.size()) return std::nullopt;
     // A last line without its newline still counts.
     std::string line = buffer_.substr(start_);

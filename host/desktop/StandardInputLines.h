@@ -8,18 +8,26 @@
 
 // Complete lines from standard input (or another descriptor) as they arrive, without ever
 // waiting for one. Each byte is looked at once, so a long line costs its length; a line longer
-// than the limit is dropped with a log line, and a call reads at most a slice of input, so a
-// flood never holds up a frame for long.
+// than the limit is dropped with a log line. A frame reads at most one slice of input and takes
+// at most a number of lines; the rest waits for later frames, so a host that never stops
+// writing still lets every frame through.
 class StandardInputLines {
 public:
     static constexpr std::size_t kLongestLine = 1 << 20;
-    static constexpr std::size_t kReadPerCall = 1 << 20;
+    static constexpr std::size_t kReadPerFrame = 1 << 20;
+    static constexpr int kLinesPerFrame = 64;
 
     explicit StandardInputLines(int fd = STDIN_FILENO) : fd_(fd) {}
-    // The next complete line, if one has arrived.
+    // Opens a new frame's allowance of input.
+    void startFrame() {
+        readThisFrame_ = false;
+        linesThisFrame_ = 0;
+    }
+    // The next complete line, if one has arrived and the frame's allowance is not spent.
     std::optional<std::string> next();
 
 private:
+    std::optional<std::string> nextLine();
     std::optional<std::string> takeLine();
     static void tooLong();
     // Reads what is there, up to one slice; false when nothing came.
@@ -31,4 +39,6 @@ private:
     std::size_t scanned_ = 0;  // no newline before this
     bool dropping_ = false;    // inside a line that is too long
     bool open_ = true;
+    bool readThisFrame_ = false;
+    int linesThisFrame_ = 0;
 };

@@ -15,6 +15,8 @@ public:
     explicit Trace(const std::filesystem::path& file);
 
     bool isOpen() const { return out_.is_open(); }
+    // A line could not be written (a full disk, a device that takes nothing).
+    bool failed() const { return out_.is_open() && !out_; }
     void write(const std::string& event, nlohmann::json fields = nlohmann::json::object());
 
 private:

@@ -70,7 +70,7 @@ TEST_F(FileUserDefaultsTest, TheWritesOfAFrameAreInTheFileWhenTheFrameEnds) {
     EXPECT_TRUE(reader.getBool("key 72"));
 }
 
-TEST_F(FileUserDefaultsTest, AStaleTemporaryFileOrFolderIsRemovedAtStart) {
+TEST_F(FileUserDefaultsTest, AStaleTemporaryFileIsRemovedAtStartAndAnythingElseOfItsNameIsLeftAlone) {
     {
         FileUserDefaults store(file);
         store.setInt("Emoji", 4);
@@ -84,13 +84,102 @@ TEST_F(FileUserDefaultsTest, AStaleTemporaryFileOrFolderIsRemovedAtStart) {
         EXPECT_FALSE(std::filesystem::exists(temporary));
         EXPECT_FALSE(h.log().contains("corrupt"));
     }
-    // A folder of that name would block every later write.
-    std::filesystem::create_directories(temporary / "inside");
-    FileUserDefaults blocked(file);
-    EXPECT_FALSE(std::filesystem::exists(temporary));
-    blocked.setInt("Emoji", 5);
-    blocked.flush();
-    EXPECT_EQ(FileUserDefaults(file).getInt("Emoji"), 5);
+    // A folder or a link of that name is not the store's: it stays, and writes wait for it to go.
+    const std::filesystem::path other = h.writablePath() / "someone-elses.txt";
+    writeFile(other, "theirs");
+    for (const char* kind : {"folder", "link"}) {
+        SCOPED_TRACE(kind);
+        if (std::string(kind) == "folder")
+            std::filesystem::create_directories(temporary / "inside");
+        else
+            std::filesystem::create_symlink(other, temporary);
+        {
+            FileUserDefaults blocked(file);
+            EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(temporary)));
+            blocked.setInt("Emoji", 5);
+            blocked.flush();
+            EXPECT_TRUE(blocked.hasPendingWrites());
+            EXPECT_EQ(blocked.getInt("Emoji"), 5);
+        }
+        EXPECT_EQ(FileUserDefaults(file).getInt("Emoji"), 4) << "the stored file is untouched";
+        std::filesystem::remove_all(temporary);
+    }
+    EXPECT_EQ(readFile(other), "theirs");
+    EXPECT_TRUE(std::filesystem::exists(other));
+}
+
+TEST_F(FileUserDefaultsTest, TheStoreIsTheUsersAloneAndTheFolderComesBackPrivateWhenDeleted) {
+    const std::filesystem::path folder = h.writablePath() / "data";
+    const std::filesystem::path inside = folder / "userdefaults.json";
+    const mode_t mask = ::umask(0);
+    {
+        FileUserDefaults store(inside);
+        store.setInt("Emoji", 2);
+        store.flush();
+        std::filesystem::remove_all(folder);
+        store.setInt("Emoji", 3);
+        store.flush();
+    }
+    ::umask(mask);
+    struct stat status {};
+    ASSERT_EQ(::stat(inside.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(folder.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    EXPECT_EQ(FileUserDefaults(inside).getInt("Emoji"), 3);
+}
+
+TEST_F(FileUserDefaultsTest, ANumberBeyondAnyDoubleCostsOnlyItsKeyAndNoValueIsWrittenBackAsNull) {
+    writeFile(file, R"({"Emoji": 1e999, "MyMultiLanguageID": 2, "IsLocalAppLanguage": true, "isDoneBrush": 1e300,
+                        "text": "1e999", "Scale_Ratio": -1e999})");
+    {
+        FileUserDefaults store(file);
+        store.setKeyRules({{"isDoneBrush", {.type = engine::ValueType::Bool}}});
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".corrupt")) << "the file is JSON";
+        EXPECT_EQ(store.getInt("MyMultiLanguageID"), 2);
+        EXPECT_TRUE(store.getBool("IsLocalAppLanguage"));
+        EXPECT_EQ(store.getInt("Emoji"), 0);
+        EXPECT_FALSE(store.getBool("isDoneBrush"));
+        EXPECT_TRUE(h.log().contains("\"Emoji\" in"));
+        EXPECT_TRUE(h.log().contains("\"isDoneBrush\" holds"));
+        store.setInt("MyMultiLanguageID", 3);
+    }
+    const std::string text = readFile(file);
+    EXPECT_EQ(text.find("null"), std::string::npos) << text;
+    const FileUserDefaults again(file);
+    EXPECT_EQ(again.getInt("MyMultiLanguageID"), 3);
+    EXPECT_TRUE(again.getBool("IsLocalAppLanguage"));
+}
+
+TEST_F(FileUserDefaultsTest, AReadOnlyStoreReadsTheFileAndKeepsEveryWriteInMemory) {
+    writeFile(file, R"({"MyMultiLanguageID": 2})");
+    writeFile(temporary, "left by someone");
+    {
+        FileUserDefaults store(file, SyncMode::Background, engine::desktop::Access::ReadOnly);
+        EXPECT_FALSE(store.writesToFile());
+        EXPECT_EQ(store.getInt("MyMultiLanguageID"), 2);
+        store.setInt("MyMultiLanguageID", 5);
+        store.flush();
+        EXPECT_EQ(store.getInt("MyMultiLanguageID"), 5);
+    }
+    ASSERT_EQ(h.log().lines().size(), 1u);
+    EXPECT_TRUE(h.log().contains("progress will not be kept"));
+    EXPECT_EQ(readFile(file), R"({"MyMultiLanguageID": 2})");
+    EXPECT_EQ(readFile(temporary), "left by someone");
+}
+
+TEST_F(FileUserDefaultsTest, AWriteTheGuardHoldsBackStaysPendingUntilTheGuardLetsItThrough) {
+    bool allowed = false;
+    FileUserDefaults store(file);
+    store.setWriteGuard([&] { return allowed; });
+    store.setInt("Emoji", 6);
+    store.flush();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(store.hasPendingWrites());
+    EXPECT_TRUE(h.log().contains("locked by another game"));
+    allowed = true;
+    store.endFrame();
+    EXPECT_EQ(FileUserDefaults(file).getInt("Emoji"), 6);
 }
 
 TEST_F(FileUserDefaultsTest, ABadFileIsSetAsideUnderANewNameEachTime) {

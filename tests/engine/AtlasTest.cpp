@@ -1,11 +1,14 @@
 #include "Harness.h"
 #include "TestImages.h"
 
+#include <engine/AssetCatalog.h>
 #include <engine/ProgressTimer.h>
 #include <engine/Sprite.h>
 #include <engine/TextureCache.h>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <fstream>
 #include <optional>
@@ -93,6 +96,43 @@ TEST_F(AtlasTest, NamesWithoutAUsableRectangleLoadTheirOwnFiles) {
         EXPECT_EQ(&sprite->texture()->pixelSource(), sprite->texture());
         EXPECT_FALSE(sprite->texture()->isPlaceholder());
     }
+}
+
+// Lines that would loop or overflow, each naming an image that has a file of its own.
+TEST(AtlasLinesTest, APageThatIsAPackedImageOrARectangleBeyondIntLeavesEachImageToItsOwnFile) {
+    harness::TestImages images;
+    images.add("page.png", 100, 50);
+    for (const char* name : {"self.png", "ping.png", "pong.png", "wide.png", "tall.png"}) images.add(name, 6, 4);
+    std::ofstream(images.folder() / "atlas.tsv") << "self.png\tself.png\t0\t0\t6\t4\n"
+                                                 << "ping.png\tpong.png\t0\t0\t6\t4\n"
+                                                 << "pong.png\tping.png\t0\t0\t6\t4\n"
+                                                 << "wide.png\tpage.png\t2147483600\t0\t100\t4\n"
+                                                 << "tall.png\tpage.png\t0\t2147483647\t6\t1\n";
+    harness::Harness h(Size{640, 960}, images.folder());
+    EXPECT_EQ(engine::AssetCatalog(images.folder()).regionCount(), 0u);
+    for (const char* name : {"self.png", "ping.png", "pong.png", "wide.png", "tall.png"}) {
+        SCOPED_TRACE(name);
+        auto sprite = engine::Sprite::create(name);
+        EXPECT_EQ(sprite->contentSize(), (Size{6, 4}));
+        EXPECT_EQ(&sprite->texture()->pixelSource(), sprite->texture());
+        EXPECT_FALSE(sprite->texture()->isPlaceholder());
+    }
+}
+
+TEST_F(AtlasTest, ARectangleOutsideItsPageIsLogged) {
+    auto sprite = engine::Sprite::create("offpage.png");
+    EXPECT_TRUE(h->log().contains("atlas: \"offpage.png\" lies outside its page \"page.png\""));
+}
+
+TEST(AtlasLinesTest, ListsThatAreNotRegularFilesAreRefusedWithoutWaiting) {
+    harness::TestImages images;
+    images.add("loose.png", 12, 14);
+    for (const char* list : {"atlas.tsv", "manifest.tsv"})
+        ASSERT_EQ(::mkfifo((images.folder() / list).c_str(), 0600), 0) << list;
+    const engine::AssetCatalog catalog(images.folder());
+    EXPECT_EQ(catalog.regionCount(), 0u);
+    EXPECT_EQ(catalog.manifestSize(), 0u);
+    EXPECT_TRUE(catalog.resolve("loose.png"));
 }
 
 TEST_F(AtlasTest, APageGoesWithTheLastImageDrawnFromIt) {

@@ -1,4 +1,5 @@
 #include "GameHarness.h"
+#include "RealPixels.h"
 
 #include "app/Globals.h"
 #include "app/Keys.h"
@@ -137,6 +138,9 @@ TEST_F(HelloWorldTest, TheOpenPanelSlidesOutAndTheSoundSwitchMutesOnlyTheMusic) 
 }
 
 TEST_F(HelloWorldTest, ShareCapturesWithoutTheControlsAndHandsTheNameToTheHost) {
+    // A picture is saved only where something draws one.
+    game.reset();
+    game = std::make_unique<GameHarness>(engine::Size{640, 960}, nullptr, harness::realPixels());
     HelloWorld& home = openHome();
     game->tapNode(*home.settingsGear);
     game->advanceSeconds(1.1);

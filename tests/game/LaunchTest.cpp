@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using harness::GameHarness;
@@ -41,6 +43,22 @@ INSTANTIATE_TEST_SUITE_P(Codes, DeviceLanguageTest,
                                            DeviceLanguageCase{"ad", "0"}, DeviceLanguageCase{"zh", "54"},
                                            DeviceLanguageCase{"xx", "13"}, DeviceLanguageCase{"EN", "13"},
                                            DeviceLanguageCase{"", "13"}));
+
+TEST(LaunchTest, StoredKeysTheGameDoesNotKnowAreDroppedWithOneLine) {
+    auto store = std::make_unique<MemoryUserDefaults>();
+    for (int i = 0; i < 1000; ++i) store->setInt("left by another program " + std::to_string(i), i);
+    store->setInt(keys::Emoji, 7);
+    GameHarness game({640, 960}, std::move(store));
+    game.launch();
+    EXPECT_EQ(game.userDefaults().values().count("left by another program 5"), 0u);
+    EXPECT_EQ(game.userDefaults().getInt(keys::Emoji), 7);
+    EXPECT_EQ(game.userDefaults().values().size(), 3u) << "the emoji and the two launch keys";
+    const auto& lines = game.log().lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("does not know") != std::string::npos; }),
+              1);
+    EXPECT_TRUE(game.log().contains("1000 stored keys the game does not know are dropped"));
+}
 
 TEST(LaunchTest, AStoredChoiceWinsOverTheDeviceLanguage) {
     for (int chosen : {2, 0}) {

@@ -5,6 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+
 namespace {
 
 using harness::GameHarness;
@@ -50,6 +57,52 @@ TEST(ShareTest, TheSharedPictureShowsTheHomeScreenWithoutItsControls) {
     const auto alpha = harness::pixelAt(shared, 10, 10);
     ASSERT_TRUE(alpha);
     EXPECT_EQ(alpha->a, 255) << "the background fills the picture";
+}
+
+std::string contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The disk fills up between two shares: the second picture cannot be written whole.
+TEST(ShareTest, APictureThatCannotBeWrittenKeepsTheOldOneAndIsNotShared) {
+    GameHarness game({640, 960}, nullptr, harness::realPixels());
+    game.launch();
+    game.director().replaceScene(HelloWorld::scene());
+    game.advanceFrames(1);
+    HelloWorld& home = *game.screen<HelloWorld>();
+    game.tapNode(*home.settingsGear);
+    game.advanceSeconds(1.2);
+    const mode_t mask = ::umask(0);
+    game.tapNode(*home.settingsShare);
+    ::umask(mask);
+    const auto shared = game.writablePath() / "Image_Save.png";
+    const std::string before = contents(shared);
+    ASSERT_GT(before.size(), 1000u);
+    struct stat status {};
+    ASSERT_EQ(::stat(shared.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u) << "the child's picture is the user's alone";
+    game.advanceSeconds(2.5);
+    game.host().clear();
+    game.log().clear();
+
+    rlimit normal{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &normal), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = normal;
+    small.rlim_cur = 512;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    game.tapNode(*home.settingsShare);
+    ::setrlimit(RLIMIT_FSIZE, &normal);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(contents(shared), before) << "the old picture is whole";
+    EXPECT_FALSE(game.log().contains("Image Captured Successfully"));
+    EXPECT_TRUE(game.log().contains("nothing is shared"));
+    EXPECT_EQ(game.host().count("SaveImageAndroidJNI"), 0);
+    EXPECT_FALSE(std::filesystem::exists(shared.string() + ".tmp"));
 }
 
 } // namespace

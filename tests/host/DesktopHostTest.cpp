@@ -1,6 +1,7 @@
 #include "GameHarness.h"
 
 #include "DesktopHost.h"
+#include "Environment.h"
 #include "HostMessages.h"
 #include "NodeDump.h"
 #include "StandardInputLines.h"
@@ -113,11 +114,62 @@ TEST_F(DesktopHostTest, InputLinesLongerThanTheLimitAreDroppedAndTheRestComeThro
     ASSERT_GE(fd, 0);
     StandardInputLines input(fd);
     std::vector<std::string> lines;
-    for (int call = 0; call < 100; ++call)
-        if (auto line = input.next()) lines.push_back(line->size() < 100 ? *line : "a long line");
+    for (int frame = 0; frame < 100; ++frame) {
+        input.startFrame();
+        while (auto line = input.next()) lines.push_back(line->size() < 100 ? *line : "a long line");
+    }
     ::close(fd);
     EXPECT_EQ(lines, (std::vector<std::string>{"first", "second", "last"}));
     EXPECT_EQ(game.log().lines().size(), 2u);
+}
+
+TEST_F(DesktopHostTest, AFrameTakesABoundedShareOfAFloodAndTheRestWaitsForLaterFrames) {
+    const std::filesystem::path file = game.writablePath() / "flood.txt";
+    constexpr int kLines = 3 * StandardInputLines::kLinesPerFrame + 1;
+    {
+        std::ofstream out(file, std::ios::binary);
+        for (int n = 0; n < kLines; ++n) out << "line " << n << '\n';
+    }
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    StandardInputLines input(fd);
+    std::vector<int> perFrame;
+    for (int frame = 0; frame < 5; ++frame) {
+        input.startFrame();
+        int taken = 0;
+        while (input.next()) ++taken;
+        perFrame.push_back(taken);
+    }
+    ::close(fd);
+    const int most = StandardInputLines::kLinesPerFrame;
+    EXPECT_EQ(perFrame, (std::vector<int>{most, most, most, 1, 0}));
+}
+
+TEST(DataFolderTest, TheFolderFollowsTheXdgRulesAndIsUnsetWhenNothingNamesOne) {
+    const struct {
+        const char* xdg;
+        const char* home;
+        std::optional<std::filesystem::path> folder;
+    } cases[] = {
+        {"/data", "/home/kid", "/data/pellwick"},
+        {"", "/home/kid", "/home/kid/.local/share/pellwick"},
+        {"relative/data", "/home/kid", "/home/kid/.local/share/pellwick"},
+        {nullptr, nullptr, std::nullopt},
+        {"relative/data", "", std::nullopt},
+        {nullptr, "relative-home", std::nullopt},
+    };
+    const char* xdgBefore = std::getenv("XDG_DATA_HOME");
+    const char* homeBefore = std::getenv("HOME");
+    const std::string savedXdg = xdgBefore ? xdgBefore : "", savedHome = homeBefore ? homeBefore : "";
+    auto set = [](const char* name, const char* value) { value ? ::setenv(name, value, 1) : ::unsetenv(name); };
+    for (const auto& c : cases) {
+        set("XDG_DATA_HOME", c.xdg);
+        set("HOME", c.home);
+        EXPECT_EQ(dataFolder(std::nullopt), c.folder) << (c.xdg ? c.xdg : "(unset)") << ", " << (c.home ? c.home : "(unset)");
+        EXPECT_EQ(dataFolder(std::filesystem::path("given")), std::filesystem::path("given"));
+    }
+    set("XDG_DATA_HOME", xdgBefore ? savedXdg.c_str() : nullptr);
+    set("HOME", homeBefore ? savedHome.c_str() : nullptr);
 }
 
 TEST_F(DesktopHostTest, DumpShowsTheStackAndTheTreeInCanvasUnits) {

@@ -1,5 +1,8 @@
 // The desktop program as a user runs it: headless, driven by a script, read back through its
 // trace, dumps and screenshots.
+#include "Harness.h"
+#include "TestImages.h"
+
 #include <engine/AssetCatalog.h>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +11,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +26,7 @@
 
 #include <spawn.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,11 +53,16 @@ protected:
         return folder / name;
     }
     // Runs the program with the given arguments (and standard input), in the test's folder.
-    Outcome run(const std::string& arguments, const std::string& input = "") { return runIn(folder, arguments, input); }
-    static Outcome runIn(const std::filesystem::path& where, const std::string& arguments, const std::string& input = "") {
+    // `before` is shell put before the program (such as a umask).
+    Outcome run(const std::string& arguments, const std::string& input = "", const std::string& before = "") {
+        return runIn(folder, arguments, input, before);
+    }
+    static Outcome runIn(const std::filesystem::path& where, const std::string& arguments, const std::string& input = "",
+                         const std::string& before = "") {
         // The input is all in a file before the program starts, so a short script cannot end
         // before a slow pipe has delivered it.
-        const std::string command = "cd '" + where.string() + "' && printf '%s' '" + input + "' > standard-input.txt && '" PELLWICK_PROGRAM
+        const std::string command = "cd '" + where.string() + "' && printf '%s' '" + input + "' > standard-input.txt && " +
+                                    before + "'" PELLWICK_PROGRAM
                                     "' --headless --data-dir data " + arguments + " < standard-input.txt 2>&1";
         FILE* pipe = ::popen(command.c_str(), "r");
         std::string output;
@@ -61,9 +72,9 @@ protected:
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
     }
     // Starts the program in the background, its output in "output.txt"; its process id.
-    pid_t spawn(const std::string& arguments) {
+    pid_t spawn(const std::string& arguments, const std::string& input = "/dev/null") {
         const std::string command = "cd '" + folder.string() + "' && exec '" PELLWICK_PROGRAM
-                                    "' --headless --data-dir data " + arguments + " > output.txt 2>&1 < /dev/null";
+                                    "' --headless --data-dir data " + arguments + " > output.txt 2>&1 < " + input;
         const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
         pid_t pid = 0;
         EXPECT_EQ(::posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ), 0);
@@ -470,6 +481,16 @@ TEST_F(PellwickRunTest, SigtermQuitsTheOrdinaryWay) {
     EXPECT_TRUE(store().is_object());
 }
 
+TEST_F(PellwickRunTest, InputThatNeverEndsLetsFramesRunAndSigtermStillQuits) {
+    write("long.txt", "frames 3\ndump started.json\nframes 100000000\n");
+    const pid_t game = spawn("--script long.txt", "/dev/urandom");
+    const bool started = waitFor(folder / "started.json");
+    ::kill(game, started ? SIGTERM : SIGKILL);
+    EXPECT_TRUE(started) << "frames run while the input keeps coming";
+    EXPECT_EQ(exitStatus(game), 0);
+    EXPECT_TRUE(store().is_object());
+}
+
 TEST_F(PellwickRunTest, ASecondGameOnTheSameDataFolderSaysSoAndExits) {
     write("long.txt", "dump started.json\nframes 100000000\n");
     const pid_t first = spawn("--script long.txt");
@@ -494,6 +515,157 @@ TEST_F(PellwickRunTest, ADumpOrScreenshotThatCannotBeWrittenIsLoggedAndTheRunGoe
         << result.output;
     EXPECT_NE(result.output.find("screenshot a-file/shot.png: could not make its folder"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(folder / "tree.json"));
+}
+
+TEST_F(PellwickRunTest, ADataFolderThatCannotBeMadeEndsTheStartWithAMessage) {
+    write("short.txt", "frames 1\n");
+    std::filesystem::create_directory_symlink("loop", folder / "loop");
+    for (const std::string& data : {std::string("loop/data"), std::string(300, 'n') + "/data"}) {
+        const Outcome result = run("--data-dir '" + data + "' --script short.txt");
+        EXPECT_EQ(result.status, 1) << data.substr(0, 20) << ": " << result.output;
+        EXPECT_NE(result.output.find("pellwick: cannot make the data folder"), std::string::npos) << result.output;
+    }
+}
+
+TEST_F(PellwickRunTest, AFolderWhereNothingCanBeMadePlaysOnWithTheValuesInMemory) {
+    // Nothing can be made in sysfs, not even by root.
+    write("chooser.txt", std::string(kToTheChooser) + "quit\n");
+    const Outcome result = run("--data-dir /sys/kernel --script chooser.txt --trace trace.jsonl");
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(result.output.find("progress will not be kept"), std::string::npos) << result.output;
+    EXPECT_TRUE(std::filesystem::exists(folder / "chooser.json")) << "the game played on";
+    EXPECT_FALSE(events(trace(), "userdefault").empty());
+    EXPECT_FALSE(std::filesystem::exists("/sys/kernel/userdefaults.json"));
+}
+
+TEST_F(PellwickRunTest, ADataFolderDeletedDuringPlayComesBackLockedWithTheNextWrite) {
+    // The chooser's reset, some frames after the dump, is the next write.
+    write("long.txt", "dump started.json\n" + std::string(kToTheChooser) + "frames 100000000\n");
+    const pid_t first = spawn("--script long.txt");
+    const bool started = waitFor(folder / "started.json");
+    ::kill(first, SIGSTOP);
+    std::filesystem::remove_all(folder / "data");
+    ::kill(first, SIGCONT);
+    const bool written = started && waitFor(folder / "chooser.json");
+    write("short.txt", "frames 1\n");
+    const Outcome second = run("--script short.txt");
+    ::kill(first, SIGKILL);
+    exitStatus(first);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(second.status, 1) << second.output;
+    EXPECT_NE(second.output.find("another pellwick is running with the data folder"), std::string::npos)
+        << second.output;
+    expectReset(store());
+}
+
+TEST_F(PellwickRunTest, TheFilesOfTheDataFolderAreTheUsersAloneWhateverTheUmask) {
+    write("short.txt", "frames 1\n");
+    const Outcome result = run("--script short.txt", "", "umask 000 && ");
+    ASSERT_EQ(result.status, 0) << result.output;
+    for (const auto& [name, mode] : {std::pair{"data", 0700u}, std::pair{"data/userdefaults.json", 0600u},
+                                     std::pair{"data/pellwick.lock", 0600u}}) {
+        struct stat status {};
+        ASSERT_EQ(::stat((folder / name).c_str(), &status), 0) << name;
+        EXPECT_EQ(status.st_mode & 0777, mode) << name;
+    }
+}
+
+TEST_F(PellwickRunTest, TheStoresStartUpLinesReachTheTrace) {
+    std::filesystem::create_directories(folder / "data");
+    std::ofstream(folder / "data" / "userdefaults.json") << "{\"Emoji\": 4,";
+    std::ofstream(folder / "data" / "userdefaults.json.tmp") << "{";
+    write("short.txt", "frames 1\n");
+    const Outcome result = run("--script short.txt --trace trace.jsonl");
+    ASSERT_EQ(result.status, 0) << result.output;
+    std::vector<std::string> lines;
+    for (const auto& line : events(trace(), "log")) lines.push_back(line["line"]);
+    for (const char* said : {"userdefaults.json.corrupt", "removed"})
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(said) != std::string::npos;
+        })) << said;
+}
+
+TEST_F(PellwickRunTest, ATraceOrScriptThatCannotBeUsedEndsTheStartWithAMessage) {
+    write("short.txt", "frames 1\n");
+    std::filesystem::create_directories(folder / "a-folder");
+    for (const std::string& arguments : {std::string("--script short.txt --trace a-folder"),
+                                         std::string("--script short.txt --trace /dev/full"),
+                                         std::string("--script a-folder")}) {
+        const Outcome result = run(arguments);
+        EXPECT_EQ(result.status, 2) << arguments << ": " << result.output;
+        EXPECT_NE(result.output.find("pellwick: cannot "), std::string::npos) << arguments << ": " << result.output;
+    }
+}
+
+TEST_F(PellwickRunTest, WithoutAFolderFromTheEnvironmentTheStartAsksForDataDir) {
+    write("short.txt", "frames 1\n");
+    const std::string command = "cd '" + folder.string() + "' && env -u HOME -u XDG_DATA_HOME '" PELLWICK_PROGRAM
+                                "' --headless --script short.txt 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    const int status = ::pclose(pipe);
+    EXPECT_EQ(WEXITSTATUS(status), 2) << output;
+    EXPECT_NE(output.find("--data-dir"), std::string::npos) << output;
+    EXPECT_FALSE(std::filesystem::exists(folder / ".local")) << "nothing is made under the working folder";
+}
+
+// A copy of the assets with the atlas and one file of each kind spoiled: circular and overflowing
+// atlas lines, a page cut after its header, a GIF and a BMP that claim huge sizes under PNG names,
+// a sound and a particle file of noise.
+std::filesystem::path damagedAssets(const std::filesystem::path& where) {
+    const std::filesystem::path assets = where / "damaged-assets";
+    std::filesystem::copy(harness::Harness::defaultAssets(), assets, std::filesystem::copy_options::recursive);
+    const engine::AssetCatalog catalog(assets);
+    std::ofstream(assets / "atlas.tsv", std::ios::app) << "Home_1.png\tHome_1.png\t0\t0\t10\t10\n"
+                                                       << "Home_injection.png\tatlas-home-0.png\t2147483600\t0\t100\t4\n"
+                                                       << "Home_2.png\tHome_play.png\t0\t0\t8\t8\n"
+                                                       << "Home_play.png\tHome_2.png\t0\t0\t8\t8\n"
+                                                       << "not\ta line\n";
+    harness::writePngCutAfterHeader(*catalog.resolve("atlas-troubles-0.png"), 1024, 1024);
+    const char gif[] = "GIF89a\xff\xff\xff\xff\x80\0\0\0\0\0\xff\xff\xff,\0\0\0\0\xff\xff\xff\xff\0\x02\x02D\x01\0;";
+    std::ofstream(*catalog.resolve("Phase-02inner-bg.png"), std::ios::binary).write(gif, sizeof gif - 1);
+    std::string bmp(64, '\0');
+    const auto put = [&](std::size_t at, std::uint32_t value) {
+        for (int byte = 0; byte < 4; ++byte) bmp[at + static_cast<std::size_t>(byte)] = static_cast<char>(value >> (8 * byte));
+    };
+    bmp[0] = 'B', bmp[1] = 'M';
+    put(2, 64), put(10, 54), put(14, 40), put(18, 30000), put(22, 30000), put(26, 1 | (24u << 16));
+    std::ofstream(*catalog.resolve("Home_1.png"), std::ios::binary) << bmp;
+    std::ofstream(*catalog.resolve("BGM.mp3"), std::ios::binary) << std::string(4096, '\x5a');
+    std::ofstream(*catalog.resolve("WaterParticle.plist")) << "<plist><dict><key>maxParticles</key><real>1e999";
+    return assets;
+}
+
+TEST_F(PellwickRunTest, TheWholeTreatmentPlaysThroughEndlessInputAndADamagedAssetFolder) {
+    const std::filesystem::path screens = freshScreens("damaged-whole-treatment");
+    const std::filesystem::path assets = damagedAssets(folder);
+    const std::string command = "cd '" + screens.string() + "' && '" PELLWICK_PROGRAM "' --headless --data-dir data --assets '" +
+                                assets.string() + "' --script '" PELLWICK_SCRIPTS_DIR
+                                "/whole-treatment.txt' < /dev/urandom > '" + (folder / "output.txt").string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    // What the program said, less the noise it was fed.
+    std::string said;
+    std::ifstream output(folder / "output.txt");
+    for (std::string line; std::getline(output, line);)
+        if (line.find("host message ignored") == std::string::npos) said += line + "\n";
+    ASSERT_TRUE(WIFEXITED(status)) << said;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << said;
+    std::ifstream dumpFile(screens / "shots" / "5-chooser-again.json");
+    EXPECT_EQ(nlohmann::json::parse(dumpFile, nullptr, false)["scenes"], nlohmann::json::array({"CharacterSelection"}));
+    EXPECT_EQ(std::count_if(std::filesystem::directory_iterator(screens / "shots"), {},
+                            [](const auto& entry) { return entry.path().extension() == ".png"; }),
+              51);
+}
+
+// Headless, the program picks the offscreen driver where there is one; under the leak checker
+// the graphics libraries' start-up must not end the run.
+TEST_F(PellwickRunTest, TheProgramEndsCleanOnTheVideoDriverItPicksItself) {
+    write("short.txt", "frames 3\ndump frames.json\n");
+    const Outcome result = run("--script short.txt", "", "env -u SDL_VIDEODRIVER ");
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_TRUE(std::filesystem::exists(folder / "frames.json"));
 }
 
 TEST_F(PellwickRunTest, HelpListsTheOptionsAndBadArgumentsAreRefused) {

@@ -186,6 +186,17 @@ TEST_F(RendererTest, AnImageWhoseHeaderClaimsTooMuchIsRefusedBeforeAnyPixelIsMad
     expectColour({60 - 48 + 4, 60 + 48 - 4}, {255, 0, 255, 255});
 }
 
+TEST_F(RendererTest, AnImageInAnotherFormatUnderAPngNameIsNotDecoded) {
+    // Other formats' headers are never read for their size, so none of them is decoded.
+    SDL_Surface* bitmap = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(bitmap, nullptr);
+    ASSERT_EQ(SDL_SaveBMP(bitmap, (assets.path() / "bitmap.png").c_str()), 0);
+    SDL_FreeSurface(bitmap);
+    auto sprite = add("bitmap.png", {60, 60});
+    EXPECT_TRUE(sprite->texture()->isPlaceholder());
+    EXPECT_TRUE(sdl.log().contains("image \"bitmap.png\"")) << "the refusal has its log line";
+}
+
 TEST_F(RendererTest, AProgressBarShowsOnlyItsFilledPart) {
     assets.solidPng("bar.png", 40, 10, kBlue);
     auto bar = engine::ProgressTimer::create("bar.png");

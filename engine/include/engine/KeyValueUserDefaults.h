@@ -28,6 +28,7 @@ public:
     void flush() override;
     void endFrame() override;
     void setKeyRules(KeyRules rules) override { rules_ = std::move(rules); }
+    void dropKeysWithoutRules() override;
     void holdWrites() override { ++holds_; }
     void releaseWrites() override;
 

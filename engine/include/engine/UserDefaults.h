@@ -41,6 +41,9 @@ public:
     virtual void endFrame() = 0;
     // The rules reads are checked against; keys without one are checked only against their type.
     virtual void setKeyRules(KeyRules rules) = 0;
+    // Forgets every stored key no rule names (what another program or an old version left),
+    // so that each write rewrites only what the game knows; one log line when any went.
+    virtual void dropKeysWithoutRules() = 0;
     // Holds may nest; the outermost release writes what is pending, once.
     virtual void holdWrites() = 0;
     virtual void releaseWrites() = 0;

@@ -15,6 +15,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace engine::desktop {
@@ -49,6 +50,41 @@ const char* kindOf(mode_t mode) {
     if (S_ISSOCK(mode)) return "a socket";
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
     return "not a regular file";
+}
+
+// The text with each number that no double can hold (1e999) made null, so that the parse goes
+// on and only its key is lost; strings are passed over whole.
+std::string withoutOverflowingNumbers(std::string text) {
+    std::string number;
+    for (std::size_t at = 0; at < text.size();) {
+        const char c = text[at];
+        if (c == '"') {
+            for (++at; at < text.size() && text[at] != '"'; ++at)
+                if (text[at] == '\\') ++at;
+            ++at;
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9')) {
+            ++at;
+            continue;
+        }
+        const std::size_t end = text.find_first_not_of("0123456789+-.eE", at);
+        const std::size_t length = (end == std::string::npos ? text.size() : end) - at;
+        number.assign(text, at, length);
+        if (std::isinf(std::strtod(number.c_str(), nullptr))) {
+            text.replace(at, length, "null");
+            at += 4;
+        } else {
+            at += length;
+        }
+    }
+    return text;
+}
+
+// Whether a value has a JSON form: an infinite or undefined number has none, and is not written back.
+bool fitsJson(const KeyValueUserDefaults::Value& value) {
+    const float* f = std::get_if<float>(&value);
+    return !f || std::isfinite(*f);
 }
 
 nlohmann::json toJson(const KeyValueUserDefaults::Value& value) {
@@ -95,11 +131,41 @@ bool renameNoReplace(const std::filesystem::path& from, const std::filesystem::p
     return errno == ENOENT && ::rename(from.c_str(), to.c_str()) == 0;
 }
 
+// Opens a fresh temporary file for a write of the store.
+Descriptor createTemporary(const std::filesystem::path& temporary, const std::filesystem::path& file) {
+    // Made afresh, never through a link, and for the user alone.
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    Descriptor out(::open(temporary.c_str(), kFlags, 0600));
+    if (out.valid()) return out;
+    if (errno == ENOENT && file.has_parent_path()) {
+        // The folder went while the game ran: it comes back, private again.
+        std::error_code error;
+        std::filesystem::create_directories(file.parent_path().parent_path(), error);
+        ::mkdir(file.parent_path().c_str(), 0700);
+    } else if (errno == EEXIST) {
+        // A plain file there is a write of ours cut short; anything else is not ours to remove.
+        struct stat status {};
+        if (::lstat(temporary.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+            errno = EEXIST;
+            return out;
+        }
+        ::unlink(temporary.c_str());
+    } else {
+        return out;
+    }
+    return Descriptor(::open(temporary.c_str(), kFlags, 0600));
+}
+
 } // namespace
 
-FileUserDefaults::FileUserDefaults(std::filesystem::path file, SyncMode sync)
-    : file_(std::move(file)), temporary_(file_.string() + ".tmp"), mode_(sync) {
-    removeStaleTemporary();
+FileUserDefaults::FileUserDefaults(std::filesystem::path file, SyncMode sync, Access access)
+    : file_(std::move(file)), temporary_(file_.string() + ".tmp"), mode_(sync), writable_(access == Access::ReadWrite) {
+    if (writable_)
+        removeStaleTemporary();
+    else
+        log("user defaults: %s is in a folder that cannot be written; the values stay in memory and progress will not "
+            "be kept",
+            file_.string().c_str());
     read();
     if (mode_ == SyncMode::Background && writable_) sync_ = std::make_unique<SyncThread>(file_.parent_path());
 }
@@ -110,12 +176,17 @@ FileUserDefaults::~FileUserDefaults() {
 }
 
 void FileUserDefaults::removeStaleTemporary() {
-    std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(temporary_, error))) return;
-    std::filesystem::remove_all(temporary_, error);
-    if (error)
+    struct stat status {};
+    if (::lstat(temporary_.c_str(), &status) != 0) return;
+    // Only what a write of ours leaves behind is removed; a link or a folder there is not ours.
+    if (!S_ISREG(status.st_mode)) {
+        log("user defaults: %s is not a plain file; it is left alone and writing the store will fail",
+            temporary_.string().c_str());
+        return;
+    }
+    if (::unlink(temporary_.c_str()) != 0)
         log("user defaults: could not remove %s (%s); writing the store will fail", temporary_.string().c_str(),
-            error.message().c_str());
+            std::strerror(errno));
     else
         log("user defaults: removed %s, left by a run that ended while writing", temporary_.string().c_str());
 }
@@ -146,7 +217,7 @@ void FileUserDefaults::read() {
         return;
     }
     in = Descriptor();
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::json parsed = nlohmann::json::parse(withoutOverflowingNumbers(std::move(text)), nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         setAsideCorrupt(parsed.is_discarded() ? "does not parse" : "is not a JSON object");
         return;
@@ -165,6 +236,10 @@ void FileUserDefaults::read() {
 }
 
 void FileUserDefaults::setAsideCorrupt(const char* reason) {
+    if (!writable_) {
+        log("user defaults: %s %s; starting from the defaults, the file is left alone", file_.string().c_str(), reason);
+        return;
+    }
     for (int n = 0; n < 1000; ++n) {
         std::filesystem::path aside = file_;
         aside += n == 0 ? std::string(".corrupt") : ".corrupt-" + std::to_string(n);
@@ -179,35 +254,32 @@ void FileUserDefaults::setAsideCorrupt(const char* reason) {
     refuse(why.c_str());
 }
 
-bool FileUserDefaults::failed(const std::string& what) {
+bool FileUserDefaults::failed(const std::string& what, const std::string& why) {
     // Once, not at every frame that tries again.
     if (!failing_)
         log("user defaults: could not %s (%s); the values stay in memory and are written again later", what.c_str(),
-            std::strerror(errno));
+            why.c_str());
     failing_ = true;
     return false;
 }
 
 bool FileUserDefaults::persist() {
     if (!writable_) return true;
+    if (guard_ && !guard_()) return failed("write " + file_.string(), "its data folder is locked by another game");
     nlohmann::json object = nlohmann::json::object();
-    for (const auto& [key, value] : values()) object[key] = toJson(value);
+    for (const auto& [key, value] : values())
+        if (fitsJson(value)) object[key] = toJson(value);
     const std::string text = object.dump(2) + "\n";
 
-    Descriptor out(::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!out.valid() && errno == ENOENT && file_.has_parent_path()) {
-        std::error_code error;
-        std::filesystem::create_directories(file_.parent_path(), error);
-        out = Descriptor(::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    }
-    if (!out.valid()) return failed("write " + temporary_.string());
+    Descriptor out = createTemporary(temporary_, file_);
+    if (!out.valid()) return failed("write " + temporary_.string(), std::strerror(errno));
     if (!writeAll(out.get(), text) || (mode_ == SyncMode::Inline && ::fsync(out.get()) != 0)) {
-        failed("write " + temporary_.string());
+        failed("write " + temporary_.string(), std::strerror(errno));
         ::unlink(temporary_.c_str());
         return false;
     }
     if (::rename(temporary_.c_str(), file_.c_str()) != 0) {
-        failed("replace " + file_.string());
+        failed("replace " + file_.string(), std::strerror(errno));
         ::unlink(temporary_.c_str());
         return false;
     }

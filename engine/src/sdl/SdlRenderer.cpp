@@ -4,8 +4,15 @@
 
 #include <SDL_image.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace engine::sdl {
 
@@ -21,6 +28,35 @@ void unpremultiply(SDL_Surface& image) {
             for (int c = 0; c < 3; ++c) pixel[c] = static_cast<Uint8>(std::min(255u, (pixel[c] * 255u + alpha / 2) / alpha));
         }
     }
+}
+
+// Writes the PNG beside the file and renames it over the file only once it is all written, so
+// a full disk or a kill leaves the old picture whole. The temporary is made afresh (a link or
+// anything else of that name is never written through) and for the user alone.
+bool savePngReplacing(SDL_Surface& image, const std::filesystem::path& file) {
+    const std::string temporary = file.string() + ".tmp";
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = ::open(temporary.c_str(), kFlags, 0600);
+    struct stat status {};
+    // A plain file there is a save of ours cut short.
+    if (fd < 0 && errno == EEXIST && ::lstat(temporary.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+        ::unlink(temporary.c_str()) == 0)
+        fd = ::open(temporary.c_str(), kFlags, 0600);
+    if (fd < 0) return false;
+    FILE* out = ::fdopen(fd, "wb");
+    if (!out) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    SDL_RWops* stream = SDL_RWFromFP(out, SDL_TRUE);
+    if (!stream) std::fclose(out);
+    const bool saved = stream && IMG_SavePNG_RW(&image, stream, 0) == 0 && std::fflush(out) == 0;
+    // Closing reports what the last buffered write met.
+    const bool closed = stream && SDL_RWclose(stream) == 0;
+    if (saved && closed && ::rename(temporary.c_str(), file.c_str()) == 0) return true;
+    ::unlink(temporary.c_str());
+    return false;
 }
 
 // Corners that differ by less than this (in pixels) are taken as equal.
@@ -57,7 +93,7 @@ bool SdlRenderer::savePng(const RenderQueue& queue, const Viewport& viewport, co
     SDL_SetRenderTarget(renderer_, nullptr);
     if (!read) return false;
     unpremultiply(*image);
-    return IMG_SavePNG(image.get(), file.c_str()) == 0;
+    return savePngReplacing(*image, file);
 }
 
 void SdlRenderer::draw(const RenderQueue& queue, const Viewport& viewport) {

@@ -11,8 +11,18 @@
 namespace engine::sdl {
 
 namespace {
+
 constexpr int kCheckerCell = 16;
+
+SDL_Surface* decodePng(const std::filesystem::path& file) {
+    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
+    if (!in) return nullptr;
+    SDL_Surface* surface = IMG_LoadPNG_RW(in);
+    SDL_RWclose(in);
+    return surface;
 }
+
+} // namespace
 
 std::shared_ptr<Texture> SdlTextureLoader::load(const std::string& name) {
     const auto path = catalog_.resolve(name);
@@ -23,7 +33,10 @@ std::shared_ptr<Texture> SdlTextureLoader::load(const std::string& name) {
             path->c_str(), header->width, header->height, kLargestTextureSide);
         return placeholder(name, TextureCache::kPlaceholderSize);
     }
-    SurfacePtr surface(IMG_Load(path->c_str()));
+    // Only PNG is decoded, its size checked above: other formats' headers go unread, and the
+    // assets use nothing else.
+    if (!header) SDL_SetError("not a PNG file");
+    SurfacePtr surface(header ? decodePng(*path) : nullptr);
     std::shared_ptr<Texture> texture = surface ? fromSurface(name, *surface, false) : nullptr;
     if (texture) return texture;
     log("image \"%s\" (%s) could not be loaded: %s; drawing a placeholder", name.c_str(), path->c_str(), SDL_GetError());

@@ -1,5 +1,7 @@
 #include <engine/sdl/SdlVideo.h>
 
+#include "LeakCheckPause.h"
+
 #include <engine/Log.h>
 
 #include <cmath>
@@ -25,6 +27,7 @@ std::unique_ptr<SdlVideo> SdlVideo::open(const VideoOptions& options) {
 }
 
 bool SdlVideo::create(const VideoOptions& options) {
+    const LeakCheckPause startUp;
     video_ = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO);
     if (!video_->isOpen()) return false;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
