@@ -30,7 +30,6 @@
 #include <cstring>
 #include <cstdlib>
 #include <fstream>
-#include <thread>
 
 namespace {
 
@@ -87,7 +86,7 @@ engine::Platform DesktopApp::makePlatform() {
     const engine::AssetCatalog catalog(assets_);
     auto store = std::make_unique<engine::desktop::FileUserDefaults>(dataFolder_ / "userdefaults.json");
     store->setWriteObserver([this](const std::string& key, const engine::KeyValueUserDefaults::Value& value) {
-        trace_.write("userdefault", userDefaultFields(key, value));
+        if (trace_.isOpen()) trace_.write("userdefault", userDefaultFields(key, value));
     });
     engine::Platform platform;
     platform.textures = std::make_unique<engine::sdl::SdlTextureLoader>(video_->renderer(), catalog);
@@ -96,7 +95,9 @@ engine::Platform DesktopApp::makePlatform() {
     platform.analytics = std::make_unique<DesktopAnalytics>(trace_);
     platform.log = std::make_unique<DesktopLog>(trace_);
     platform.device = std::make_unique<DesktopDevice>(options_.language.value_or(systemLanguage()), dataFolder_, trace_);
-    platform.renderer = std::make_unique<engine::sdl::SdlRenderer>(video_->renderer(), !options_.headless);
+    platform.renderer = std::make_unique<engine::sdl::SdlRenderer>(
+        video_->renderer(), options_.headless ? engine::sdl::SdlRenderer::Presenting::Never
+                                              : engine::sdl::SdlRenderer::Presenting::WhenChanged);
     platform.assets = catalog;
     platform.settings = GameApplication::platformSettings();
     return platform;
@@ -140,6 +141,7 @@ int DesktopApp::start() {
         std::fprintf(stderr, "pellwick: cannot open a window: %s\n", SDL_GetError());
         return 1;
     }
+    if (!options_.headless) pacer_.emplace(video_->refreshRate());
     engine_ = std::make_unique<engine::Engine>(makePlatform());
     engine_->director().setFrameSize(video_->drawableSize());
     traceScenes();
@@ -185,9 +187,8 @@ int DesktopApp::run() {
 void DesktopApp::frame(double dt) {
     clock_ += dt;
     engine_->director().mainLoop(dt);
-    // Without vsync (or in the background) keep the loop from spinning.
-    if (!options_.headless && (!engine_->director().isAnimating() || dt < kFixedStep / 2))
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // Headless runs as fast as it can; a window gets no more frames than its display shows.
+    if (pacer_) pacer_->waitForNextFrame();
 }
 
 void DesktopApp::touch(engine::TouchPhase phase, engine::Point canvas, int finger) {
