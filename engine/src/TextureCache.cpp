@@ -8,11 +8,13 @@ namespace engine {
 
 std::shared_ptr<Texture> TextureCache::texture(const std::string& name) {
     if (auto found = textures_.find(name); found != textures_.end()) return found->second;
-    std::shared_ptr<Texture> loaded = fromPage(name);
-    if (!loaded) loaded = loader_.load(name);
+    // A packed image is drawn from its page only: the asset build writes no file of its own.
+    const auto region = loader_.region(name);
+    std::shared_ptr<Texture> loaded = region ? fromPage(name) : loader_.load(name);
     if (!loaded) {
         if (reportedMissing_.insert(name).second) log("missing image \"%s\": drawing a placeholder", name.c_str());
-        loaded = loader_.placeholder(name, kPlaceholderSize);
+        loaded = loader_.placeholder(name, region ? Size(static_cast<float>(region->width), static_cast<float>(region->height))
+                                                  : kPlaceholderSize);
     }
     textures_.emplace(name, loaded);
     residentBytes_ += loaded->pixelBytes();
@@ -27,7 +29,7 @@ std::shared_ptr<Texture> TextureCache::fromPage(const std::string& name) {
     const Size pageSize = page->size();
     const bool fits = region->x + region->width <= static_cast<int>(pageSize.width) &&
                       region->y + region->height <= static_cast<int>(pageSize.height);
-    // A page that failed to load (or is smaller than the catalog says) leaves the image to its own file.
+    // A page that failed to load (or is smaller than the catalog says) leaves a placeholder.
     if (page->isPlaceholder() || !fits) return nullptr;
     return std::make_shared<Texture>(
         name, std::move(page),

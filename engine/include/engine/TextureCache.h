@@ -17,7 +17,9 @@ class TextureCache {
 public:
     explicit TextureCache(TextureLoader& loader) : loader_(loader) {}
 
-    // Never null: a missing image gives a placeholder and one log line per name.
+    // Never null: a missing image gives a placeholder and one log line per name. A name the
+    // atlas lists comes from its page only; a page that cannot hold it gives a placeholder of
+    // the listed size.
     std::shared_ptr<Texture> texture(const std::string& name);
     void removeAllTextures();
     std::size_t size() const { return textures_.size(); }
