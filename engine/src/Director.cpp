@@ -10,6 +10,11 @@
 
 namespace engine {
 
+namespace {
+// Handing decoded images to the renderer costs the frame a copy of their pixels: so much a frame.
+constexpr double kUploadBudgetMs = 6;
+} // namespace
+
 Director::Director(Engine& engine)
     : engine_(engine), design_(engine.settings().designSize), frame_(design_) {}
 
@@ -90,6 +95,7 @@ Scene* Director::runningScene() const { return stack_.empty() ? nullptr : stack_
 
 void Director::end() {
     pending_.clear();
+    shownWhileDecoding_.reset();
     while (!stack_.empty()) {
         ScenePtr top = stack_.back();
         stack_.pop_back();
@@ -193,6 +199,18 @@ void Director::mainLoop(double dt) {
 
 void Director::runFrame(double dt) {
     ++frames_;
+    if (shownWhileDecoding_) {
+        TextureCache& waiting = engine_.textureCache();
+        waiting.finishDecoding(kUploadBudgetMs);
+        if (waiting.decodesPending() > 0) {
+            const Viewport shown = viewport();
+            drawScene(shown);
+            if (Renderer* renderer = engine_.renderer()) renderer->render(queue_, shown);
+            return;
+        }
+        shownWhileDecoding_.reset();
+        waiting.removeAllTextures();
+    }
     time_ += dt;
     engine_.scheduler().beginFrame();
     engine_.actionManager().beginFrame();
@@ -206,6 +224,10 @@ void Director::runFrame(double dt) {
     engine_.scheduler().update(dt);
     engine_.actionManager().update(dt);
     bool sceneLeft = false;
+    // Decoding ahead, the scene that leaves stays on screen until the new one's images are there,
+    // and holds its own meanwhile; otherwise it lets go of them before the next is built.
+    TextureCache& textures = engine_.textureCache();
+    ScenePtr before = pending_.empty() || stack_.empty() || !textures.decodesAhead() ? nullptr : stack_.back();
     while (!pending_.empty()) {
         std::vector<Change> changes;
         changes.swap(pending_);
@@ -214,8 +236,11 @@ void Director::runFrame(double dt) {
             applyChange(std::move(change));
         }
     }
+    textures.finishDecoding(kUploadBudgetMs);
+    if (before && before.get() != runningScene() && textures.decodesPending() > 0) shownWhileDecoding_ = before;
+    before.reset();
     // What only the scene that left used goes with it.
-    if (sceneLeft) engine_.textureCache().removeAllTextures();
+    if (sceneLeft) textures.removeAllTextures();
     const Viewport shown = viewport();
     drawScene(shown);
     if (Renderer* renderer = engine_.renderer()) renderer->render(queue_, shown);
@@ -228,7 +253,8 @@ void Director::drawScene(const Viewport& framing) {
     queue_.setVisibleArea({-framing.originPixels.x / ppp, -framing.originPixels.y / ppp,
                            framing.framePixels.width / ppp, framing.framePixels.height / ppp});
     queue_.clear();
-    if (Scene* scene = runningScene()) scene->visit(queue_, AffineTransform::identity());
+    if (Scene* scene = shownWhileDecoding_ ? shownWhileDecoding_.get() : runningScene())
+        scene->visit(queue_, AffineTransform::identity());
     fillBackdropBands(queue_, viewport(), design_);
 }
 

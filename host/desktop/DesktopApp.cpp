@@ -34,6 +34,7 @@
 namespace {
 
 constexpr double kFixedStep = 1.0 / 60.0;
+constexpr int kDecodingThreads = 3;
 // A real frame longer than this (a stall, a debugger) counts as this much game time.
 constexpr double kLongestStep = 0.1;
 
@@ -89,7 +90,10 @@ engine::Platform DesktopApp::makePlatform() {
         if (trace_.isOpen()) trace_.write("userdefault", userDefaultFields(key, value));
     });
     engine::Platform platform;
-    platform.textures = std::make_unique<engine::sdl::SdlTextureLoader>(video_->renderer(), catalog);
+    // A window decodes the next scene's images on other threads while the last one stays on
+    // screen; headless decodes in place, so every run is the same.
+    platform.textures = std::make_unique<engine::sdl::SdlTextureLoader>(video_->renderer(), catalog,
+                                                                         options_.headless ? 0 : kDecodingThreads);
     platform.audio = std::make_unique<TracingAudio>(std::make_unique<engine::sdl::SdlAudio>(catalog), trace_);
     platform.userDefaults = std::move(store);
     platform.analytics = std::make_unique<DesktopAnalytics>(trace_);

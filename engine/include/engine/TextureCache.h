@@ -25,6 +25,11 @@ public:
     std::size_t size() const { return textures_.size(); }
     bool contains(const std::string& name) const { return textures_.count(name) != 0; }
 
+    // Images still being decoded ahead, and handing over what is ready (TextureLoader).
+    bool decodesAhead() const { return loader_.decodesAhead(); }
+    std::size_t decodesPending() const { return loader_.decodesPending(); }
+    void finishDecoding(double budgetMs) { loader_.finishDecoding(budgetMs); }
+
     // Decoded pixels of the textures held now, and the most held at once so far.
     std::size_t residentBytes() const { return residentBytes_; }
     std::size_t peakResidentBytes() const { return peakBytes_; }

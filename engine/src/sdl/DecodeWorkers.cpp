@@ -1,0 +1,59 @@
+#include "DecodeWorkers.h"
+
+#include <SDL_image.h>
+
+namespace engine::sdl {
+
+DecodeWorkers::DecodeWorkers(int threads) {
+    for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
+}
+
+DecodeWorkers::~DecodeWorkers() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        jobs_.clear();
+    }
+    wake_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+}
+
+void DecodeWorkers::decode(std::uint64_t ticket, std::filesystem::path file) {
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back({ticket, std::move(file)});
+    }
+    wake_.notify_one();
+}
+
+bool DecodeWorkers::takeDecoded(Decoded& out) {
+    std::lock_guard lock(mutex_);
+    if (done_.empty()) return false;
+    out = std::move(done_.front());
+    done_.pop_front();
+    return true;
+}
+
+void DecodeWorkers::work() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (stopping_) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        Decoded decoded{job.ticket, nullptr, {}};
+        if (SurfacePtr loaded{IMG_Load(job.file.c_str())}) {
+            decoded.surface.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+            if (!decoded.surface) decoded.error = SDL_GetError();
+        } else {
+            decoded.error = SDL_GetError();
+        }
+        std::lock_guard lock(mutex_);
+        done_.push_back(std::move(decoded));
+    }
+}
+
+} // namespace engine::sdl
