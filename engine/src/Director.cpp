@@ -239,6 +239,9 @@ void Director::runFrame(double dt) {
     textures.finishDecoding(kUploadBudgetMs);
     if (before && before.get() != runningScene() && textures.decodesPending() > 0) shownWhileDecoding_ = before;
     before.reset();
+    // An image asked for within a scene (a swapped texture) or by the first scene has no old
+    // picture to stand in for it: the frame waits for it, decoded on the workers.
+    if (!shownWhileDecoding_ && textures.decodesPending() > 0) textures.waitForDecoding();
     // What only the scene that left used goes with it.
     if (sceneLeft) textures.removeAllTextures();
     const Viewport shown = viewport();

@@ -32,6 +32,11 @@ public:
         arriving_ = false;
     }
     void letArrive() { arriving_ = true; }
+    void waitForDecoding() override {
+        pending_ = 0;
+        ++waits;
+    }
+    int waits = 0;
 
 private:
     std::unique_ptr<engine::TextureLoader> inner_;
@@ -69,7 +74,6 @@ struct DecodeAheadTest : ::testing::Test {
 
 TEST_F(DecodeAheadTest, TheSceneThatLeftStaysOnScreenAndTheNewOneWaitsUntilItsImagesAreThere) {
     h->run(sceneShowing("old.png"));
-    loader->letArrive();
     h->advanceFrames(1);
     ASSERT_EQ(drawnImage(), "old.png");
 
@@ -83,12 +87,31 @@ TEST_F(DecodeAheadTest, TheSceneThatLeftStaysOnScreenAndTheNewOneWaitsUntilItsIm
     EXPECT_EQ(drawnImage(), "old.png") << "the scene that left is shown while the new one's images decode";
     EXPECT_EQ(steps, 0) << "no timer of the waiting scene runs";
     EXPECT_EQ(h->time(), before) << "game time stands still";
+    EXPECT_EQ(loader->waits, 1) << "only the first scene was waited for";
 
     loader->letArrive();
     h->advanceFrames(1);
     EXPECT_EQ(drawnImage(), "new.png");
     EXPECT_EQ(steps, 1);
     EXPECT_GT(h->time(), before);
+}
+
+// With no scene that left to stand in, the frame waits: the first scene shows at once, and an
+// image asked for in play is there in the frame that asked for it.
+TEST_F(DecodeAheadTest, AFirstSceneOrAnImageAskedForInPlayIsWaitedFor) {
+    auto scene = sceneShowing("old.png");
+    h->run(scene);
+    h->advanceFrames(1);
+    EXPECT_EQ(loader->waits, 1);
+    EXPECT_EQ(drawnImage(), "old.png");
+
+    auto swapped = engine::Sprite::create("new.png");
+    swapped->setPosition(100, 100);
+    scene->addChild(swapped);
+    h->advanceFrames(1);
+    EXPECT_EQ(loader->waits, 2);
+    EXPECT_EQ(loader->decodesPending(), 0u);
+    EXPECT_EQ(h->director().renderQueue().quads().size(), 2u);
 }
 
 } // namespace

@@ -95,7 +95,8 @@ public:
     // of the scene that came in are still being decoded ahead, the scene that left stays on
     // screen as it last was, and frames only hand decoded images over: no input is delivered
     // (it waits), no timer or action runs and game time stands still, so the new scene starts
-    // when it can be seen.
+    // when it can be seen. Images asked for otherwise (the first scene's, a texture swapped in
+    // play) are waited for before the frame is drawn.
     void mainLoop(double dt);
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }

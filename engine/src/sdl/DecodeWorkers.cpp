@@ -34,6 +34,13 @@ bool DecodeWorkers::takeDecoded(Decoded& out) {
     return true;
 }
 
+void DecodeWorkers::waitForDecoded(Decoded& out) {
+    std::unique_lock lock(mutex_);
+    decoded_.wait(lock, [this] { return !done_.empty(); });
+    out = std::move(done_.front());
+    done_.pop_front();
+}
+
 void DecodeWorkers::work() {
     for (;;) {
         Job job;
@@ -51,8 +58,11 @@ void DecodeWorkers::work() {
         } else {
             decoded.error = SDL_GetError();
         }
-        std::lock_guard lock(mutex_);
-        done_.push_back(std::move(decoded));
+        {
+            std::lock_guard lock(mutex_);
+            done_.push_back(std::move(decoded));
+        }
+        decoded_.notify_one();
     }
 }
 

@@ -34,6 +34,8 @@ public:
     };
     // The next file done, if any; false when none is waiting.
     bool takeDecoded(Decoded& out);
+    // The next file done, waiting for one if need be: call only while one is on its way.
+    void waitForDecoded(Decoded& out);
 
 private:
     struct Job {
@@ -44,6 +46,7 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable decoded_;
     std::deque<Job> jobs_;
     std::deque<Decoded> done_;
     bool stopping_ = false;

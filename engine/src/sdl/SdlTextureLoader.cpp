@@ -79,18 +79,30 @@ void SdlTextureLoader::finishDecoding(double budgetMs) {
     while ((first || std::chrono::duration<double, std::milli>(Clock::now() - start).count() < budgetMs) &&
            workers_->takeDecoded(decoded)) {
         first = false;
-        const auto found = waiting_.find(decoded.ticket);
-        if (found == waiting_.end()) continue;
-        const Waiting waiting = std::move(found->second);
-        waiting_.erase(found);
-        const std::shared_ptr<SdlTexture> texture = waiting.texture.lock();
-        if (!texture) continue;
-        if (decoded.surface) texture->setHandle(handleOf(*decoded.surface));
-        if (texture->handle()) continue;
-        log("image \"%s\" (%s) could not be loaded: %s; drawing a placeholder", texture->name().c_str(),
-            waiting.path.c_str(), decoded.surface ? SDL_GetError() : decoded.error.c_str());
-        if (SurfacePtr board = checkerboard(texture->size())) texture->setHandle(handleOf(*board));
+        handOver(decoded.ticket, std::move(decoded.surface), decoded.error);
     }
+}
+
+void SdlTextureLoader::waitForDecoding() {
+    DecodeWorkers::Decoded decoded;
+    while (!waiting_.empty()) {
+        workers_->waitForDecoded(decoded);
+        handOver(decoded.ticket, std::move(decoded.surface), decoded.error);
+    }
+}
+
+void SdlTextureLoader::handOver(std::uint64_t ticket, SurfacePtr surface, const std::string& error) {
+    const auto found = waiting_.find(ticket);
+    if (found == waiting_.end()) return;
+    const Waiting waiting = std::move(found->second);
+    waiting_.erase(found);
+    const std::shared_ptr<SdlTexture> texture = waiting.texture.lock();
+    if (!texture) return;
+    if (surface) texture->setHandle(handleOf(*surface));
+    if (texture->handle()) return;
+    log("image \"%s\" (%s) could not be loaded: %s; drawing a placeholder", texture->name().c_str(), waiting.path.c_str(),
+        surface ? SDL_GetError() : error.c_str());
+    if (SurfacePtr board = checkerboard(texture->size())) texture->setHandle(handleOf(*board));
 }
 
 TexturePtr SdlTextureLoader::handleOf(SDL_Surface& surface) {

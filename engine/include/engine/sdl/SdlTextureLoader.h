@@ -31,6 +31,7 @@ public:
     bool decodesAhead() const override { return workers_ != nullptr; }
     std::size_t decodesPending() const override { return waiting_.size(); }
     void finishDecoding(double budgetMs) override;
+    void waitForDecoding() override;
 
 private:
     // A texture whose file is being decoded; it may be gone by the time the pixels are.
@@ -40,6 +41,8 @@ private:
     };
     std::shared_ptr<Texture> fromSurface(const std::string& name, SDL_Surface& surface, bool placeholder);
     TexturePtr handleOf(SDL_Surface& surface);
+    // Gives the waiting texture its pixels (or a checkerboard, with a log line).
+    void handOver(std::uint64_t ticket, SurfacePtr surface, const std::string& error);
 
     SDL_Renderer* renderer_;
     AssetCatalog catalog_;
