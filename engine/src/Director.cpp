@@ -176,7 +176,7 @@ void Director::deliver(const InputEvent& event, std::span<const TouchInput> fing
         if (event.phase == TouchPhase::Began) {
             // Down again without its up: the old gesture is cancelled, not left hanging.
             if (owner_) dispatchOwner(TouchPhase::Cancelled);
-            owner_ = std::make_unique<Touch>(input.id, input.locationInView, world);
+            owner_.emplace(input.id, input.locationInView, world);
             dispatchOwner(TouchPhase::Began);
         } else if (owner_) {
             owner_->moveTo(input.locationInView, world);
@@ -186,7 +186,7 @@ void Director::deliver(const InputEvent& event, std::span<const TouchInput> fing
 }
 
 void Director::dispatchOwner(TouchPhase phase) {
-    touchSet_.assign(1, owner_.get());
+    touchSet_.assign(1, &*owner_);
     engine_.touchDispatcher().dispatch(phase, touchSet_);
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) owner_.reset();
 }

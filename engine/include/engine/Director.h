@@ -149,8 +149,9 @@ private:
     std::vector<Change> pending_;
     InputQueue input_;
     InputQueue delivering_;
-    // The finger that owns the gesture; others that come down meanwhile reach nobody.
-    std::unique_ptr<Touch> owner_;
+    // The finger that owns the gesture; others that come down meanwhile reach nobody. Held in
+    // place, so a touch allocates nothing.
+    std::optional<Touch> owner_;
     TouchSet touchSet_;
     RenderQueue queue_;
     // The scene that left, drawn until the images of the one that came in are decoded.
