@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -160,20 +161,31 @@ struct PlainPicture {
     }
 };
 
-// Reading a pixel back waits until the GPU has drawn everything asked of it, so a frame's time
-// includes its drawing and not only the queuing of it.
-double timeFrames(SDL_Renderer* renderer, const std::function<void(int)>& frame) {
-    std::vector<double> times;
-    Uint32 pixel = 0;
-    const SDL_Rect one{0, 0, 1, 1};
-    for (int i = 0; i < kFrames; ++i) {
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// A way of drawing the frame, timed frame by frame: wall time, and the CPU time of this (the
+// main) thread, which on llvmpipe leaves out the rasteriser's own threads.
+struct TimedWay {
+    std::function<void(int)> frame;
+    std::vector<double> wallMs, cpuMs;
+
+    // Reading a pixel back waits until the GPU has drawn everything asked of it, so a frame's
+    // time includes its drawing and not only the queuing of it.
+    void run(SDL_Renderer* renderer, int i) {
+        Uint32 pixel = 0;
+        const SDL_Rect one{0, 0, 1, 1};
         const auto start = Clock::now();
+        const double cpuStart = threadCpuMs();
         frame(i);
         SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
-        times.push_back(msSince(start));
+        wallMs.push_back(msSince(start));
+        cpuMs.push_back(threadCpuMs() - cpuStart);
     }
-    return median(times);
-}
+};
 
 // In the game every scene here follows the splash, so none is built by a renderer that has
 // drawn nothing yet (its first frame sets up what every later one reuses).
@@ -198,10 +210,6 @@ void benchScene(engine::sdl::SdlVideo& window, const SceneCase& scene) {
         scene.input(game, i);
         game.director().mainLoop(kFrame);
     }
-    const double engineMs = timeFrames(window.renderer(), [&](int i) {
-        scene.input(game, 30 + i);
-        game.director().mainLoop(kFrame);
-    });
     const int drawCalls = game.renderer->drawCalls();
     const engine::Viewport viewport = game.director().viewport();
     const std::vector<engine::Quad> visible = game.director().renderQueue().quads();
@@ -211,8 +219,17 @@ void benchScene(engine::sdl::SdlVideo& window, const SceneCase& scene) {
     game.director().drawScene({{2 * far, 2 * far}, viewport.pixelsPerPoint, {far, far}});
     const std::vector<engine::Quad> everything = game.director().renderQueue().quads();
     const PlainPicture fewest(visible, viewport, false), perQuad(everything, viewport, true);
-    const double plainMs = timeFrames(window.renderer(), [&](int) { fewest.draw(window.renderer()); });
-    const double perQuadMs = timeFrames(window.renderer(), [&](int) { perQuad.draw(window.renderer()); });
+    // Interleaved frame by frame, so that whatever else the machine does weighs on all three alike.
+    TimedWay engineWay{[&](int i) {
+        scene.input(game, 30 + i);
+        game.director().mainLoop(kFrame);
+    }};
+    TimedWay plainWay{[&](int) { fewest.draw(window.renderer()); }};
+    TimedWay perQuadWay{[&](int) { perQuad.draw(window.renderer()); }};
+    for (int i = 0; i < kFrames; ++i)
+        for (TimedWay* way : {&engineWay, &plainWay, &perQuadWay}) way->run(window.renderer(), i);
+    const double engineMs = median(engineWay.wallMs), plainMs = median(plainWay.wallMs), perQuadMs = median(perQuadWay.wallMs);
+    const double engineCpuMs = median(engineWay.cpuMs), plainCpuMs = median(plainWay.cpuMs);
 
     // The build against decoding and uploading, alone, every file it decoded (the chooser's three
     // waiting patients and the parked tools, hint cards and particles included).
@@ -222,12 +239,12 @@ void benchScene(engine::sdl::SdlVideo& window, const SceneCase& scene) {
     for (const std::string& name : builtFrom) textures.push_back(loader.load(name));
     const double decodeMs = msSince(decodeStart);
 
-    std::printf("  %-28s engine %6.3f ms  plain %6.3f ms  ratio %.2f  vs one call a quad %6.3f ms (%.2f)  "
-                "draw calls %2d (was %zu)  build %6.1f ms  decode %6.1f ms of the %zu files it decoded (%.2f)  "
-                "first frame %5.1f ms, %zu files decoded late\n",
-                scene.name, engineMs, plainMs, engineMs / plainMs, perQuadMs, engineMs / perQuadMs, drawCalls,
-                everything.size(), buildMs, decodeMs, builtFrom.size(), buildMs / decodeMs, firstFrameMs,
-                decodedLate);
+    std::printf("  %-28s engine %6.3f ms  plain %6.3f ms  ratio %.2f  main-thread CPU %6.3f / %6.3f ms (%.2f)  "
+                "vs one call a quad %6.3f ms (%.2f)  draw calls %2d (was %zu)  build %6.1f ms  decode %6.1f ms of "
+                "the %zu files it decoded (%.2f)  first frame %5.1f ms, %zu files decoded late\n",
+                scene.name, engineMs, plainMs, engineMs / plainMs, engineCpuMs, plainCpuMs, engineCpuMs / plainCpuMs,
+                perQuadMs, engineMs / perQuadMs, drawCalls, everything.size(), buildMs, decodeMs, builtFrom.size(),
+                buildMs / decodeMs, firstFrameMs, decodedLate);
 }
 
 void peakTextureMemory() {
@@ -259,7 +276,8 @@ int main() {
         }
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(window->renderer(), &info);
-        std::printf("%s (%s), 640 x 960, median of %d frames:\n", driver, info.name, kFrames);
+        std::printf("%s (%s), 640 x 960, median of %d frames, the three ways interleaved frame by frame:\n", driver,
+                    info.name, kFrames);
         showSplash(*window);
         for (const SceneCase& scene : kScenes) benchScene(*window, scene);
     }

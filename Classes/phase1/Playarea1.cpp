@@ -309,17 +309,14 @@ void Playarea1::brush(const engine::Touch& touch) {
     for (engine::Sprite* bubble : bubbles)
         if (bubble->boundingBox().intersectsRect(bristles) && bubble->opacity() <= 239)
             bubble->setOpacity(bubble->opacity() + 10);
+    // The scan in bubble order: a playing sound pauses at the first bubble, then the first bubble
+    // under a fast brush resumes it. Only where the scan ends is heard, so the sound is set once.
     const bool fast = lastTouch.distanceTo(touch.previousLocation()) > 10;
-    for (engine::Sprite* bubble : bubbles) {
-        if (toolSoundPlaying == 1) {
-            toggleToolSound(false);
-        } else if (fast && bubble->boundingBox().intersectsRect(bristles)) {
-            toggleToolSound(true);
-            return;
-        } else {
-            toggleToolSound(false);
-        }
-    }
+    const std::size_t firstResuming = toolSoundPlaying == 1 ? 1 : 0;
+    bool resume = false;
+    for (std::size_t i = firstResuming; fast && !resume && i < bubbles.size(); ++i)
+        resume = bubbles[i]->boundingBox().intersectsRect(bristles);
+    toggleToolSound(resume);
 }
 
 void Playarea1::suck() {

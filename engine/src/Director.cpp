@@ -14,6 +14,8 @@ namespace {
 
 // Less than this of a pixel is rounding, not a band.
 constexpr float kBandSlack = 0.5f;
+// Handing decoded images to the renderer costs the frame a copy of their pixels: so much a frame.
+constexpr double kUploadBudgetMs = 6;
 
 } // namespace
 
@@ -107,6 +109,7 @@ Scene* Director::runningScene() const { return stack_.empty() ? nullptr : stack_
 
 void Director::end() {
     pending_.clear();
+    shownWhileDecoding_.reset();
     while (!stack_.empty()) {
         ScenePtr top = stack_.back();
         stack_.pop_back();
@@ -194,7 +197,7 @@ void Director::deliver(const InputEvent& event, std::span<const TouchInput> fing
             if (owner_) dispatchOwner(TouchPhase::Cancelled);
             // A band only shows the backdrop's edge: there is nothing there to touch.
             if (!showsDesignArea(input.locationInView)) continue;
-            owner_ = std::make_unique<Touch>(input.id, input.locationInView, world);
+            owner_.emplace(input.id, input.locationInView, world);
             dispatchOwner(TouchPhase::Began);
         } else if (owner_) {
             owner_->moveTo(input.locationInView, world);
@@ -204,7 +207,7 @@ void Director::deliver(const InputEvent& event, std::span<const TouchInput> fing
 }
 
 void Director::dispatchOwner(TouchPhase phase) {
-    touchSet_.assign(1, owner_.get());
+    touchSet_.assign(1, &*owner_);
     engine_.touchDispatcher().dispatch(phase, touchSet_);
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) owner_.reset();
 }
@@ -217,6 +220,18 @@ void Director::mainLoop(double dt) {
 
 void Director::runFrame(double dt) {
     ++frames_;
+    if (shownWhileDecoding_) {
+        TextureCache& waiting = engine_.textureCache();
+        waiting.finishDecoding(kUploadBudgetMs);
+        if (waiting.decodesPending() > 0) {
+            const Viewport shown = viewport();
+            drawScene(shown);
+            if (Renderer* renderer = engine_.renderer()) renderer->render(queue_, shown);
+            return;
+        }
+        shownWhileDecoding_.reset();
+        waiting.removeAllTextures();
+    }
     time_ += dt;
     engine_.scheduler().beginFrame();
     engine_.actionManager().beginFrame();
@@ -230,6 +245,10 @@ void Director::runFrame(double dt) {
     engine_.scheduler().update(dt);
     engine_.actionManager().update(dt);
     bool sceneLeft = false;
+    // Decoding ahead, the scene that leaves stays on screen until the new one's images are there,
+    // and holds its own meanwhile; otherwise it lets go of them before the next is built.
+    TextureCache& textures = engine_.textureCache();
+    ScenePtr before = pending_.empty() || stack_.empty() || !textures.decodesAhead() ? nullptr : stack_.back();
     while (!pending_.empty()) {
         std::vector<Change> changes;
         changes.swap(pending_);
@@ -238,8 +257,14 @@ void Director::runFrame(double dt) {
             applyChange(std::move(change));
         }
     }
+    textures.finishDecoding(kUploadBudgetMs);
+    if (before && before.get() != runningScene() && textures.decodesPending() > 0) shownWhileDecoding_ = before;
+    before.reset();
+    // An image asked for within a scene (a swapped texture) or by the first scene has no old
+    // picture to stand in for it: the frame waits for it, decoded on the workers.
+    if (!shownWhileDecoding_ && textures.decodesPending() > 0) textures.waitForDecoding();
     // What only the scene that left used goes with it.
-    if (sceneLeft) engine_.textureCache().removeAllTextures();
+    if (sceneLeft) textures.removeAllTextures();
     const Viewport shown = viewport();
     drawScene(shown);
     if (Renderer* renderer = engine_.renderer()) renderer->render(queue_, shown);
@@ -256,7 +281,8 @@ void Director::drawScene(const Viewport& framing) {
     const float top = std::min(design_.height, (framing.framePixels.height - framing.originPixels.y) / ppp);
     queue_.setVisibleArea({left, bottom, right - left, top - bottom});
     queue_.clear();
-    if (Scene* scene = runningScene()) scene->visit(queue_, AffineTransform::identity());
+    if (Scene* scene = shownWhileDecoding_ ? shownWhileDecoding_.get() : runningScene())
+        scene->visit(queue_, AffineTransform::identity());
     fillBackdropBands(queue_, viewport(), design_);
 }
 

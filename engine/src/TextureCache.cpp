@@ -8,11 +8,13 @@ namespace engine {
 
 std::shared_ptr<Texture> TextureCache::texture(const std::string& name) {
     if (auto found = textures_.find(name); found != textures_.end()) return found->second;
-    std::shared_ptr<Texture> loaded = fromPage(name);
-    if (!loaded) loaded = loader_.load(name);
+    // A packed image is drawn from its page only: the asset build writes no file of its own.
+    const auto region = loader_.region(name);
+    std::shared_ptr<Texture> loaded = region ? fromPage(name) : loader_.load(name);
     if (!loaded) {
         if (reportedMissing_.insert(name).second) log("missing image \"%s\": drawing a placeholder", name.c_str());
-        loaded = loader_.placeholder(name, kPlaceholderSize);
+        loaded = loader_.placeholder(name, region ? Size(static_cast<float>(region->width), static_cast<float>(region->height))
+                                                  : kPlaceholderSize);
     }
     textures_.emplace(name, loaded);
     residentBytes_ += loaded->pixelBytes();
@@ -24,13 +26,13 @@ std::shared_ptr<Texture> TextureCache::fromPage(const std::string& name) {
     const auto region = loader_.region(name);
     if (!region) return nullptr;
     std::shared_ptr<Texture> page = texture(region->page);
-    // A page that failed to load (or is smaller than the catalog says) leaves the image to its own file.
+    // A page that failed to load (or is smaller than the catalog says) leaves a placeholder.
     if (page->isPlaceholder()) return nullptr;
     const Size pageSize = page->size();
     const bool fits = static_cast<long long>(region->x) + region->width <= static_cast<long long>(pageSize.width) &&
                       static_cast<long long>(region->y) + region->height <= static_cast<long long>(pageSize.height);
     if (!fits) {
-        log("atlas: \"%s\" lies outside its page \"%s\"; it loads from its own file", name.c_str(), region->page.c_str());
+        log("atlas: \"%s\" lies outside its page \"%s\"", name.c_str(), region->page.c_str());
         return nullptr;
     }
     return std::make_shared<Texture>(

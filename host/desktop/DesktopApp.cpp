@@ -30,13 +30,13 @@
 #include <cstring>
 #include <cstdlib>
 #include <fstream>
-#include <thread>
 
 #include <sys/stat.h>
 
 namespace {
 
 constexpr double kFixedStep = 1.0 / 60.0;
+constexpr int kDecodingThreads = 3;
 // A real frame longer than this (a stall, a debugger) counts as this much game time.
 constexpr double kLongestStep = 0.1;
 
@@ -95,16 +95,21 @@ engine::Platform DesktopApp::makePlatform() {
         dataFolder_ / "userdefaults.json", engine::desktop::SyncMode::Background, lock_ ? Access::ReadWrite : Access::ReadOnly);
     if (lock_) store->setWriteGuard([this] { return lock_->stillHeld(); });
     store->setWriteObserver([this](const std::string& key, const engine::KeyValueUserDefaults::Value& value) {
-        trace_.write("userdefault", userDefaultFields(key, value));
+        if (trace_.isOpen()) trace_.write("userdefault", userDefaultFields(key, value));
     });
     engine::Platform platform;
-    platform.textures = std::make_unique<engine::sdl::SdlTextureLoader>(video_->renderer(), catalog);
+    // A window decodes the next scene's images on other threads while the last one stays on
+    // screen; headless decodes in place, so every run is the same.
+    platform.textures = std::make_unique<engine::sdl::SdlTextureLoader>(video_->renderer(), catalog,
+                                                                         options_.headless ? 0 : kDecodingThreads);
     platform.audio = std::make_unique<TracingAudio>(std::make_unique<engine::sdl::SdlAudio>(catalog), trace_);
     platform.userDefaults = std::move(store);
     platform.analytics = std::make_unique<DesktopAnalytics>(trace_);
     platform.log = std::move(log);
     platform.device = std::make_unique<DesktopDevice>(options_.language.value_or(systemLanguage()), dataFolder_, trace_);
-    platform.renderer = std::make_unique<engine::sdl::SdlRenderer>(video_->renderer(), !options_.headless);
+    platform.renderer = std::make_unique<engine::sdl::SdlRenderer>(
+        video_->renderer(), options_.headless ? engine::sdl::SdlRenderer::Presenting::Never
+                                              : engine::sdl::SdlRenderer::Presenting::WhenChanged);
     platform.assets = catalog;
     platform.settings = GameApplication::platformSettings();
     return platform;
@@ -161,6 +166,7 @@ int DesktopApp::start() {
         std::fprintf(stderr, "pellwick: cannot open a window: %s\n", SDL_GetError());
         return 1;
     }
+    if (!options_.headless) pacer_.emplace(video_->refreshRate());
     engine_ = std::make_unique<engine::Engine>(makePlatform());
     engine_->director().setFrameSize(video_->drawableSize(), video_->pixelsPerWindowUnit());
     traceScenes();
@@ -212,9 +218,8 @@ int DesktopApp::run() {
 void DesktopApp::frame(double dt) {
     clock_ += dt;
     engine_->director().mainLoop(dt);
-    // Without vsync (or in the background) keep the loop from spinning.
-    if (!options_.headless && (!engine_->director().isAnimating() || dt < kFixedStep / 2))
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // Headless runs as fast as it can; a window gets no more frames than its display shows.
+    if (pacer_) pacer_->waitForNextFrame();
 }
 
 void DesktopApp::touch(engine::TouchPhase phase, engine::Point canvas, int finger) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "FramePacer.h"
 #include "ScriptPlayer.h"
 #include "Trace.h"
 
@@ -8,6 +9,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine::sdl {
@@ -62,6 +64,7 @@ private:
     std::unique_ptr<GameApplication> app_;
     std::unique_ptr<engine::sdl::SdlInput> input_;
     std::unique_ptr<StandardInputLines> stdin_;
+    std::optional<FramePacer> pacer_;
     double clock_ = 0;
     bool quit_ = false;
 };

@@ -31,9 +31,11 @@ bool DesktopHost::callStaticMethod(const std::string& className, const std::stri
     const bool found = std::any_of(kMethods.begin(), kMethods.end(), [&](const HostMethod& m) {
         return className == m.className && method == m.name && signature == m.signature;
     });
-    nlohmann::json fields{{"class", className}, {"method", method}, {"signature", signature}, {"arguments", arguments}};
-    if (!found) fields["found"] = false;
-    trace_.write("host", fields);
+    if (trace_.isOpen()) {
+        nlohmann::json fields{{"class", className}, {"method", method}, {"signature", signature}, {"arguments", arguments}};
+        if (!found) fields["found"] = false;
+        trace_.write("host", fields);
+    }
     if (!found) {
         engine::log("host: no method %s %s on %s; nothing happens", method.c_str(), signature.c_str(), className.c_str());
         return false;
@@ -50,7 +52,7 @@ bool DesktopHost::callStaticMethod(const std::string& className, const std::stri
         }
         const std::filesystem::path picture = dataFolder_ / name;
         engine::log("share: the picture is at %s", picture.string().c_str());
-        trace_.write("share", {{"file", picture.string()}});
+        if (trace_.isOpen()) trace_.write("share", {{"file", picture.string()}});
     }
     return true;
 }

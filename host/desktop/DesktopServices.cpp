@@ -3,8 +3,11 @@
 #include <cstdio>
 
 void DesktopLog::write(std::string_view line) {
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
-    trace_.write("log", {{"line", std::string(line)}});
+    // One write a line, from a buffer kept between lines.
+    line_.assign(line);
+    line_ += '\n';
+    std::fwrite(line_.data(), 1, line_.size(), stderr);
+    if (trace_.isOpen()) trace_.write("log", {{"line", std::string(line)}});
 }
 
 void DesktopAnalytics::startTracker(const std::string& trackingId) {

@@ -9,7 +9,8 @@
 #include <filesystem>
 #include <string>
 
-// Log lines to standard error and the trace.
+// Log lines to standard error and the trace. Without a trace a line allocates nothing once the
+// kept buffer has grown to the longest line, so a per-move log line costs a frame no allocation.
 class DesktopLog : public engine::LogSink {
 public:
     explicit DesktopLog(Trace& trace) : trace_(trace) {}
@@ -17,6 +18,7 @@ public:
 
 private:
     Trace& trace_;
+    std::string line_;
 };
 
 // Screens seen go to the trace; nothing leaves the machine.

@@ -11,67 +11,67 @@ void TracingAudio::sound(const char* operation, nlohmann::json fields) {
 }
 
 void TracingAudio::playBackgroundMusic(const std::string& name, bool loop) {
-    music("play", {{"name", name}, {"loop", loop}});
+    if (trace_.isOpen()) music("play", {{"name", name}, {"loop", loop}});
     inner_->playBackgroundMusic(name, loop);
 }
 
 void TracingAudio::stopBackgroundMusic() {
-    music("stop");
+    if (trace_.isOpen()) music("stop");
     inner_->stopBackgroundMusic();
 }
 
 void TracingAudio::pauseBackgroundMusic() {
-    music("pause");
+    if (trace_.isOpen()) music("pause");
     inner_->pauseBackgroundMusic();
 }
 
 void TracingAudio::resumeBackgroundMusic() {
-    music("resume");
+    if (trace_.isOpen()) music("resume");
     inner_->resumeBackgroundMusic();
 }
 
 void TracingAudio::setBackgroundMusicVolume(float volume) {
-    music("volume", {{"volume", volume}});
+    if (trace_.isOpen()) music("volume", {{"volume", volume}});
     inner_->setBackgroundMusicVolume(volume);
 }
 
 unsigned TracingAudio::playEffect(const std::string& name, bool loop) {
     const unsigned id = inner_->playEffect(name, loop);
-    sound("play", {{"name", name}, {"loop", loop}, {"id", id}});
+    if (trace_.isOpen()) sound("play", {{"name", name}, {"loop", loop}, {"id", id}});
     return id;
 }
 
 void TracingAudio::stopEffect(unsigned id) {
-    sound("stop", {{"id", id}});
+    if (trace_.isOpen()) sound("stop", {{"id", id}});
     inner_->stopEffect(id);
 }
 
 void TracingAudio::pauseEffect(unsigned id) {
-    sound("pause", {{"id", id}});
+    if (trace_.isOpen()) sound("pause", {{"id", id}});
     inner_->pauseEffect(id);
 }
 
 void TracingAudio::resumeEffect(unsigned id) {
-    sound("resume", {{"id", id}});
+    if (trace_.isOpen()) sound("resume", {{"id", id}});
     inner_->resumeEffect(id);
 }
 
 void TracingAudio::stopAllEffects() {
-    sound("stopAll");
+    if (trace_.isOpen()) sound("stopAll");
     inner_->stopAllEffects();
 }
 
 void TracingAudio::pauseAllEffects() {
-    sound("pauseAll");
+    if (trace_.isOpen()) sound("pauseAll");
     inner_->pauseAllEffects();
 }
 
 void TracingAudio::resumeAllEffects() {
-    sound("resumeAll");
+    if (trace_.isOpen()) sound("resumeAll");
     inner_->resumeAllEffects();
 }
 
 void TracingAudio::setEffectsVolume(float volume) {
-    sound("volume", {{"volume", volume}});
+    if (trace_.isOpen()) sound("volume", {{"volume", volume}});
     inner_->setEffectsVolume(volume);
 }

@@ -6,7 +6,8 @@
 
 #include <memory>
 
-// Plays through the real audio engine and writes every call to the trace.
+// Plays through the real audio engine and writes every call to the trace. Without a trace open
+// it builds nothing, so that playing and pausing sounds allocates nothing on a frame.
 class TracingAudio : public engine::AudioEngine {
 public:
     TracingAudio(std::unique_ptr<engine::AudioEngine> inner, Trace& trace) : inner_(std::move(inner)), trace_(trace) {}

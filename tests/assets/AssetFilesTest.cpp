@@ -1,4 +1,4 @@
-// Checks the folder the asset build wrote: the manifest covers every name the game asks for,
+// Checks the folder the asset build wrote: the manifest or the atlas covers every name the game asks for,
 // every file it points at is a real PNG, Ogg Vorbis or particle file, the sizes the game's hit
 // rules and texture swaps rely on hold, and a second run gives the same bytes.
 #include <engine/ParticleFile.h>
@@ -54,6 +54,19 @@ struct PngSize {
     std::uint32_t width = 0, height = 0;
 };
 
+// The packed images by name, with the sizes of their rectangles.
+std::map<std::string, PngSize> atlasSizes() {
+    std::map<std::string, PngSize> sizes;
+    std::istringstream lines(readFile(kAssets / "atlas.tsv"));
+    std::string name, page;
+    std::uint32_t x = 0, y = 0, w = 0, h = 0;
+    while (std::getline(lines, name, '\t') && std::getline(lines, page, '\t') && lines >> x >> y >> w >> h) {
+        lines.ignore(1);
+        sizes[name] = {w, h};
+    }
+    return sizes;
+}
+
 std::uint32_t bigEndian32(const std::string& bytes, std::size_t at) {
     std::uint32_t v = 0;
     for (int i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
@@ -79,11 +92,17 @@ std::int64_t oggLengthInSamples(const std::string& bytes) {
     return granule;
 }
 
+// From the image's own file, or for a packed one its rectangle of the page.
 PngSize imageSize(const std::string& name) {
     PngSize size;
     const auto map = manifestMap();
-    const auto found = map.find(name);
-    if (found == map.end() || !readPngSize(readFile(kAssets / found->second), size)) ADD_FAILURE() << name;
+    if (const auto found = map.find(name); found != map.end()) {
+        if (!readPngSize(readFile(kAssets / found->second), size)) ADD_FAILURE() << name;
+        return size;
+    }
+    const auto packed = atlasSizes();
+    if (const auto found = packed.find(name); found != packed.end()) return found->second;
+    ADD_FAILURE() << name << " is neither a file nor packed";
     return size;
 }
 
@@ -100,15 +119,16 @@ TEST(AssetManifest, IsSortedUniqueAndPointsInsideTheFolder) {
     }
 }
 
-TEST(AssetManifest, NamesEveryAssetTheGameAsksFor) {
+TEST(AssetManifest, NamesEveryAssetTheGameAsksForOnceInTheManifestOrTheAtlas) {
     const auto map = manifestMap();
+    const auto packed = atlasSizes();
     std::istringstream names(readFile(PELLWICK_EXPECTED_NAMES));
     std::string name;
     int checked = 0;
     while (std::getline(names, name)) {
         if (name.empty()) continue;
         ++checked;
-        EXPECT_EQ(map.count(name), 1u) << "missing from the manifest: " << name;
+        EXPECT_EQ(map.count(name) + packed.count(name), 1u) << "missing, or both a file and packed: " << name;
     }
     EXPECT_GT(checked, 400);
 }
@@ -132,7 +152,7 @@ TEST(AssetFiles, EveryEntryIsAValidFileOfItsKind) {
             ASSERT_NE(key, std::string::npos) << name;
             const auto open = bytes.find("<string>", key) + 8;
             const std::string texture = bytes.substr(open, bytes.find("</string>", open) - open);
-            EXPECT_EQ(map.count(texture), 1u) << name << " uses a texture the manifest lacks: " << texture;
+            EXPECT_EQ(map.count(texture) + atlasSizes().count(texture), 1u) << name << " uses a texture never made: " << texture;
         } else {
             ADD_FAILURE() << "unexpected kind of file: " << path;
         }
@@ -241,7 +261,7 @@ TEST(AssetFiles, PhaseOneBoxesLetEveryTroubleBeTreated) {
     }
 }
 
-// Every packed image keeps the size of its own file (hit boxes depend on it) and sits inside
+// A packed image has no file of its own (it would be fetched and never drawn) and sits inside
 // its page, at most 2048 on a side, with its padding clear of every other image.
 TEST(AssetAtlas, PackedImagesKeepTheirSizesInsidePaddedRectanglesOfSmallPages) {
     std::ifstream in(kAssets / "atlas.tsv");
@@ -250,13 +270,13 @@ TEST(AssetAtlas, PackedImagesKeepTheirSizesInsidePaddedRectanglesOfSmallPages) {
         std::uint32_t x, y, w, h;
     };
     std::map<std::string, std::vector<Placed>> pages;
+    const auto manifest = manifestMap();
     std::string name, page;
     std::uint32_t x = 0, y = 0, w = 0, h = 0;
     while (std::getline(in, name, '\t') && std::getline(in, page, '\t') && in >> x >> y >> w >> h) {
         in.ignore(1);
-        const PngSize own = imageSize(name);
-        EXPECT_EQ(own.width, w) << name;
-        EXPECT_EQ(own.height, h) << name;
+        EXPECT_EQ(manifest.count(name), 0u) << name;
+        EXPECT_FALSE(fs::exists(kAssets / "images" / name)) << name;
         pages[page].push_back({name, x, y, w, h});
     }
     ASSERT_GE(pages.size(), 10u);
@@ -312,7 +332,7 @@ TEST(AssetBuild, SecondRunWritesTheSameBytes) {
 TEST(AssetBuild, ScreenSheetWrapsALongListAndSkipsUnreadableShots) {
     const fs::path dir = fs::temp_directory_path() / ("pellwick-screen-sheet-" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    const std::string shot = (kAssets / manifestMap().at("Home_play.png")).string();
+    const std::string shot = (kAssets / manifestMap().at("Phase1_bg-ipad.png")).string();
     auto sheetOf = [&](int rows) {
         {
             std::ofstream list(dir / "list.tsv");

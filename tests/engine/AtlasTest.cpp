@@ -87,15 +87,22 @@ TEST_F(AtlasTest, ImagesOfOnePageShareItsTextureAndTheBarShowsItsPartOfTheRectan
     EXPECT_EQ(cache().residentBytes(), 4u * 100 * 50) << "the page alone holds pixels";
 }
 
-TEST_F(AtlasTest, NamesWithoutAUsableRectangleLoadTheirOwnFiles) {
-    for (const auto& [name, size] : {std::pair{"loose.png", Size{12, 14}}, std::pair{"broken.png", Size{9, 9}},
-                                     std::pair{"offpage.png", Size{8, 8}}}) {
+TEST_F(AtlasTest, NamesWithoutARectangleLoadTheirOwnFiles) {
+    for (const auto& [name, size] : {std::pair{"loose.png", Size{12, 14}}, std::pair{"broken.png", Size{9, 9}}}) {
         SCOPED_TRACE(name);
         auto sprite = engine::Sprite::create(name);
         EXPECT_EQ(sprite->contentSize(), size);
         EXPECT_EQ(&sprite->texture()->pixelSource(), sprite->texture());
         EXPECT_FALSE(sprite->texture()->isPlaceholder());
     }
+}
+
+TEST_F(AtlasTest, APackedNameNeverFallsBackToAFileOfItsOwn) {
+    // "offpage.png" has a file, but its rectangle reaches past the page's edge.
+    auto sprite = engine::Sprite::create("offpage.png");
+    EXPECT_TRUE(sprite->texture()->isPlaceholder());
+    EXPECT_EQ(sprite->contentSize(), (Size{8, 8})) << "the listed size keeps the layout";
+    EXPECT_TRUE(h->log().contains("atlas: \"offpage.png\" lies outside its page \"page.png\""));
 }
 
 // Lines that would loop or overflow, each naming an image that has a file of its own.
@@ -117,11 +124,6 @@ TEST(AtlasLinesTest, APageThatIsAPackedImageOrARectangleBeyondIntLeavesEachImage
         EXPECT_EQ(&sprite->texture()->pixelSource(), sprite->texture());
         EXPECT_FALSE(sprite->texture()->isPlaceholder());
     }
-}
-
-TEST_F(AtlasTest, ARectangleOutsideItsPageIsLogged) {
-    auto sprite = engine::Sprite::create("offpage.png");
-    EXPECT_TRUE(h->log().contains("atlas: \"offpage.png\" lies outside its page \"page.png\""));
 }
 
 TEST(AtlasLinesTest, ListsThatAreNotRegularFilesAreRefusedWithoutWaiting) {

@@ -6,11 +6,13 @@
 #include <engine/ProgressTimer.h>
 #include <engine/Sprite.h>
 #include <engine/TextureCache.h>
+#include <engine/sdl/SdlRenderer.h>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -218,3 +220,51 @@ TEST_F(RendererTest, AScreenshotThatCannotBeWrittenFailsWithALogLine) {
 }
 
 } // namespace
+
+namespace {
+
+engine::Quad solidQuad(Point at, float side, engine::Color colour) {
+    engine::Quad quad;
+    quad.corners = {engine::Vertex{at}, engine::Vertex{at + Point{side, 0}}, engine::Vertex{at + Point{side, side}},
+                    engine::Vertex{at + Point{0, side}}};
+    quad.color = colour;
+    return quad;
+}
+
+std::vector<Uint32> windowPixels(SDL_Renderer* renderer) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4), 0);
+    return pixels;
+}
+
+} // namespace
+
+// An unchanged frame is not drawn again, and a frame in which one quad moved (drawn again only
+// where it was and is) leaves the window as a whole new drawing of it would.
+TEST_F(RendererTest, OnlyChangedFramesAreDrawnAndOnlyWhereTheyChanged) {
+    SDL_Renderer* window = sdl.video().renderer();
+    const engine::Viewport viewport{{640, 960}, 2, {0, 0}};
+    engine::RenderQueue queue;
+    queue.push(solidQuad({10, 10}, 100, {255, 0, 0, 255}));
+    queue.push(solidQuad({150, 300}, 40, {0, 0, 255, 200}));
+    engine::sdl::SdlRenderer changes(window, engine::sdl::SdlRenderer::Presenting::WhenChanged);
+    changes.render(queue, viewport);
+    changes.render(queue, viewport);
+    EXPECT_EQ(changes.presentedFrames(), 1u);
+
+    engine::RenderQueue moved;
+    moved.push(solidQuad({10, 10}, 100, {255, 0, 0, 255}));
+    moved.push(solidQuad({60, 40}, 40, {0, 0, 255, 200}));
+    changes.render(moved, viewport);
+    EXPECT_EQ(changes.presentedFrames(), 2u);
+    const auto partly = windowPixels(window);
+
+    engine::sdl::SdlRenderer whole(window);
+    whole.render(moved, viewport);
+    EXPECT_TRUE(partly == windowPixels(window)) << "the partial redraw left other pixels than a whole one";
+
+    for (int frame = 0; frame < engine::sdl::SdlRenderer::kRedrawFrames; ++frame) changes.render(moved, viewport);
+    EXPECT_EQ(changes.presentedFrames(), 3u) << "a still picture is drawn again now and then";
+}

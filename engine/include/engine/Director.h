@@ -100,7 +100,12 @@ public:
     void queueBackKey();
 
     // One frame: input, timers, actions, scene change, draw; then the frame's writes to the
-    // user defaults are persisted. Stopped (in the background), only the writes.
+    // user defaults are persisted. Stopped (in the background), only the writes. While images
+    // of the scene that came in are still being decoded ahead, the scene that left stays on
+    // screen as it last was, and frames only hand decoded images over: no input is delivered
+    // (it waits), no timer or action runs and game time stands still, so the new scene starts
+    // when it can be seen. Images asked for otherwise (the first scene's, a texture swapped in
+    // play) are waited for before the frame is drawn.
     void mainLoop(double dt);
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
@@ -158,10 +163,13 @@ private:
     std::vector<Change> pending_;
     InputQueue input_;
     InputQueue delivering_;
-    // The finger that owns the gesture; others that come down meanwhile reach nobody.
-    std::unique_ptr<Touch> owner_;
+    // The finger that owns the gesture; others that come down meanwhile reach nobody. Held in
+    // place, so a touch allocates nothing.
+    std::optional<Touch> owner_;
     TouchSet touchSet_;
     RenderQueue queue_;
+    // The scene that left, drawn until the images of the one that came in are decoded.
+    ScenePtr shownWhileDecoding_;
     bool animating_ = true;
     std::uint64_t frames_ = 0;
     double time_ = 0;

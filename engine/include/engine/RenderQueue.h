@@ -16,11 +16,13 @@ class Texture;
 
 struct Color {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    bool operator==(const Color&) const = default;
 };
 
 struct Vertex {
     Point position; // world points
     float u = 0, v = 0; // texture coordinates, v downwards from the image's top row
+    bool operator==(const Vertex&) const = default;
 };
 
 // One textured (or, without a texture, solid) quad: corners bottom-left, bottom-right,
@@ -29,6 +31,7 @@ struct Quad {
     const Texture* texture = nullptr;
     std::array<Vertex, 4> corners;
     Color color;
+    bool operator==(const Quad&) const = default;
 };
 
 // What a frame draws, in drawing order. Reused from frame to frame. A quad wholly outside the

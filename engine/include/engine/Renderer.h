@@ -13,6 +13,7 @@ struct Viewport {
     Size framePixels;      // the window's drawable size
     float pixelsPerPoint = 1;
     Point originPixels;    // where world (0, 0) lies, from the window's bottom-left
+    bool operator==(const Viewport&) const = default;
 };
 
 // Puts a frame's quads on screen.

@@ -17,11 +17,19 @@ class TextureCache {
 public:
     explicit TextureCache(TextureLoader& loader) : loader_(loader) {}
 
-    // Never null: a missing image gives a placeholder and one log line per name.
+    // Never null: a missing image gives a placeholder and one log line per name. A name the
+    // atlas lists comes from its page only; a page that cannot hold it gives a placeholder of
+    // the listed size.
     std::shared_ptr<Texture> texture(const std::string& name);
     void removeAllTextures();
     std::size_t size() const { return textures_.size(); }
     bool contains(const std::string& name) const { return textures_.count(name) != 0; }
+
+    // Images still being decoded ahead, and handing over what is ready (TextureLoader).
+    bool decodesAhead() const { return loader_.decodesAhead(); }
+    std::size_t decodesPending() const { return loader_.decodesPending(); }
+    void finishDecoding(double budgetMs) { loader_.finishDecoding(budgetMs); }
+    void waitForDecoding() { loader_.waitForDecoding(); }
 
     // Decoded pixels of the textures held now, and the most held at once so far.
     std::size_t residentBytes() const { return residentBytes_; }

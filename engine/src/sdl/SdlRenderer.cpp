@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 namespace engine::sdl {
@@ -66,18 +67,74 @@ float length(SDL_FPoint v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 } // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool presentsFrames)
-    : renderer_(renderer), presentsFrames_(presentsFrames) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Presenting presenting) : renderer_(renderer), presenting_(presenting) {
     SDL_RendererInfo info{};
     copiesRectangles_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void SdlRenderer::render(const RenderQueue& queue, const Viewport& viewport) {
-    if (!presentsFrames_) return;
+    if (presenting_ == Presenting::Never) return;
+    std::optional<SDL_Rect> changed;
+    if (presenting_ == Presenting::WhenChanged) {
+        const bool due = ++framesSincePresented_ >= kRedrawFrames;
+        if (!due && showsAlready(queue, viewport)) return;
+        // The software renderer draws straight into the window's pixels, which keep the last
+        // frame: only what changed is drawn again.
+        if (!due && copiesRectangles_) changed = changedArea(queue, viewport);
+        if (!changed) framesSincePresented_ = 0;
+        // Copied into kept room: no allocation once it has grown to the busiest frame.
+        presented_.assign(queue.quads().begin(), queue.quads().end());
+        presentedViewport_ = viewport;
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    if (changed) {
+        SDL_RenderSetClipRect(renderer_, &*changed);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &*changed);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
     draw(queue, viewport);
+    if (changed) SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderPresent(renderer_);
+    ++presentedFrames_;
+}
+
+bool SdlRenderer::showsAlready(const RenderQueue& queue, const Viewport& viewport) const {
+    return presentedFrames_ > 0 && presentedViewport_ == viewport &&
+           std::equal(presented_.begin(), presented_.end(), queue.quads().begin(), queue.quads().end());
+}
+
+std::optional<SDL_Rect> SdlRenderer::changedArea(const RenderQueue& queue, const Viewport& viewport) const {
+    const auto& quads = queue.quads();
+    if (presentedFrames_ == 0 || !(presentedViewport_ == viewport) || quads.size() != presented_.size()) return std::nullopt;
+    float left = viewport.framePixels.width, top = viewport.framePixels.height, right = 0, bottom = 0;
+    auto cover = [&](const Quad& quad) {
+        for (const Vertex& corner : quad.corners) {
+            const float x = viewport.originPixels.x + corner.position.x * viewport.pixelsPerPoint;
+            const float y = viewport.framePixels.height - (viewport.originPixels.y + corner.position.y * viewport.pixelsPerPoint);
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    };
+    for (std::size_t i = 0; i < quads.size(); ++i)
+        if (!(quads[i] == presented_[i])) {
+            cover(quads[i]);
+            cover(presented_[i]);
+        }
+    // Filtering and rounding reach a pixel or two past a quad's corners.
+    constexpr float kMargin = 3;
+    const SDL_Rect area{static_cast<int>(std::max(0.0f, std::floor(left - kMargin))),
+                        static_cast<int>(std::max(0.0f, std::floor(top - kMargin))), 0, 0};
+    const int w = static_cast<int>(std::min(viewport.framePixels.width, std::ceil(right + kMargin))) - area.x;
+    const int h = static_cast<int>(std::min(viewport.framePixels.height, std::ceil(bottom + kMargin))) - area.y;
+    // Past half the window a whole frame costs about the same.
+    if (w <= 0 || h <= 0 || 2.0f * static_cast<float>(w * h) > viewport.framePixels.width * viewport.framePixels.height)
+        return std::nullopt;
+    return SDL_Rect{area.x, area.y, w, h};
 }
 
 bool SdlRenderer::savePng(const RenderQueue& queue, const Viewport& viewport, const std::filesystem::path& file) {

@@ -6,23 +6,39 @@
 
 #include <SDL_image.h>
 
+#include "DecodeWorkers.h"
+
 #include <algorithm>
+#include <chrono>
 
 namespace engine::sdl {
 
 namespace {
 
 constexpr int kCheckerCell = 16;
+using Clock = std::chrono::steady_clock;
 
-SDL_Surface* decodePng(const std::filesystem::path& file) {
-    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
-    if (!in) return nullptr;
-    SDL_Surface* surface = IMG_LoadPNG_RW(in);
-    SDL_RWclose(in);
+// A magenta and white checkerboard of the given size.
+SurfacePtr checkerboard(Size size) {
+    const int w = std::max(1, static_cast<int>(size.width)), h = std::max(1, static_cast<int>(size.height));
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!surface) return nullptr;
+    const Uint32 magenta = SDL_MapRGBA(surface->format, 255, 0, 255, 255);
+    const Uint32 white = SDL_MapRGBA(surface->format, 255, 255, 255, 255);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < w; ++x) row[x] = ((x / kCheckerCell + y / kCheckerCell) % 2) ? white : magenta;
+    }
     return surface;
 }
-
 } // namespace
+
+SdlTextureLoader::SdlTextureLoader(SDL_Renderer* renderer, AssetCatalog catalog, int decodingThreads)
+    : renderer_(renderer), catalog_(std::move(catalog)) {
+    if (decodingThreads > 0) workers_ = std::make_unique<DecodeWorkers>(decodingThreads);
+}
+
+SdlTextureLoader::~SdlTextureLoader() = default;
 
 std::shared_ptr<Texture> SdlTextureLoader::load(const std::string& name) {
     const auto path = catalog_.resolve(name);
@@ -33,10 +49,16 @@ std::shared_ptr<Texture> SdlTextureLoader::load(const std::string& name) {
             path->c_str(), header->width, header->height, kLargestTextureSide);
         return placeholder(name, TextureCache::kPlaceholderSize);
     }
-    // Only PNG is decoded, its size checked above: other formats' headers go unread, and the
-    // assets use nothing else.
     if (!header) SDL_SetError("not a PNG file");
-    SurfacePtr surface(header ? decodePng(*path) : nullptr);
+    if (workers_ && header) {
+        auto waiting = std::make_shared<SdlTexture>(
+            name, Size(static_cast<float>(header->width), static_cast<float>(header->height)), false, nullptr);
+        const std::uint64_t ticket = nextTicket_++;
+        waiting_.emplace(ticket, Waiting{waiting, path->string()});
+        workers_->decode(ticket, *path);
+        return waiting;
+    }
+    SurfacePtr surface = header ? decodePng(*path) : nullptr;
     std::shared_ptr<Texture> texture = surface ? fromSurface(name, *surface, false) : nullptr;
     if (texture) return texture;
     log("image \"%s\" (%s) could not be loaded: %s; drawing a placeholder", name.c_str(), path->c_str(), SDL_GetError());
@@ -45,24 +67,57 @@ std::shared_ptr<Texture> SdlTextureLoader::load(const std::string& name) {
 }
 
 std::shared_ptr<Texture> SdlTextureLoader::placeholder(const std::string& name, Size size) {
-    const int w = std::max(1, static_cast<int>(size.width)), h = std::max(1, static_cast<int>(size.height));
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr surface = checkerboard(size);
     if (!surface) return std::make_shared<Texture>(name, size, true);
-    const Uint32 magenta = SDL_MapRGBA(surface->format, 255, 0, 255, 255);
-    const Uint32 white = SDL_MapRGBA(surface->format, 255, 255, 255, 255);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < w; ++x) row[x] = ((x / kCheckerCell + y / kCheckerCell) % 2) ? white : magenta;
-    }
     auto texture = fromSurface(name, *surface, true);
     return texture ? texture : std::make_shared<Texture>(name, size, true);
 }
 
-std::shared_ptr<Texture> SdlTextureLoader::fromSurface(const std::string& name, SDL_Surface& surface, bool placeholder) {
+void SdlTextureLoader::finishDecoding(double budgetMs) {
+    if (!workers_) return;
+    const auto start = Clock::now();
+    DecodeWorkers::Decoded decoded;
+    bool first = true;
+    while ((first || std::chrono::duration<double, std::milli>(Clock::now() - start).count() < budgetMs) &&
+           workers_->takeDecoded(decoded)) {
+        first = false;
+        handOver(decoded.ticket, std::move(decoded.surface), decoded.error);
+    }
+}
+
+void SdlTextureLoader::waitForDecoding() {
+    DecodeWorkers::Decoded decoded;
+    while (!waiting_.empty()) {
+        workers_->waitForDecoded(decoded);
+        handOver(decoded.ticket, std::move(decoded.surface), decoded.error);
+    }
+}
+
+void SdlTextureLoader::handOver(std::uint64_t ticket, SurfacePtr surface, const std::string& error) {
+    const auto found = waiting_.find(ticket);
+    if (found == waiting_.end()) return;
+    const Waiting waiting = std::move(found->second);
+    waiting_.erase(found);
+    const std::shared_ptr<SdlTexture> texture = waiting.texture.lock();
+    if (!texture) return;
+    if (surface) texture->setHandle(handleOf(*surface));
+    if (texture->handle()) return;
+    log("image \"%s\" (%s) could not be loaded: %s; drawing a placeholder", texture->name().c_str(), waiting.path.c_str(),
+        surface ? SDL_GetError() : error.c_str());
+    if (SurfacePtr board = checkerboard(texture->size())) texture->setHandle(handleOf(*board));
+}
+
+TexturePtr SdlTextureLoader::handleOf(SDL_Surface& surface) {
     TexturePtr handle(SDL_CreateTextureFromSurface(renderer_, &surface));
     if (!handle) return nullptr;
     SDL_SetTextureBlendMode(handle.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
+    return handle;
+}
+
+std::shared_ptr<Texture> SdlTextureLoader::fromSurface(const std::string& name, SDL_Surface& surface, bool placeholder) {
+    TexturePtr handle = handleOf(surface);
+    if (!handle) return nullptr;
     return std::make_shared<SdlTexture>(name, Size(static_cast<float>(surface.w), static_cast<float>(surface.h)),
                                         placeholder, std::move(handle));
 }

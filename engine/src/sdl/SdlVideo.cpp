@@ -80,6 +80,14 @@ void SdlVideo::toggleFullscreen() {
         log("video: fullscreen could not be toggled (%s)", SDL_GetError());
 }
 
+int SdlVideo::refreshRate() const {
+    constexpr int kUsualRate = 60;
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_.get());
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return kUsualRate;
+    return mode.refresh_rate;
+}
+
 std::string SdlVideo::driverName() const {
     const char* name = SDL_GetCurrentVideoDriver();
     return name ? name : "";

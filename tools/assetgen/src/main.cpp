@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
         assets.writeAtlas();
         assets.writeManifest();
         if (options->sheets) {
-            assetgen::buildAtWorkSheets(assets, options->out);
+            assetgen::buildAtWorkSheets(assets);
             assetgen::writeContactSheets(assets, *options->sheets);
         }
     } catch (const std::exception& e) {

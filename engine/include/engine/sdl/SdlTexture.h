@@ -11,6 +11,8 @@ public:
     SdlTexture(std::string name, Size size, bool placeholder, TexturePtr handle)
         : Texture(std::move(name), size, placeholder), handle_(std::move(handle)) {}
     SDL_Texture* handle() const { return handle_.get(); }
+    // The pixels of an image decoded ahead, once they are there.
+    void setHandle(TexturePtr handle) { handle_ = std::move(handle); }
 
 private:
     TexturePtr handle_;

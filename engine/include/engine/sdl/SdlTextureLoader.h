@@ -4,12 +4,23 @@
 #include <engine/Texture.h>
 #include <engine/sdl/SdlHandles.h>
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
 namespace engine::sdl {
 
-// Loads the asset build's PNG files into textures of one renderer (SdlVideo::renderer()).
+class DecodeWorkers;
+class SdlTexture;
+
+// Loads the asset build's PNG files into textures of one renderer (SdlVideo::renderer()). With
+// decoding threads, a file is decoded on one of them and its texture (of the size its header
+// gives) gets its pixels when finishDecoding hands them over; without, it is decoded at once.
 class SdlTextureLoader : public TextureLoader {
 public:
-    SdlTextureLoader(SDL_Renderer* renderer, AssetCatalog catalog) : renderer_(renderer), catalog_(std::move(catalog)) {}
+    SdlTextureLoader(SDL_Renderer* renderer, AssetCatalog catalog, int decodingThreads = 0);
+    ~SdlTextureLoader() override;
 
     // A file that is there but cannot be decoded logs why and gives a placeholder of the size
     // its header gives, so that layout stays as it would be with the image.
@@ -17,12 +28,27 @@ public:
     std::optional<AtlasRegion> region(const std::string& name) const override { return catalog_.region(name); }
     // A magenta and white checkerboard.
     std::shared_ptr<Texture> placeholder(const std::string& name, Size size) override;
+    bool decodesAhead() const override { return workers_ != nullptr; }
+    std::size_t decodesPending() const override { return waiting_.size(); }
+    void finishDecoding(double budgetMs) override;
+    void waitForDecoding() override;
 
 private:
+    // A texture whose file is being decoded; it may be gone by the time the pixels are.
+    struct Waiting {
+        std::weak_ptr<SdlTexture> texture;
+        std::string path;
+    };
     std::shared_ptr<Texture> fromSurface(const std::string& name, SDL_Surface& surface, bool placeholder);
+    TexturePtr handleOf(SDL_Surface& surface);
+    // Gives the waiting texture its pixels (or a checkerboard, with a log line).
+    void handOver(std::uint64_t ticket, SurfacePtr surface, const std::string& error);
 
     SDL_Renderer* renderer_;
     AssetCatalog catalog_;
+    std::unique_ptr<DecodeWorkers> workers_;
+    std::unordered_map<std::uint64_t, Waiting> waiting_;
+    std::uint64_t nextTicket_ = 0;
 };
 
 } // namespace engine::sdl

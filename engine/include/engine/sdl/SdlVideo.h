@@ -42,6 +42,8 @@ public:
     Point windowToDrawable(Point windowPoint) const;
     void toggleFullscreen();
     bool isFullscreen() const;
+    // Frames a second of the display the window is on; 60 where the display does not say.
+    int refreshRate() const;
     // The video driver in use, for example "x11", "offscreen" or "dummy".
     std::string driverName() const;
 

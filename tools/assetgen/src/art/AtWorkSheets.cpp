@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
+#include <map>
+#include <stdexcept>
 #include <string>
 
 #include "../core/Canvas.h"
@@ -20,10 +21,6 @@ constexpr double kMean = (double{layout::kPointsPerCanvasX} + layout::kPointsPer
 constexpr double kMeanX = kMean / layout::kPointsPerCanvasX;
 constexpr double kMeanY = kMean / layout::kPointsPerCanvasY;
 
-struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-
 struct Box {
     double minX, minY, maxX, maxY;
     double midX() const { return (minX + maxX) / 2; }
@@ -37,24 +34,26 @@ struct Placement {
     double turn = 0;  // clockwise, in whole turns, about the anchor
 };
 
+// The drawn images by name: packed ones have no file of their own to read back.
+using Images = std::map<std::string, const Canvas*>;
+
 class Screen {
 public:
-    explicit Screen(std::filesystem::path images) : images_(std::move(images)), canvas_(768, 1024) {}
+    explicit Screen(const Images& images) : images_(images), canvas_(768, 1024) {}
 
     // Places an image by the game's rules; returns its height in canvas units.
     double place(const std::string& name, double x, double y) { return place(name, x, y, Placement{}); }
     double place(const std::string& name, double x, double y, Placement p) {
-        std::unique_ptr<cairo_surface_t, SurfaceDeleter> image(
-            cairo_image_surface_create_from_png((images_ / name).c_str()));
-        const double w = cairo_image_surface_get_width(image.get());
-        const double h = cairo_image_surface_get_height(image.get());
+        cairo_surface_t* image = drawn(name);
+        const double w = cairo_image_surface_get_width(image);
+        const double h = cairo_image_surface_get_height(image);
         cairo_t* cr = canvas_.cr();
         SavedState s(cr);
         cairo_translate(cr, x, 1024 - y);
         cairo_rotate(cr, p.turn * 2 * M_PI);
         cairo_scale(cr, p.sx, p.sy);
         cairo_translate(cr, -p.ax * w, -(1 - p.ay) * h);
-        cairo_set_source_surface(cr, image.get(), 0, 0);
+        cairo_set_source_surface(cr, image, 0, 0);
         cairo_paint_with_alpha(cr, p.opacity);
         return h * p.sy;
     }
@@ -62,23 +61,21 @@ public:
 
     // The engine's bounding box of an image placed by the game's rules, in canvas units, y up.
     Box box(const std::string& name, double x, double y, Placement p = {}) const {
-        std::unique_ptr<cairo_surface_t, SurfaceDeleter> image(
-            cairo_image_surface_create_from_png((images_ / name).c_str()));
-        const double w = cairo_image_surface_get_width(image.get()) * p.sx;
-        const double h = cairo_image_surface_get_height(image.get()) * p.sy;
+        cairo_surface_t* image = drawn(name);
+        const double w = cairo_image_surface_get_width(image) * p.sx;
+        const double h = cairo_image_surface_get_height(image) * p.sy;
         return {x - p.ax * w, y - p.ay * h, x + (1 - p.ax) * w, y + (1 - p.ay) * h};
     }
 
     // A white image painted in one colour, as the particle systems draw their textures.
     void tinted(const std::string& name, double x, double y, double size, const Colour& c) {
-        std::unique_ptr<cairo_surface_t, SurfaceDeleter> image(
-            cairo_image_surface_create_from_png((images_ / name).c_str()));
+        cairo_surface_t* image = drawn(name);
         cairo_t* cr = canvas_.cr();
         SavedState s(cr);
         cairo_translate(cr, x - size / 2, 1024 - y - size / 2);
-        cairo_scale(cr, size / cairo_image_surface_get_width(image.get()), size / cairo_image_surface_get_height(image.get()));
+        cairo_scale(cr, size / cairo_image_surface_get_width(image), size / cairo_image_surface_get_height(image));
         setColour(cr, c);
-        cairo_mask_surface(cr, image.get(), 0, 0);
+        cairo_mask_surface(cr, image, 0, 0);
     }
 
     // Review marks: the finger, and a rectangle of a hit rule drawn as written (a negative
@@ -125,7 +122,13 @@ public:
     Canvas take() { return std::move(canvas_); }
 
 private:
-    std::filesystem::path images_;
+    cairo_surface_t* drawn(const std::string& name) const {
+        const auto found = images_.find(name);
+        if (found == images_.end()) throw std::runtime_error("the at-work sheets use an image never drawn: " + name);
+        return found->second->surface();
+    }
+
+    const Images& images_;
     Canvas canvas_;
 };
 
@@ -210,7 +213,7 @@ void sprayJet(Screen& s, double x, double y) {
 }
 
 // One tool at a finger position that treats a trouble, the rule's rectangle drawn over it.
-Canvas phaseOneAtWork(const std::filesystem::path& images, const PatientLook& look, int tool, double fx, double fy,
+Canvas phaseOneAtWork(const Images& images, const PatientLook& look, int tool, double fx, double fy,
                       const PhaseOneState& state) {
     Screen s(images);
     phaseOneScene(s, look, state);
@@ -265,7 +268,7 @@ void drill(Screen& s, double fx, double fy) {
 // Phase two's tools at finger positions that treat their troubles, with the rules' rectangles.
 enum class PhaseTwoTool { Drill, Bandaid, Ice, Tweezers, Whitener };
 
-Canvas phaseTwoAtWork(const std::filesystem::path& images, const PatientLook& look, PhaseTwoTool tool, double fx,
+Canvas phaseTwoAtWork(const Images& images, const PatientLook& look, PhaseTwoTool tool, double fx,
                       double fy) {
     Screen s(images);
     phaseTwoScene(s, look);
@@ -394,7 +397,7 @@ void closeUpTool(Screen& s, CloseUpTool tool, double fx, double fy, bool joystic
     s.finger(fx, fy);
 }
 
-Canvas joystickAtWork(const std::filesystem::path& images, CloseUpTool tool, double fx, double fy, double zx, double zy) {
+Canvas joystickAtWork(const Images& images, CloseUpTool tool, double fx, double fy, double zx, double zy) {
     Screen s(images);
     joystickTargets(s);
     s.place("JoyStick_CLose_button-j-s-used.png", zx, zy, {0.5, 0.5, 1.27 * kMeanX, 1.27 * kMeanY});
@@ -405,7 +408,7 @@ Canvas joystickAtWork(const std::filesystem::path& images, CloseUpTool tool, dou
     return s.take();
 }
 
-Canvas openAtWork(const std::filesystem::path& images, CloseUpTool tool, double fx, double fy) {
+Canvas openAtWork(const Images& images, CloseUpTool tool, double fx, double fy) {
     Screen s(images);
     openTargets(s);
     closeUpTool(s, tool, fx, fy, false);
@@ -414,8 +417,10 @@ Canvas openAtWork(const std::filesystem::path& images, CloseUpTool tool, double 
 
 }  // namespace
 
-void buildAtWorkSheets(AssetWriter& out, const std::filesystem::path& outDir) {
-    const auto images = outDir / "images";
+void buildAtWorkSheets(AssetWriter& out) {
+    Images images;
+    for (const auto& [family, entries] : out.families())
+        for (const AssetWriter::SheetEntry& entry : entries) images.emplace(entry.label, &entry.canvas);
     const PatientLook& first = patientLooks()[0];
     const std::string brushed = "OpenMouth_part04-brush-teeth.png";
     out.sheetOnly("phase one at work", "spray fills the mouth", phaseOneAtWork(images, first, 1, 330, 300, {brushed, 0.8, 0.3}));

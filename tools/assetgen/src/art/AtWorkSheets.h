@@ -10,6 +10,6 @@ namespace assetgen {
 // from the written images at the positions, anchors and scales the game uses, with the finger and
 // the hit rule's rectangles marked, so art that misses its rule shows before the game runs. Whole
 // screens come from the game itself (scripts/screen-sheet).
-void buildAtWorkSheets(AssetWriter& out, const std::filesystem::path& outDir);
+void buildAtWorkSheets(AssetWriter& out);
 
 }  // namespace assetgen

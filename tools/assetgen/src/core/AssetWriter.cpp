@@ -1,5 +1,6 @@
 #include "AssetWriter.h"
 
+#include "CompactPng.h"
 #include "EdgeCheck.h"
 
 #include <fstream>
@@ -35,8 +36,13 @@ void AssetWriter::record(const std::string& name, const std::string& relativePat
 
 void AssetWriter::image(const std::string& family, const std::string& name, Canvas canvas, Edges edges) {
     if (edges == Edges::Clear && drawingTouchesBorder(canvas.surface())) cutImages_.push_back(name);
-    record(name, "images/" + name, canvas.pngBytes());
-    if (const auto page = pageOf_(family, name)) packer_.add(*page, name, canvas);
+    // A packed image is only in its page: a loose copy would be fetched and never drawn.
+    if (const auto page = pageOf_(family, name)) {
+        if (!packed_.insert(name).second || manifest_.count(name)) throw std::runtime_error("asset made twice: " + name);
+        packer_.add(*page, name, canvas);
+    } else {
+        record(name, "images/" + name, compactPngBytes(canvas));
+    }
     if (keepForSheets_) families_[family].push_back({name, std::move(canvas)});
 }
 
@@ -55,7 +61,7 @@ void AssetWriter::particle(const std::string& name, const std::string& plistText
 void AssetWriter::writeAtlas() {
     std::map<std::string, std::string> lines;
     for (const AtlasPacker::Page& page : packer_.pages()) {
-        record(page.name, "atlas/" + page.name, page.canvas.pngBytes());
+        record(page.name, "atlas/" + page.name, compactPngBytes(page.canvas));
         for (const AtlasPacker::Placement& at : page.images)
             lines[at.name] = at.name + "\t" + page.name + "\t" + std::to_string(at.x) + "\t" + std::to_string(at.y) + "\t" +
                              std::to_string(at.width) + "\t" + std::to_string(at.height) + "\n";

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,13 +32,13 @@ public:
     void sound(const std::string& name, const std::string& oggBytes);
     void particle(const std::string& name, const std::string& plistText);
 
-    bool hasName(const std::string& name) const { return manifest_.count(name) != 0; }
+    bool hasName(const std::string& name) const { return manifest_.count(name) != 0 || packed_.count(name) != 0; }
     // The images that should keep clear of their border but do not, in the order made.
     const std::vector<std::string>& cutImages() const { return cutImages_; }
 
     // Writes the atlas pages (atlas/NAME, listed in the manifest under NAME) and atlas.tsv:
-    // IMAGE<TAB>PAGE<TAB>X<TAB>Y<TAB>WIDTH<TAB>HEIGHT, sorted by image. Every packed image is still
-    // written as its own file too, for anything that reads it without the catalog.
+    // IMAGE<TAB>PAGE<TAB>X<TAB>Y<TAB>WIDTH<TAB>HEIGHT, sorted by image. A packed image has no file
+    // of its own and no manifest line: it is drawn from its page only.
     void writeAtlas();
     // Writes manifest.tsv: NAME<TAB>RELATIVE_PATH, sorted by name.
     void writeManifest() const;
@@ -55,6 +56,7 @@ private:
     bool keepForSheets_;
     PageOf pageOf_;
     std::map<std::string, std::string> manifest_;
+    std::set<std::string> packed_;
     std::map<std::string, std::vector<SheetEntry>> families_;
     std::vector<std::string> cutImages_;
     AtlasPacker packer_;
