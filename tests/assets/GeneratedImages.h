@@ -46,9 +46,11 @@ public:
     }
     std::vector<std::string> names() const {
         std::vector<std::string> out;
+        // A packed image has no file of its own: it is listed in the atlas only.
         for (const auto& [name, path] : files_) {
-            if (path.rfind("images/", 0) == 0 || packed_.count(name)) out.push_back(name);
+            if (path.rfind("images/", 0) == 0) out.push_back(name);
         }
+        for (const auto& [name, row] : packed_) out.push_back(name);
         return out;
     }
     Surface load(const std::string& name) const {

@@ -70,7 +70,7 @@ Rect drawnBox(const engine::MenuItem& item) {
     const Size size = item.contentSize();
     Rect share{0, 0, 1, 1};
     if (auto* image = dynamic_cast<const engine::MenuItemImage*>(&item); image && image->shownImage())
-        share = harness::opaqueShare(harness::Harness::defaultAssets() / "images" / image->shownImage()->textureName())
+        share = harness::opaqueShare(harness::Harness::defaultAssets(), image->shownImage()->textureName())
                     .value_or(share);
     const Rect local{share.minX() * size.width, share.minY() * size.height, share.size.width * size.width,
                      share.size.height * size.height};

@@ -1,5 +1,6 @@
 #include "RealPixels.h"
 
+#include <engine/AssetCatalog.h>
 #include <engine/sdl/SdlHandles.h>
 #include <engine/sdl/SdlRenderer.h>
 #include <engine/sdl/SdlTextureLoader.h>
@@ -41,17 +42,24 @@ std::optional<Pixel> pixelAt(const std::filesystem::path& png, int x, int y) {
     return Pixel{p[0], p[1], p[2], p[3]};
 }
 
-std::optional<engine::Rect> opaqueShare(const std::filesystem::path& png) {
+std::optional<engine::Rect> opaqueShare(const std::filesystem::path& assets, const std::string& image) {
     // Below this the edge of a soft shadow: nothing a child sees as the button.
     constexpr Uint8 kFaint = 32;
-    engine::sdl::SurfacePtr loaded(IMG_Load(png.c_str()));
+    const engine::AssetCatalog catalog(assets);
+    const auto region = catalog.region(image);
+    const auto file = catalog.resolve(region ? region->page : image);
+    if (!file) return std::nullopt;
+    engine::sdl::SurfacePtr loaded(IMG_Load(file->c_str()));
     if (!loaded) return std::nullopt;
     engine::sdl::SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) return std::nullopt;
-    int left = rgba->w, right = -1, top = rgba->h, bottom = -1;
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x) {
+    const int x0 = region ? region->x : 0, y0 = region ? region->y : 0;
+    const int w = region ? region->width : rgba->w, h = region ? region->height : rgba->h;
+    if (x0 < 0 || y0 < 0 || w <= 0 || h <= 0 || x0 + w > rgba->w || y0 + h > rgba->h) return std::nullopt;
+    int left = w, right = -1, top = h, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + (y0 + y) * rgba->pitch + x0 * 4;
+        for (int x = 0; x < w; ++x) {
             if (row[x * 4 + 3] <= kFaint) continue;
             left = std::min(left, x);
             right = std::max(right, x);
@@ -60,9 +68,9 @@ std::optional<engine::Rect> opaqueShare(const std::filesystem::path& png) {
         }
     }
     if (right < 0) return std::nullopt;
-    const auto w = static_cast<float>(rgba->w), h = static_cast<float>(rgba->h);
-    return engine::Rect{static_cast<float>(left) / w, static_cast<float>(rgba->h - 1 - bottom) / h,
-                        static_cast<float>(right + 1 - left) / w, static_cast<float>(bottom + 1 - top) / h};
+    const auto fw = static_cast<float>(w), fh = static_cast<float>(h);
+    return engine::Rect{static_cast<float>(left) / fw, static_cast<float>(h - 1 - bottom) / fh,
+                        static_cast<float>(right + 1 - left) / fw, static_cast<float>(bottom + 1 - top) / fh};
 }
 
 } // namespace harness

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace harness {
 
@@ -19,9 +20,10 @@ struct Pixel {
 };
 // The pixel of a PNG file at (x, y), counted from the top-left; nullopt when unreadable.
 std::optional<Pixel> pixelAt(const std::filesystem::path& png, int x, int y);
-// The smallest rectangle holding every pixel of a PNG file more than faintly opaque, as shares
+// The smallest rectangle holding every pixel of an image more than faintly opaque, as shares
 // of its width and height counted from the bottom-left (as node content is); nullopt when
-// unreadable or wholly transparent.
-std::optional<engine::Rect> opaqueShare(const std::filesystem::path& png);
+// unreadable or wholly transparent. The image is found as the game finds it in the assets
+// folder: its rectangle on an atlas page, else its own file.
+std::optional<engine::Rect> opaqueShare(const std::filesystem::path& assets, const std::string& image);
 
 } // namespace harness
