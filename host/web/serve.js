@@ -1,7 +1,8 @@
 // Serves a folder of static files on the loopback address: node serve.js DIR [PORT]. Port 0
 // (the default) takes a free one; the address is printed as "serving http://127.0.0.1:PORT/".
 // A file's precompressed copy beside it ("NAME.br", "NAME.gz") is sent instead to a browser
-// that accepts its encoding.
+// that accepts its encoding. Every answer is revalidated (an ETag per file sent), so the
+// service worker's copy of a first visit costs no second download.
 "use strict";
 const http = require("http");
 const fs = require("fs");
@@ -44,17 +45,29 @@ function serve(folder, port = 0) {
       "Cache-Control": "no-cache",
       Vary: "Accept-Encoding",
     };
-    const send = (name, encoding) => fs.readFile(name, (error, bytes) => {
-      if (error && encoding) {
+    const send = (name, encoding) => fs.stat(name, (missing, stat) => {
+      if ((missing || !stat.isFile()) && encoding) {
         send(file, null);
         return;
       }
-      if (error) {
+      if (missing || !stat.isFile()) {
         response.writeHead(404).end();
         return;
       }
-      response.writeHead(200, encoding ? { ...headers, "Content-Encoding": encoding } : headers);
-      response.end(request.method === "HEAD" ? undefined : bytes);
+      const tag = `"${stat.size.toString(36)}-${Math.round(stat.mtimeMs).toString(36)}${encoding ? `-${encoding}` : ""}"`;
+      const sent = { ...headers, ETag: tag, ...(encoding ? { "Content-Encoding": encoding } : {}) };
+      if (request.headers["if-none-match"] === tag) {
+        response.writeHead(304, sent).end();
+        return;
+      }
+      fs.readFile(name, (error, bytes) => {
+        if (error) {
+          response.writeHead(500).end();
+          return;
+        }
+        response.writeHead(200, sent);
+        response.end(request.method === "HEAD" ? undefined : bytes);
+      });
     });
     const encoding = accepted(request);
     if (encoding) send(file + encoding[1], encoding[0]);

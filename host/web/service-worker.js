@@ -8,9 +8,10 @@ const files = ["@FILES@"];
 const cacheName = `pellwick-${version}`;
 
 self.addEventListener("install", (event) => {
-  // Fresh from the network, never from the browser's HTTP cache, which may hold the old build.
+  // Checked with the server, never taken unasked from the browser's HTTP cache, which may hold
+  // the old build: what the page has just loaded comes back as "not modified", at no cost.
   event.waitUntil(caches.open(cacheName).then((cache) =>
-    cache.addAll(files.map((name) => new Request(name, { cache: "reload" })))));
+    cache.addAll(files.map((name) => new Request(name, { cache: "no-cache" })))));
 });
 
 self.addEventListener("activate", (event) => {

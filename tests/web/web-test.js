@@ -378,12 +378,29 @@ async function checkNoIndexedDb(browser, url) {
   await context.close();
 }
 
+// A load that fails (the assets never come) offers to try again rather than a full bar.
+async function checkFailedLoad(browser, url) {
+  const context = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
+  const page = await context.newPage();
+  await page.route("**/index.data", (route) => route.abort());
+  await page.goto(url);
+  const retry = await page.waitForSelector("#loading.failed .retry", { state: "visible", timeout: 15000 }).then(() => true, () => false);
+  check("a load that fails shows a button to try again", retry);
+  await context.close();
+}
+
 // The first visit keeps the site: it installs as an app (Chromium finds no installability
-// error; a browser profile of its own, as none is found in an incognito one), its code came
-// compressed, and a reload with no network plays again.
-async function checkInstalledAndOffline(url) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "pellwick-profile-"));
-  const context = await chromium.launchPersistentContext(profile, { ...kBrowserOptions,
+// error; a browser profile of its own, as none is found in an incognito one), its files came
+// compressed and the service worker's copy of them cost no second download, a reload with no
+// network plays again, and a new build served later replaces the kept one whole. The site is
+// served from a copy, which stands in for the new build.
+async function checkInstalledAndOffline() {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), "pellwick-offline-"));
+  const site = path.join(work, "site");
+  fs.cpSync(siteDir, site, { recursive: true });
+  const server = await serve(site);
+  const url = `http://127.0.0.1:${server.address().port}/?lang=en`;
+  const context = await chromium.launchPersistentContext(path.join(work, "profile"), { ...kBrowserOptions,
     viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
   const visit = new Visit(context, kPhone, url);
   const encodings = {};
@@ -394,24 +411,67 @@ async function checkInstalledAndOffline(url) {
     sizes.push(response.request().sizes().then((s) => s.responseBodySize + s.responseHeadersSize).catch(() => 0));
     response.allHeaders().then((headers) => { encodings[name] = headers["content-encoding"] || "identity"; });
   });
-  await visit.open();
-  const transferred = (await Promise.all(sizes)).reduce((sum, n) => sum + n, 0);
-  console.log(`first visit: ${(transferred / 1048576).toFixed(2)} MB transferred up to the first frame`);
-  await visit.page.waitForFunction(() => navigator.serviceWorker.controller || navigator.serviceWorker.ready.then(() => true), null, { timeout: 30000 });
-  await visit.evaluate(() => navigator.serviceWorker.ready);
-  const { installabilityErrors } = await visit.cdp.send("Page.getInstallabilityErrors");
-  const icon = await visit.evaluate(async () => (await fetch(document.querySelector("link[rel=icon]").href)).ok);
-  check("Chromium finds no installability error, and the favicon is there",
-    installabilityErrors.length === 0 && icon, JSON.stringify(installabilityErrors));
-  check("the code and the assets come compressed", ["index.wasm", "index.js", "index.html"].every((f) => encodings[f] === "br"),
-    JSON.stringify(encodings));
-  await context.setOffline(true);
-  await visit.reload();
-  await visit.play(parseRoute("tap 398 157\nwait 1.2\ntap 406 385\nwait 1.2\ntap 300 600\nwait 1.5"), "offline");
-  check("offline, a reload plays again into phase one", (await visit.screens()).includes("Pellwick_Playarea1"),
-    (await visit.screens()).join(" > "));
-  await context.close();
-  fs.rmSync(profile, { recursive: true, force: true });
+  const cacheNames = () => visit.evaluate(() => caches.keys());
+  try {
+    await visit.open();
+    await visit.evaluate(() => navigator.serviceWorker.ready);
+    const transferred = (await Promise.all(sizes)).reduce((sum, n) => sum + n, 0);
+    const served = fs.readdirSync(site).filter((name) => !/\.(br|gz)$/.test(name))
+      .map((name) => fs.statSync(path.join(site, fs.existsSync(path.join(site, `${name}.br`)) ? `${name}.br` : name)).size)
+      .reduce((sum, n) => sum + n, 0);
+    check("the first visit fetches the site once, the service worker's copy included", transferred < 1.1 * served,
+      `${(transferred / 1048576).toFixed(2)} MB transferred, the site is ${(served / 1048576).toFixed(2)} MB compressed`);
+    const { installabilityErrors } = await visit.cdp.send("Page.getInstallabilityErrors");
+    const icon = await visit.evaluate(async () => (await fetch(document.querySelector("link[rel=icon]").href)).ok);
+    check("Chromium finds no installability error, and the favicon is there",
+      installabilityErrors.length === 0 && icon, JSON.stringify(installabilityErrors));
+    check("the code and the assets come compressed", ["index.wasm", "index.js", "index.html"].every((f) => encodings[f] === "br"),
+      JSON.stringify(encodings));
+
+    await context.setOffline(true);
+    await visit.reload();
+    await visit.play(parseRoute("tap 398 157\nwait 1.2\ntap 406 385\nwait 1.2\ntap 300 600\nwait 1.5"), "offline");
+    check("offline, a reload plays again into phase one", (await visit.screens()).includes("Pellwick_Playarea1"),
+      (await visit.screens()).join(" > "));
+    await context.setOffline(false);
+
+    // A new build: it is fetched beside the kept one while the page plays on, and takes over
+    // once the page is closed, the old copy dropped.
+    const before = await cacheNames();
+    const worker = path.join(site, "service-worker.js");
+    fs.writeFileSync(worker, fs.readFileSync(worker, "utf8").replace(/const version = "([0-9a-f]+)"/, 'const version = "$1next"'));
+    fs.rmSync(`${worker}.br`, { force: true });
+    fs.rmSync(`${worker}.gz`, { force: true });
+    await visit.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+    await visit.page.waitForFunction(async () => (await caches.keys()).length === 2 &&
+      !!(await navigator.serviceWorker.getRegistration()).waiting, null, { timeout: 30000, polling: 250 });
+    await visit.page.close();
+    await visit.open();
+    await visit.page.waitForFunction(async () => (await caches.keys()).length === 1, null, { timeout: 10000, polling: 250 });
+    const after = await cacheNames();
+    check("a new build served later replaces the kept one whole", before.length === 1 && after.length === 1 &&
+      after[0] === `${before[0]}next`, `${before.join(", ")} > ${after.join(", ")}`);
+  } finally {
+    await context.close();
+    server.close();
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+}
+
+// A phone held sideways is asked to turn, and the game draws nothing behind the cover; a
+// tablet held sideways is tall enough to play and is not covered.
+async function checkTurnCover(visit) {
+  const turned = async (viewport) => {
+    await visit.page.setViewportSize(viewport);
+    await visit.page.waitForTimeout(300);
+    return { cover: await visit.evaluate(() => getComputedStyle(document.getElementById("turn")).display !== "none"),
+      draws: await visit.drawsDuring(300) };
+  };
+  const phone = await turned({ width: kPhone.height, height: kPhone.width });
+  const tablet = await turned({ width: kTablet.height, height: kTablet.width });
+  await turned(size(kPhone));
+  check("a phone held sideways is asked to turn and nothing is drawn behind; a tablet held sideways plays",
+    phone.cover && phone.draws === 0 && !tablet.cover && tablet.draws > 0, JSON.stringify({ phone, tablet }));
 }
 
 function languageSentAtLaunch(visit) {
@@ -537,6 +597,7 @@ async function main() {
     await checkShare(phone);
     console.log(`phone: share behind the parents' gate in ${((Date.now() - timer) / 1000).toFixed(1)} s`);
     timer = Date.now();
+    await checkTurnCover(phone);
     await checkPickSurvivesReload(phone);
     await checkSpoiledRecord(phone);
     console.log(`phone: reloads after a pick and a spoiled record in ${((Date.now() - timer) / 1000).toFixed(1)} s`);
@@ -545,7 +606,8 @@ async function main() {
     timer = Date.now();
     await checkBackButton(browser, url);
     await checkNoIndexedDb(browser, url);
-    await checkInstalledAndOffline(url);
+    await checkFailedLoad(browser, url);
+    await checkInstalledAndOffline();
     console.log(`back button, no IndexedDB, installed and offline in ${((Date.now() - timer) / 1000).toFixed(1)} s`);
 
     // A tablet: the same route, for its screenshot and canvas.
