@@ -378,6 +378,41 @@ async function checkNoIndexedDb(browser, url) {
   await context.close();
 }
 
+// A drag that goes on while the page is resized (a phone's address bar coming and going) stays
+// under the finger: the home screen logs each move's point in design points.
+async function checkDragAcrossResize(browser, url) {
+  const context = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
+  const visit = new Visit(context, kPhone, url);
+  await visit.open();
+  await visit.play(parseRoute("tap 398 157\nwait 1.5"), "resize");
+  const move = async (type, x, y) => {
+    const point = canvasToPage(visit.viewport, x, y);
+    await visit.cdp.send("Input.dispatchTouchEvent", { type, touchPoints: [{ x: point.x, y: point.y, id: 30 }] });
+    await visit.page.waitForTimeout(100);
+    const line = await visit.evaluate(() => Pellwick.logLines.filter((l) => l.startsWith("POSX*")).at(-1) || "");
+    const [, px, py] = /POSX\*([-\d.]+),POSY\*([-\d.]+)/.exec(line) || [];
+    return Math.hypot(Number(px) - (x * 320) / 768, Number(py) - (y * 480) / 1024);
+  };
+  await move("touchStart", 200, 500);
+  const before = await move("touchMove", 240, 540);
+  visit.viewport = { width: kPhone.width, height: kPhone.height - 84 };
+  await visit.page.setViewportSize(visit.viewport);
+  await visit.page.waitForTimeout(300);
+  const after = await move("touchMove", 280, 580);
+  await visit.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  check("a drag across a page resize stays under the finger", before < 1 && after < 1,
+    `${before.toFixed(2)} and ${after.toFixed(2)} points off`);
+  await context.close();
+}
+
+// Polls `test` (an async function) until it holds or `ms` have passed; whether it held.
+async function until(test, ms) {
+  for (const end = Date.now() + ms; Date.now() < end; await new Promise((resolve) => setTimeout(resolve, 250))) {
+    if (await test()) return true;
+  }
+  return false;
+}
+
 // A load that fails (the assets never come) offers to try again rather than a full bar.
 async function checkFailedLoad(browser, url) {
   const context = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
@@ -415,6 +450,7 @@ async function checkInstalledAndOffline() {
   try {
     await visit.open();
     await visit.evaluate(() => navigator.serviceWorker.ready);
+    const before = await cacheNames();
     const transferred = (await Promise.all(sizes)).reduce((sum, n) => sum + n, 0);
     const served = fs.readdirSync(site).filter((name) => !/\.(br|gz)$/.test(name))
       .map((name) => fs.statSync(path.join(site, fs.existsSync(path.join(site, `${name}.br`)) ? `${name}.br` : name)).size)
@@ -437,19 +473,19 @@ async function checkInstalledAndOffline() {
 
     // A new build: it is fetched beside the kept one while the page plays on, and takes over
     // once the page is closed, the old copy dropped.
-    const before = await cacheNames();
     const worker = path.join(site, "service-worker.js");
     fs.writeFileSync(worker, fs.readFileSync(worker, "utf8").replace(/const version = "([0-9a-f]+)"/, 'const version = "$1next"'));
     fs.rmSync(`${worker}.br`, { force: true });
     fs.rmSync(`${worker}.gz`, { force: true });
     await visit.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
-    await visit.page.waitForFunction(async () => (await caches.keys()).length === 2 &&
-      !!(await navigator.serviceWorker.getRegistration()).waiting, null, { timeout: 30000, polling: 250 });
+    const waiting = await until(() => visit.evaluate(async () => (await caches.keys()).length === 2 &&
+      !!(await navigator.serviceWorker.getRegistration()).waiting), 30000);
     await visit.page.close();
+    await new Promise((resolve) => setTimeout(resolve, 1500));
     await visit.open();
-    await visit.page.waitForFunction(async () => (await caches.keys()).length === 1, null, { timeout: 10000, polling: 250 });
+    await until(async () => (await cacheNames()).length === 1, 10000);
     const after = await cacheNames();
-    check("a new build served later replaces the kept one whole", before.length === 1 && after.length === 1 &&
+    check("a new build served later replaces the kept one whole", waiting && before.length === 1 && after.length === 1 &&
       after[0] === `${before[0]}next`, `${before.join(", ")} > ${after.join(", ")}`);
   } finally {
     await context.close();
@@ -603,12 +639,13 @@ async function main() {
     console.log(`phone: reloads after a pick and a spoiled record in ${((Date.now() - timer) / 1000).toFixed(1)} s`);
     await phoneContext.close();
 
-    timer = Date.now();
-    await checkBackButton(browser, url);
-    await checkNoIndexedDb(browser, url);
-    await checkFailedLoad(browser, url);
-    await checkInstalledAndOffline();
-    console.log(`back button, no IndexedDB, installed and offline in ${((Date.now() - timer) / 1000).toFixed(1)} s`);
+    for (const [name, run] of [["back button", () => checkBackButton(browser, url)],
+      ["no IndexedDB", () => checkNoIndexedDb(browser, url)], ["drag across a resize", () => checkDragAcrossResize(browser, url)], ["failed load", () => checkFailedLoad(browser, url)],
+      ["installed, offline and updated", checkInstalledAndOffline]]) {
+      timer = Date.now();
+      await run();
+      console.log(`${name}: ${((Date.now() - timer) / 1000).toFixed(1)} s`);
+    }
 
     // A tablet: the same route, for its screenshot and canvas.
     timer = Date.now();
