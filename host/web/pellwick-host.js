@@ -133,10 +133,11 @@
   window.addEventListener("pageshow", (event) => { if (event.persisted) lifecycle(document.hidden); });
 
   // No frame runs while the page covers the game.
+  let resting = false;
   function rest() {
     if (Pellwick.firstFrameMs === null) return;
-    const covered = document.hidden || gate.classList.contains("open") || getComputedStyle(turn).display !== "none";
-    Module.ccall("pellwick_rest", null, ["number"], [covered ? 1 : 0]);
+    resting = document.hidden || gate.classList.contains("open") || getComputedStyle(turn).display !== "none";
+    Module.ccall("pellwick_rest", null, ["number"], [resting ? 1 : 0]);
   }
   window.addEventListener("resize", rest);
 
@@ -159,8 +160,9 @@
     }
     if (!back.guarded) return;
     back.guarded = false;
-    if (gate.classList.contains("open")) {
-      closeGate();
+    // The gate closes; behind the turn-your-phone cover the game is not there to answer.
+    if (gate.classList.contains("open") || resting) {
+      if (gate.classList.contains("open")) closeGate();
       guardBack();
       return;
     }
