@@ -79,6 +79,26 @@ void WebApp::frame() {
         drewFirstFrame_ = true;
         EM_ASM({ Pellwick.firstFrame(); });
     }
+    if (backAsked_) {
+        backAsked_ = false;
+        EM_ASM({ Pellwick.backAnswered(); });
+    }
+}
+
+void WebApp::back() {
+    engine_->director().queueBackKey();
+    backAsked_ = true;
+}
+
+void WebApp::rest(bool resting) {
+    if (resting == resting_) return;
+    resting_ = resting;
+    if (resting) {
+        emscripten_pause_main_loop();
+    } else {
+        last_ = emscripten_get_now();
+        emscripten_resume_main_loop();
+    }
 }
 
 void WebApp::message(const std::string& json) {

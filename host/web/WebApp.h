@@ -34,6 +34,12 @@ public:
     // The tab was hidden or shown: the game goes to the background or comes back at once, as
     // no frame runs while a tab is hidden.
     void lifecycle(bool hidden);
+    // The browser's back button: the game's back key. After the frame that answers it the page
+    // hears whether the game left (Pellwick.backAnswered).
+    void back();
+    // While the page covers the game (the parents' gate, the turn-your-phone cover, a hidden
+    // tab) no frame runs; the game's time resumes where it stopped.
+    void rest(bool resting);
 
 private:
     engine::Platform makePlatform();
@@ -45,4 +51,6 @@ private:
     std::unique_ptr<engine::sdl::SdlInput> input_;
     double last_ = 0;
     bool drewFirstFrame_ = false;
+    bool backAsked_ = false;
+    bool resting_ = false;
 };

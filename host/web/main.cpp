@@ -41,6 +41,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pellwick_lifecycle(int hidden) {
     if (started) theApp().lifecycle(hidden != 0);
 }
 
+extern "C" EMSCRIPTEN_KEEPALIVE void pellwick_back() {
+    if (started) theApp().back();
+}
+
+// The page covers the game (1) or shows it again (0).
+extern "C" EMSCRIPTEN_KEEPALIVE void pellwick_rest(int resting) {
+    if (started) theApp().rest(resting != 0);
+}
+
 int main() {
     // The kept store is read back before the launch handler runs.
     engine::web::mountKeptFolder(WebApp::kDataFolder, launch, nullptr);

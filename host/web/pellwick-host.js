@@ -16,6 +16,7 @@
   const loading = document.getElementById("loading");
   const bar = document.querySelector("#bar div");
   const gate = document.getElementById("gate");
+  const turn = document.getElementById("turn");
 
   // The methods a phone's host has, by class, name and signature; anything else is not found.
   const methods = new Map([
@@ -23,8 +24,9 @@
     [`${Activity}.hideMore${Instance}`, () => {}],
     [`${Activity}.mainScreenTrue${Instance}`, () => {}],
     [`${Activity}.mainScreenFalse${Instance}`, () => {}],
-    // On a phone this opens the maker's page or leaves the app; a page can do neither for a child.
-    [`${Activity}.getInstance${Instance}`, () => {}],
+    // On a phone this opens the maker's page or leaves the app: a page leaves only when the
+    // browser's back button asked (the splash and home screens' back key).
+    [`${Activity}.getInstance${Instance}`, () => { if (back.asked) back.leaving = true; }],
     [`${Activity}.call_multilang(Ljava/lang/String;)V`, () => {}],
     [`${Jni}.SaveImageAndroidJNI(Ljava/lang/String;)V`, (args) => openGate(args[0])],
     [`${EngineActivity}.showInterstitialAd()V`, () => {}],
@@ -70,11 +72,22 @@
     firstFrame() {
       Pellwick.firstFrameMs = performance.now();
       loading.style.display = "none";
+      rest();
     },
 
+    // Before the first frame nothing plays: the cover offers to load the page again.
     failed(reason) {
-      console.error(reason);
-      loading.classList.add("failed");
+      Pellwick.log(`load: ${reason}`);
+      if (Pellwick.firstFrameMs === null) loading.classList.add("failed");
+    },
+
+    // After the frame that took the back button's key: a game that left (the splash and home
+    // screens) lets the page go back; any other screen answered it, and the page stays.
+    backAnswered() {
+      if (!back.asked) return;
+      back.asked = false;
+      if (back.leaving) history.back();
+      else guardBack();
     },
 
     // A host message, as the phone host sends it: {"calling_method_name": ..., "calling_method_params": ...}.
@@ -109,8 +122,53 @@
   }
   canvas.addEventListener("webglcontextlost", (event) => event.preventDefault());
 
-  document.addEventListener("visibilitychange", () => {
-    if (Module.calledRun) Module.ccall("pellwick_lifecycle", null, ["number"], [document.hidden ? 1 : 0]);
+  // A page hidden or put away may never come back: the game goes to the background, which
+  // writes what it holds to the store at once.
+  const lifecycle = (hidden) => {
+    if (Module.calledRun) Module.ccall("pellwick_lifecycle", null, ["number"], [hidden ? 1 : 0]);
+    rest();
+  };
+  document.addEventListener("visibilitychange", () => lifecycle(document.hidden));
+  window.addEventListener("pagehide", () => lifecycle(true));
+  window.addEventListener("pageshow", (event) => { if (event.persisted) lifecycle(document.hidden); });
+
+  // No frame runs while the page covers the game.
+  let resting = false;
+  function rest() {
+    if (Pellwick.firstFrameMs === null) return;
+    resting = document.hidden || gate.classList.contains("open") || getComputedStyle(turn).display !== "none";
+    Module.ccall("pellwick_rest", null, ["number"], [resting ? 1 : 0]);
+  }
+  window.addEventListener("resize", rest);
+
+  // The phone's back button is the game's back key: the page keeps one history entry of its
+  // own above the one it was opened at, and takes it again whenever the game stays. It is
+  // taken at a touch, as browsers skip entries a page adds without one.
+  const back = { guarded: false, asked: false, leaving: false };
+  function guardBack() {
+    if (back.guarded) return;
+    history.pushState({ pellwick: "back" }, "");
+    back.guarded = true;
+  }
+  for (const type of ["touchend", "mouseup", "keyup"]) {
+    document.addEventListener(type, () => { if (Pellwick.firstFrameMs !== null && !back.asked) guardBack(); }, { capture: true, passive: true });
+  }
+  window.addEventListener("popstate", (event) => {
+    if (event.state && event.state.pellwick === "back") {
+      back.guarded = true;
+      return;
+    }
+    if (!back.guarded) return;
+    back.guarded = false;
+    // The gate closes; behind the turn-your-phone cover the game is not there to answer.
+    if (gate.classList.contains("open") || resting) {
+      if (gate.classList.contains("open")) closeGate();
+      guardBack();
+      return;
+    }
+    back.asked = true;
+    back.leaving = false;
+    Module.ccall("pellwick_back", null, [], []);
   });
 
   // The parents' gate before a share: two fingers held on the circle for three seconds (a
@@ -135,11 +193,13 @@
     gate.classList.remove("unlocked");
     gate.classList.add("open");
     resetHold();
+    rest();
   }
 
   function closeGate() {
     gate.classList.remove("open", "unlocked");
     resetHold();
+    rest();
     const image = gate.querySelector("img.picture");
     if (image.src) URL.revokeObjectURL(image.src);
     image.removeAttribute("src");
@@ -172,10 +232,19 @@
     }
   }
 
-  hold.addEventListener("touchstart", (event) => { event.preventDefault(); holding(event.touches.length === 2); });
-  hold.addEventListener("touchmove", (event) => { event.preventDefault(); holding(event.touches.length === 2); });
-  hold.addEventListener("touchend", (event) => holding(event.touches.length === 2));
-  hold.addEventListener("touchcancel", () => holding(false));
+  // Exactly two fingers, both on the circle: a finger elsewhere on the screen (a child's other
+  // hand) does not count.
+  function onCircle(touch) {
+    const box = hold.getBoundingClientRect();
+    const radius = box.width / 2;
+    return Math.hypot(touch.clientX - (box.left + radius), touch.clientY - (box.top + box.height / 2)) <= radius;
+  }
+  const twoOnCircle = (event) => event.touches.length === 2 && [...event.touches].every(onCircle);
+  hold.addEventListener("touchstart", (event) => event.preventDefault());
+  for (const type of ["touchstart", "touchmove", "touchend"]) {
+    gate.addEventListener(type, (event) => holding(twoOnCircle(event)));
+  }
+  gate.addEventListener("touchcancel", () => holding(false));
   hold.addEventListener("mousedown", () => holding(true));
   hold.addEventListener("mouseup", () => holding(false));
   hold.addEventListener("mouseleave", () => holding(false));
@@ -201,11 +270,23 @@
     }
   });
 
+  // After the first visit the site is kept for play without a network.
+  if ("serviceWorker" in navigator) {
+    window.addEventListener("load", () => {
+      navigator.serviceWorker.register("service-worker.js").catch((error) => Pellwick.log(`offline: not kept (${error})`));
+    });
+  }
+
+  loading.querySelector(".retry").addEventListener("click", () => location.reload());
+  window.addEventListener("error", (event) => Pellwick.failed(event.message));
+  window.addEventListener("unhandledrejection", (event) => Pellwick.failed(String(event.reason)));
+
   window.Module = {
     canvas,
     print: (text) => Pellwick.log(text),
     printErr: (text) => Pellwick.log(text),
     setStatus,
     monitorRunDependencies: (left) => { if (left === 0) bar.style.width = "100%"; },
+    onAbort: (what) => Pellwick.failed(`the game stopped (${what})`),
   };
 })();

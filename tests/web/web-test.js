@@ -86,6 +86,25 @@ function listenToAudio() {
   });
 }
 
+// Counts the canvas's draw calls: none while the page covers the game.
+function countDraws() {
+  window.__draws = 0;
+  for (const type of [WebGLRenderingContext, window.WebGL2RenderingContext].filter(Boolean)) {
+    for (const name of ["drawArrays", "drawElements"]) {
+      const draw = type.prototype[name];
+      type.prototype[name] = function (...args) {
+        window.__draws++;
+        return draw.apply(this, args);
+      };
+    }
+  }
+}
+
+// A browser without IndexedDB (some private windows, some embedded browsers).
+function withoutIndexedDb() {
+  Object.defineProperty(window, "indexedDB", { configurable: true, get: () => undefined });
+}
+
 class Visit {
   constructor(context, viewport, url) {
     this.context = context;
@@ -95,7 +114,11 @@ class Visit {
 
   async open() {
     this.page = await this.context.newPage();
-    this.page.on("pageerror", (error) => console.log(`page error: ${error.message}`));
+    this.errors = [];
+    this.page.on("pageerror", (error) => {
+      this.errors.push(error.message);
+      console.log(`page error: ${error.message}`);
+    });
     this.cdp = await this.context.newCDPSession(this.page);
     await this.cdp.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
     await this.load(() => this.page.goto(this.url));
@@ -151,14 +174,30 @@ class Visit {
   storeFiles() {
     return this.evaluate(() => {
       const read = (name) => new TextDecoder().decode(Module.FS.readFile(`/pellwick/${name}`));
-      const names = Module.FS.readdir("/pellwick").filter((name) => name !== "." && name !== "..");
+      const names = Module.FS.readdir("/pellwick")
+        .filter((name) => name !== "." && name !== ".." && Module.FS.isFile(Module.FS.stat(`/pellwick/${name}`).mode));
       return Object.fromEntries(names.map((name) => [name, read(name)]));
     });
   }
 
-  // Waits until the kept folder's copy to IndexedDB has finished.
+  // Waits until every write handed to IndexedDB has finished.
   async settleStore() {
-    await this.page.waitForFunction(() => Module.keptFolder && !Module.keptFolder.running, null, { timeout: 10000 });
+    await this.page.waitForFunction(() => Module.keptFolder && Module.keptFolder.pending === 0, null, { timeout: 10000 });
+  }
+
+  draws() {
+    return this.evaluate(() => window.__draws);
+  }
+
+  // Draw calls over a while.
+  async drawsDuring(ms) {
+    const before = await this.draws();
+    await this.page.waitForTimeout(ms);
+    return (await this.draws()) - before;
+  }
+
+  screens() {
+    return this.evaluate(() => Pellwick.screens);
   }
 }
 
@@ -221,11 +260,12 @@ async function pinchAndDrag(visit) {
   await visit.page.waitForTimeout(300);
 }
 
-// Holds `fingers` touches on the middle of an element for `seconds`.
-async function hold(visit, selector, fingers, seconds) {
+// Holds `fingers` touches for `seconds` on the middle of an element, each `offset` CSS pixels to
+// the right of the one before.
+async function hold(visit, selector, fingers, seconds, offset = 30) {
   const box = await visit.page.locator(selector).boundingBox();
   const centre = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
-  const touchPoints = [...Array(fingers).keys()].map((i) => ({ x: centre.x + 30 * i - 15, y: centre.y, id: 10 + i }));
+  const touchPoints = [...Array(fingers).keys()].map((i) => ({ x: centre.x + offset * i - 15, y: centre.y, id: 10 + i }));
   await visit.cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints });
   await visit.page.waitForTimeout(seconds * 1000);
   await visit.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
@@ -240,17 +280,239 @@ async function checkShare(visit) {
   check("share opens the parents' gate with the picture", (await gateOpen()).includes("open") &&
     (await visit.evaluate(() => Pellwick.hostCalls.some((c) => c.method === "SaveImageAndroidJNI" && c.found))));
   await visit.page.screenshot({ path: path.join(outDir, "phone-parents-gate.png") });
+  const drawsBehindGate = await visit.drawsDuring(500);
   await hold(visit, "#gate .hold", 1, 3.5);
   const afterOneFinger = await gateOpen();
+  await hold(visit, "#gate .hold", 2, 3.5, 150);
+  const afterOneOnOneOff = await gateOpen();
   await hold(visit, "#gate .hold", 2, 3.5);
   const afterTwoFingers = await gateOpen();
-  check("one finger does not pass the gate, two held for three seconds do",
-    !afterOneFinger.includes("unlocked") && afterTwoFingers.includes("unlocked"), `${afterOneFinger} / ${afterTwoFingers}`);
+  check("one finger, or one on the circle and one beside it, do not pass the gate; two on it for three seconds do",
+    !afterOneFinger.includes("unlocked") && !afterOneOnOneOff.includes("unlocked") && afterTwoFingers.includes("unlocked"),
+    `${afterOneFinger} / ${afterOneOnOneOff} / ${afterTwoFingers}`);
+  check("nothing is drawn behind the gate", drawsBehindGate === 0, `${drawsBehindGate} draw calls`);
   const [download] = await Promise.all([visit.page.waitForEvent("download", { timeout: 10000 }), visit.page.click("#gate .send")]);
   await visit.page.waitForFunction(() => Pellwick.logLines.includes("Sharing Done"), null, { timeout: 5000 }).catch(() => {});
   const done = await visit.evaluate(() => Pellwick.logLines.includes("Sharing Done"));
   check("the picture is offered and the game hears that sharing is done",
     download.suggestedFilename() === "Pellwick.png" && done && !(await gateOpen()).includes("open"));
+  check("the game draws again once the gate is closed", (await visit.drawsDuring(300)) > 0);
+}
+
+// A reload at once after the language is picked (the new home screen is up, nothing waited
+// for) keeps it, time after time; the store is emptied between the tries.
+async function checkPickSurvivesReload(visit) {
+  const pick = parseRoute("tap 398 157\nwait 1.2\ntap 654 492\nwait 0.8\ntap 580 740");
+  const kept = [];
+  for (let attempt = 0; attempt < 3; attempt++) {
+    await visit.evaluate(() => {
+      Module.FS.writeFile("/pellwick/userdefaults.json", "{}");
+      Module.keptFolder.keep();
+    });
+    await visit.settleStore();
+    await visit.reload();
+    const homes = (await visit.screens()).filter((s) => s === "Pellwick_HelloWorld").length;
+    await visit.play(pick, "pick");
+    await visit.page.waitForFunction((before) => Pellwick.screens.filter((s) => s === "Pellwick_HelloWorld").length > before,
+      homes, { timeout: 5000 });
+    await visit.reload();
+    kept.push(await languageSentAtLaunch(visit));
+  }
+  check("a reload right after the language is picked keeps it", kept.every((id) => id === "2"), kept.join(", "));
+}
+
+// A record in the store's place that is not a file (here one marked as a folder) is moved
+// aside, and what the game writes afterwards is kept.
+async function checkSpoiledRecord(visit) {
+  await visit.settleStore();
+  await visit.evaluate(() => new Promise((resolve, reject) => {
+    const request = indexedDB.open("/pellwick");
+    request.onsuccess = () => {
+      const transaction = request.result.transaction(["FILE_DATA"], "readwrite");
+      transaction.objectStore("FILE_DATA").put({ timestamp: new Date(), mode: 16877 }, "/pellwick/userdefaults.json");
+      transaction.oncomplete = () => { request.result.close(); resolve(); };
+      transaction.onabort = () => reject(transaction.error);
+    };
+    request.onerror = () => reject(request.error);
+  }));
+  await visit.reload();
+  const setAside = await visit.evaluate(() => Pellwick.logLines.find((line) => line.includes("is not a file")) || "");
+  await visit.play(parseRoute("tap 398 157\nwait 1.2\ntap 654 492\nwait 0.8\ntap 580 740\nwait 1.2"), "spoiled");
+  await visit.settleStore();
+  await visit.reload();
+  const files = await visit.storeFiles().catch((error) => ({ error: String(error) }));
+  check("a record marked as a folder is set aside and the store keeps what is written after it",
+    setAside.includes("userdefaults.json") && (await languageSentAtLaunch(visit)) === "2" &&
+    JSON.parse(files["userdefaults.json"] || "{}").MyMultiLanguageID === 2, setAside);
+}
+
+// The phone's back button is the game's back key: phase one goes back to the chooser, and the
+// page is left only from the home screen.
+async function checkBackButton(browser, url) {
+  const context = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
+  const visit = new Visit(context, kPhone, url);
+  await visit.open();
+  await visit.play(route, "back");
+  const seen = [];
+  let left = false;
+  for (let press = 0; press < 4 && !left; press++) {
+    const before = (await visit.screens()).length;
+    await visit.page.goBack({ waitUntil: "commit", timeout: 3000 }).catch(() => {});
+    await visit.page.waitForTimeout(1500);
+    left = !visit.page.url().startsWith(url.split("?")[0]);
+    if (!left) seen.push((await visit.screens()).slice(before).join(" > ") || "(none)");
+  }
+  check("the back button goes from phase one to the chooser and leaves the page only from the home screen",
+    seen[0] === "Pellwick_CharacterSelection" && left && (seen.at(-1) || "").endsWith("Pellwick_HelloWorld"),
+    `${seen.join(" / ")}; left: ${left}`);
+  await context.close();
+}
+
+// Without IndexedDB the game plays on, its values in memory, and says so once.
+async function checkNoIndexedDb(browser, url) {
+  const context = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
+  await context.addInitScript(withoutIndexedDb);
+  const visit = new Visit(context, kPhone, url);
+  await visit.open();
+  await visit.play(parseRoute("tap 398 157\nwait 1.2\ntap 406 385\nwait 1.2"), "no-indexeddb");
+  const lines = await visit.evaluate(() => Pellwick.logLines.filter((line) => line.startsWith("store:")));
+  const coverShown = await visit.evaluate(() => getComputedStyle(document.getElementById("loading")).display !== "none");
+  check("without IndexedDB the game plays on to the chooser and says once that progress is not kept",
+    (await visit.screens()).includes("Pellwick_CharacterSelection") && lines.length === 1 && !coverShown &&
+    visit.errors.length === 0, lines.join(" | ") || visit.errors.join(" | "));
+  await context.close();
+}
+
+// A drag that goes on while the page is resized (a phone's address bar coming and going) stays
+// under the finger: the home screen logs each move's point in design points.
+async function checkDragAcrossResize(browser, url) {
+  const context = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
+  const visit = new Visit(context, kPhone, url);
+  await visit.open();
+  await visit.play(parseRoute("tap 398 157\nwait 1.5"), "resize");
+  const move = async (type, x, y) => {
+    const point = canvasToPage(visit.viewport, x, y);
+    await visit.cdp.send("Input.dispatchTouchEvent", { type, touchPoints: [{ x: point.x, y: point.y, id: 30 }] });
+    await visit.page.waitForTimeout(100);
+    const line = await visit.evaluate(() => Pellwick.logLines.filter((l) => l.startsWith("POSX*")).at(-1) || "");
+    const [, px, py] = /POSX\*([-\d.]+),POSY\*([-\d.]+)/.exec(line) || [];
+    return Math.hypot(Number(px) - (x * 320) / 768, Number(py) - (y * 480) / 1024);
+  };
+  await move("touchStart", 200, 500);
+  const before = await move("touchMove", 240, 540);
+  visit.viewport = { width: kPhone.width, height: kPhone.height - 84 };
+  await visit.page.setViewportSize(visit.viewport);
+  await visit.page.waitForTimeout(300);
+  const after = await move("touchMove", 280, 580);
+  await visit.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  check("a drag across a page resize stays under the finger", before < 1 && after < 1,
+    `${before.toFixed(2)} and ${after.toFixed(2)} points off`);
+  await context.close();
+}
+
+// Polls `test` (an async function) until it holds or `ms` have passed; whether it held.
+async function until(test, ms) {
+  for (const end = Date.now() + ms; Date.now() < end; await new Promise((resolve) => setTimeout(resolve, 250))) {
+    if (await test()) return true;
+  }
+  return false;
+}
+
+// A load that fails (the assets never come) offers to try again rather than a full bar.
+async function checkFailedLoad(browser, url) {
+  const context = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
+  const page = await context.newPage();
+  await page.route("**/index.data", (route) => route.abort());
+  await page.goto(url);
+  const retry = await page.waitForSelector("#loading.failed .retry", { state: "visible", timeout: 15000 }).then(() => true, () => false);
+  check("a load that fails shows a button to try again", retry);
+  await context.close();
+}
+
+// The first visit keeps the site: it installs as an app (Chromium finds no installability
+// error; a browser profile of its own, as none is found in an incognito one), its files came
+// compressed and the service worker's copy of them cost no second download, a reload with no
+// network plays again, and a new build served later replaces the kept one whole. The site is
+// served from a copy, which stands in for the new build.
+async function checkInstalledAndOffline() {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), "pellwick-offline-"));
+  const site = path.join(work, "site");
+  fs.cpSync(siteDir, site, { recursive: true });
+  const server = await serve(site);
+  const url = `http://127.0.0.1:${server.address().port}/?lang=en`;
+  const context = await chromium.launchPersistentContext(path.join(work, "profile"), { ...kBrowserOptions,
+    viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
+  const visit = new Visit(context, kPhone, url);
+  const encodings = {};
+  const sizes = [];
+  context.on("response", (response) => {
+    const name = new URL(response.url()).pathname.slice(1);
+    if (response.fromServiceWorker()) return;
+    sizes.push(response.request().sizes().then((s) => s.responseBodySize + s.responseHeadersSize).catch(() => 0));
+    response.allHeaders().then((headers) => { encodings[name] = headers["content-encoding"] || "identity"; });
+  });
+  const cacheNames = () => visit.evaluate(() => caches.keys());
+  try {
+    await visit.open();
+    await visit.evaluate(() => navigator.serviceWorker.ready);
+    const before = await cacheNames();
+    const transferred = (await Promise.all(sizes)).reduce((sum, n) => sum + n, 0);
+    const served = fs.readdirSync(site).filter((name) => !/\.(br|gz)$/.test(name))
+      .map((name) => fs.statSync(path.join(site, fs.existsSync(path.join(site, `${name}.br`)) ? `${name}.br` : name)).size)
+      .reduce((sum, n) => sum + n, 0);
+    check("the first visit fetches the site once, the service worker's copy included", transferred < 1.1 * served,
+      `${(transferred / 1048576).toFixed(2)} MB transferred, the site is ${(served / 1048576).toFixed(2)} MB compressed`);
+    const { installabilityErrors } = await visit.cdp.send("Page.getInstallabilityErrors");
+    const icon = await visit.evaluate(async () => (await fetch(document.querySelector("link[rel=icon]").href)).ok);
+    check("Chromium finds no installability error, and the favicon is there",
+      installabilityErrors.length === 0 && icon, JSON.stringify(installabilityErrors));
+    check("the code and the assets come compressed", ["index.wasm", "index.js", "index.html"].every((f) => encodings[f] === "br"),
+      JSON.stringify(encodings));
+
+    await context.setOffline(true);
+    await visit.reload();
+    await visit.play(parseRoute("tap 398 157\nwait 1.2\ntap 406 385\nwait 1.2\ntap 300 600\nwait 1.5"), "offline");
+    check("offline, a reload plays again into phase one", (await visit.screens()).includes("Pellwick_Playarea1"),
+      (await visit.screens()).join(" > "));
+    await context.setOffline(false);
+
+    // A new build: it is fetched beside the kept one while the page plays on, and takes over
+    // once the page is closed, the old copy dropped.
+    const worker = path.join(site, "service-worker.js");
+    fs.writeFileSync(worker, fs.readFileSync(worker, "utf8").replace(/const version = "([0-9a-f]+)"/, 'const version = "$1next"'));
+    fs.rmSync(`${worker}.br`, { force: true });
+    fs.rmSync(`${worker}.gz`, { force: true });
+    await visit.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+    const waiting = await until(() => visit.evaluate(async () => (await caches.keys()).length === 2 &&
+      !!(await navigator.serviceWorker.getRegistration()).waiting), 30000);
+    await visit.page.close();
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    await visit.open();
+    await until(async () => (await cacheNames()).length === 1, 10000);
+    const after = await cacheNames();
+    check("a new build served later replaces the kept one whole", waiting && before.length === 1 && after.length === 1 &&
+      after[0] === `${before[0]}next`, `${before.join(", ")} > ${after.join(", ")}`);
+  } finally {
+    await context.close();
+    server.close();
+    fs.rmSync(work, { recursive: true, force: true });
+  }
+}
+
+// A phone held sideways is asked to turn, and the game draws nothing behind the cover; a
+// tablet held sideways is tall enough to play and is not covered.
+async function checkTurnCover(visit) {
+  const turned = async (viewport) => {
+    await visit.page.setViewportSize(viewport);
+    await visit.page.waitForTimeout(300);
+    return { cover: await visit.evaluate(() => getComputedStyle(document.getElementById("turn")).display !== "none"),
+      draws: await visit.drawsDuring(300) };
+  };
+  const phone = await turned({ width: kPhone.height, height: kPhone.width });
+  const tablet = await turned({ width: kTablet.height, height: kTablet.width });
+  await turned(size(kPhone));
+  check("a phone held sideways is asked to turn and nothing is drawn behind; a tablet held sideways plays",
+    phone.cover && phone.draws === 0 && !tablet.cover && tablet.draws > 0, JSON.stringify({ phone, tablet }));
 }
 
 // The route's phase one in the page against the desktop program's in a window of the same size:
@@ -269,6 +531,13 @@ function languageSentAtLaunch(visit) {
   });
 }
 
+const kBrowserOptions = {
+  executablePath: findChromium(),
+  headless: true,
+  args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+    "--disable-component-update", "--disable-sync"],
+};
+
 async function main() {
   const sizes = Object.fromEntries(["index.wasm", "index.js", "index.data"].map((f) => [f, fs.statSync(path.join(siteDir, f)).size]));
   const code = sizes["index.wasm"] + sizes["index.js"];
@@ -277,16 +546,12 @@ async function main() {
 
   const server = await serve(siteDir);
   const url = `http://127.0.0.1:${server.address().port}/?lang=en`;
-  const browser = await chromium.launch({
-    executablePath: findChromium(),
-    headless: true,
-    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-      "--disable-component-update", "--disable-sync"],
-  });
+  const browser = await chromium.launch(kBrowserOptions);
   try {
     // A phone: the whole route, the sound, the picture and the store.
     const phoneContext = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
     await phoneContext.addInitScript(listenToAudio);
+    await phoneContext.addInitScript(countDraws);
     const phone = new Visit(phoneContext, kPhone, url);
     let timer = Date.now();
     await phone.open();
@@ -326,9 +591,12 @@ async function main() {
       return (await phone.evaluate(() => window.__sound.loudBlocks)) - before;
     };
     const loudHidden = await loudWhile(true);
+    const drawsHidden = await phone.drawsDuring(300);
     const loudShown = await loudWhile(false);
     check("a hidden tab goes quiet and the sound comes back with it", loudHidden === 0 && loudShown > 5,
       `${loudHidden} loud blocks hidden, ${loudShown} shown`);
+    check("nothing is drawn in a hidden tab, and drawing comes back with it", drawsHidden === 0 && (await phone.drawsDuring(300)) > 0,
+      `${drawsHidden} draw calls hidden`);
 
     // The page speaks for the phone's host: a named message and an entry point.
     await phone.evaluate(() => {
@@ -355,10 +623,11 @@ async function main() {
     // from the defaults.
     const spoil = async (text) => {
       await phone.settleStore();
-      await phone.evaluate((garbage) => new Promise((resolve) => {
+      await phone.evaluate((garbage) => {
         Module.FS.writeFile("/pellwick/userdefaults.json", garbage);
-        Module.FS.syncfs(false, resolve);
-      }), text);
+        Module.keptFolder.keep();
+      }, text);
+      await phone.settleStore();
       await phone.reload();
     };
     await spoil("{ not json");
@@ -374,7 +643,21 @@ async function main() {
     timer = Date.now();
     await checkShare(phone);
     console.log(`phone: share behind the parents' gate in ${((Date.now() - timer) / 1000).toFixed(1)} s`);
+    timer = Date.now();
+    await checkTurnCover(phone);
+    await checkPickSurvivesReload(phone);
+    await checkSpoiledRecord(phone);
+    console.log(`phone: reloads after a pick and a spoiled record in ${((Date.now() - timer) / 1000).toFixed(1)} s`);
     await phoneContext.close();
+
+    for (const [name, run] of [["back button", () => checkBackButton(browser, url)],
+      ["no IndexedDB", () => checkNoIndexedDb(browser, url)], ["drag across a resize", () => checkDragAcrossResize(browser, url)], ["failed load", () => checkFailedLoad(browser, url)],
+      ["installed, offline and updated", checkInstalledAndOffline]]) {
+      timer = Date.now();
+      await run();
+      console.log(`${name}: ${((Date.now() - timer) / 1000).toFixed(1)} s`);
+    }
+
 
     // A tablet, upright and turned: the same route, the picture fitted as on the desktop.
     for (const [name, device] of [["tablet", kTablet], ["landscape", kLandscape]]) {

@@ -7,6 +7,7 @@
 #include "AtlasPages.h"
 #include "Families.h"
 #include "core/AssetWriter.h"
+#include "art/AppIcon.h"
 #include "art/AtWorkSheets.h"
 #include "core/ContactSheet.h"
 #include "core/ScreenSheet.h"
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
     }
     try {
         // A stale file from an earlier run must not survive into the output.
-        for (const char* sub : {"images", "sounds", "particles", "atlas"}) std::filesystem::remove_all(options->out / sub);
+        for (const char* sub : {"images", "sounds", "particles", "atlas", "web"}) std::filesystem::remove_all(options->out / sub);
         assetgen::AssetWriter assets(options->out, options->sheets.has_value(), assetgen::atlasPageOf);
         assetgen::buildAllFamilies(assets, options->sources);
         if (!assets.cutImages().empty()) {
@@ -77,6 +78,8 @@ int main(int argc, char** argv) {
         }
         assets.writeAtlas();
         assets.writeManifest();
+        // The browser build's app icons: beside the game's files, not among them.
+        assetgen::buildAppIcons(options->out / "web");
         if (options->sheets) {
             assetgen::buildAtWorkSheets(assets);
             assetgen::writeContactSheets(assets, *options->sheets);

@@ -4,16 +4,17 @@
 
 namespace engine::web {
 
-// A folder of Emscripten's file system kept in the browser's IndexedDB (IDBFS), so that what
-// the game writes there outlives the page.
+// A folder of Emscripten's file system kept in the browser's IndexedDB, so that what the game
+// writes there outlives the page. The folder holds files only.
 
-// Mounts the folder and reads its files back from IndexedDB, then calls `ready` (also when
-// the browser keeps nothing, as in a private window: the files then last for the visit, and a
-// log line says so).
+// Makes the folder and reads its files back from IndexedDB, then calls `ready`. A record that
+// is not a file is moved aside as "NAME.corrupt" (then ".corrupt-1", ...) with a log line.
+// Where the browser keeps nothing (no IndexedDB, as in some private windows and embedded
+// browsers, or one that refuses), one log line says so and the files last for the visit.
 void mountKeptFolder(const std::string& folder, void (*ready)(void* context), void* context);
 
-// Copies the folder's changes to IndexedDB without blocking the frame. A copy asked for while
-// one runs starts when it ends, so changes made meanwhile are never dropped.
+// Hands the folder's changes to IndexedDB at once, without blocking the frame: the write is
+// under way before the page can be closed.
 void keepFolder();
 
 } // namespace engine::web
