@@ -45,7 +45,7 @@ struct TouchInput {
 // Nothing beyond the design area is drawn, and a touch that comes down in a band reaches
 // nobody. Menu items take touches over at least the platform settings' minimum touch size.
 // Scene changes asked for during a frame take effect at its end, never while the old scene's
-// code is running.
+// code is running; the looping effects a scene started stop as it stops running (SceneAudio).
 class Director {
 public:
     explicit Director(Engine& engine);
