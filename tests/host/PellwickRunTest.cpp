@@ -612,8 +612,9 @@ TEST_F(PellwickRunTest, WithoutAFolderFromTheEnvironmentTheStartAsksForDataDir) 
 }
 
 // A copy of the assets with the atlas and one file of each kind spoiled: circular and overflowing
-// atlas lines, a page cut after its header, a GIF and a BMP that claim huge sizes under PNG names,
-// a sound and a particle file of noise.
+// atlas lines, a page cut after its header, a GIF and a BMP that claim huge sizes under the PNG
+// names of two images that stand alone (packed ones have no file), a sound and a particle file
+// of noise.
 std::filesystem::path damagedAssets(const std::filesystem::path& where) {
     const std::filesystem::path assets = where / "damaged-assets";
     std::filesystem::copy(harness::Harness::defaultAssets(), assets, std::filesystem::copy_options::recursive);
@@ -632,7 +633,7 @@ std::filesystem::path damagedAssets(const std::filesystem::path& where) {
     };
     bmp[0] = 'B', bmp[1] = 'M';
     put(2, 64), put(10, 54), put(14, 40), put(18, 30000), put(22, 30000), put(26, 1 | (24u << 16));
-    std::ofstream(*catalog.resolve("Home_1.png"), std::ios::binary) << bmp;
+    std::ofstream(*catalog.resolve("Home_pellwick_Title_English.png"), std::ios::binary) << bmp;
     std::ofstream(*catalog.resolve("BGM.mp3"), std::ios::binary) << std::string(4096, '\x5a');
     std::ofstream(*catalog.resolve("WaterParticle.plist")) << "<plist><dict><key>maxParticles</key><real>1e999";
     return assets;
