@@ -229,8 +229,11 @@ void drawSunnyMeadow(cairo_t* cr) {
         cairo_close_path(cr);
         paintShape(cr, hills[i], 0);
     }
+    // Flowers and sparkles keep clear of the side edges: on a wide screen the edge columns are
+    // stretched across the bands, where a cut flower would show as a streak.
+    constexpr double kEdgeClear = 24;
     for (int i = 0; i < 14; ++i) {
-        const double x = std::fmod(i * 157.0, W);
+        const double x = kEdgeClear + std::fmod(i * 157.0, W - 2 * kEdgeClear);
         const double y = 820 + std::fmod(i * 61.0, 180);
         for (int k = 0; k < 5; ++k) {
             const double a = k * 2 * M_PI / 5;
@@ -242,7 +245,8 @@ void drawSunnyMeadow(cairo_t* cr) {
         setColour(cr, Colour::hex(0xffd23f));
         cairo_fill(cr);
     }
-    for (int i = 0; i < 10; ++i) sparkle(cr, std::fmod(i * 211.0, W), 60 + std::fmod(i * 97.0, 500), 12, 0.8);
+    for (int i = 0; i < 10; ++i)
+        sparkle(cr, kEdgeClear + std::fmod(i * 211.0, W - 2 * kEdgeClear), 60 + std::fmod(i * 97.0, 500), 12, 0.8);
 }
 
 void drawInsideMouth(cairo_t* cr) {
