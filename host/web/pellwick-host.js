@@ -81,9 +81,10 @@
       fetchRest();
     },
 
-    // The share of the game's files here, for the game to wait on before a scene needs them.
+    // The share of the game's files here (whole files only), for the game to wait on before a
+    // scene needs them.
     filesArrived() {
-      return arrival.total === 0 ? 1 : arrival.bytes / arrival.total;
+      return arrival.total === 0 ? 1 : arrival.written / arrival.total;
     },
 
     // While the game waits for files the loading cover shows how far they have come.
@@ -129,24 +130,35 @@
 
   // The rest of the files, fetched a few at a time while the splash and home screens play and
   // written into the game's folder whole; one that fails is tried again, later and later.
-  const arrival = { bytes: 0, total: restFiles.reduce((sum, [, size]) => sum + size, 0), waiting: false, started: false };
+  const arrival = { written: 0, received: 0, total: restFiles.reduce((sum, [, size]) => sum + size, 0), waiting: false, started: false };
+  // The bar moves with the bytes as they come, not file by file.
   function showArrival() {
-    if (arrival.waiting) bar.style.width = `${100 * Pellwick.filesArrived()}%`;
+    const share = arrival.total === 0 ? 1 : Math.min(1, arrival.received / arrival.total);
+    if (arrival.waiting) bar.style.width = `${100 * share}%`;
   }
   async function fetchOne(name, size) {
     const url = `assets/${name.split("/").map(encodeURIComponent).join("/")}`;
     for (let attempt = 0; ; attempt++) {
+      let received = 0;
       try {
         const response = await fetch(url);
         if (!response.ok) throw new Error(`status ${response.status}`);
-        const bytes = new Uint8Array(await response.arrayBuffer());
+        const chunks = [];
+        const reader = response.body.getReader();
+        for (let part; !(part = await reader.read()).done;) {
+          chunks.push(part.value);
+          received += part.value.length;
+          arrival.received += part.value.length;
+          showArrival();
+        }
+        const bytes = new Uint8Array(await new Blob(chunks).arrayBuffer());
         const file = `/assets/${name}`;
         Module.FS.mkdirTree(file.slice(0, file.lastIndexOf("/")));
         Module.FS.writeFile(file, bytes);
-        arrival.bytes += size;
-        showArrival();
+        arrival.written += size;
         return;
       } catch (error) {
+        arrival.received -= received;
         const wait = kRetrySeconds[Math.min(attempt, kRetrySeconds.length - 1)];
         Pellwick.log(`load: ${name} not fetched (${error}); again in ${wait} s`);
         await new Promise((resolve) => setTimeout(resolve, wait * 1000));

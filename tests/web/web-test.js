@@ -470,8 +470,9 @@ async function checkInstalledAndOffline() {
     const icon = await visit.evaluate(async () => (await fetch(document.querySelector("link[rel=icon]").href)).ok);
     check("Chromium finds no installability error, and the favicon is there",
       installabilityErrors.length === 0 && icon, JSON.stringify(installabilityErrors));
-    check("the code and the assets come compressed", ["index.wasm", "index.js", "index.html"].every((f) => encodings[f] === "br"),
-      JSON.stringify(encodings));
+    const code = ["index.wasm", "index.js", "index.html"];
+    check("the code and the assets come compressed", code.every((f) => encodings[f] === "br"),
+      JSON.stringify(code.map((f) => `${f}: ${encodings[f]}`)));
 
     await context.setOffline(true);
     await visit.reload();
@@ -528,14 +529,19 @@ async function checkStagedLoading(browser, url) {
   check("on a slow link the first frame comes after at most 1.5 MB", before > 0 && before <= kFirstFrameBudget,
     `${(before / 1048576).toFixed(2)} MB`);
   await visit.play(parseRoute("tap 398 157\nwait 1.2\ntap 406 385\nwait 1.5"), "slow");
+  const bar = () => visit.evaluate(() => parseFloat(document.querySelector("#bar div").style.width) || 0);
   const waiting = await visit.evaluate(() => ({ cover: getComputedStyle(document.getElementById("loading")).display !== "none",
     arrived: Pellwick.filesArrived(), screen: Pellwick.screens.at(-1) }));
   await visit.page.screenshot({ path: path.join(outDir, "slow-link-waiting.png") });
+  waiting.bar = [await bar()];
+  await visit.page.waitForTimeout(2000);
+  waiting.bar.push(await bar());
   const chooser = await visit.page.waitForFunction(() => Pellwick.screens.includes("Pellwick_CharacterSelection"), null,
     { timeout: 120000 }).then(() => true, () => false);
   const cover = await visit.evaluate(() => getComputedStyle(document.getElementById("loading")).display !== "none");
-  check("play waits on the loading cover for the chooser's files, and goes on once they are here",
-    waiting.cover && waiting.arrived < 1 && waiting.screen === "Pellwick_HelloWorld" && chooser && !cover, JSON.stringify(waiting));
+  check("play waits on the loading cover, its bar moving, for the chooser's files, and goes on once they are here",
+    waiting.cover && waiting.arrived < 1 && waiting.screen === "Pellwick_HelloWorld" && waiting.bar[1] > waiting.bar[0] &&
+    chooser && !cover, JSON.stringify(waiting));
   await visit.play(parseRoute("wait 1.2\ntap 300 600\nwait 1.5"), "slow");
   const placeholders = await visit.evaluate(() => Pellwick.logLines.filter((line) => /placeholder|playing nothing/.test(line)));
   check("on a slow link the route reaches phase one with every image and sound there",
