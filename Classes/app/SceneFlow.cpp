@@ -1,5 +1,7 @@
 #include "app/SceneFlow.h"
 
+#include "app/SceneFiles.h"
+
 #include "closeups/JoyStickView.h"
 #include "closeups/OpenJoyStickView.h"
 #include "front/HelloWorld.h"
@@ -43,30 +45,47 @@ constexpr float kCloseUpFadeSeconds = 0.5f;
 //
 // Both are reached from a close-up too (its back key, menu button or language overlay): the
 // phase three it covered goes with it, as nothing could ever return to it.
-void toHome() { director().replaceSceneStack(&HelloWorld::scene); }
+//
+// The splash and home screens need only the files a browser has before the first frame; every
+// other scene waits for the rest (whenFilesHere) before it is built.
+void toHome() {
+    withoutWaiting([] { director().replaceSceneStack(&HelloWorld::scene); });
+}
 
-void toCharacterSelection() { director().replaceSceneStack(&CharacterSelection::scene); }
+void toCharacterSelection() {
+    whenFilesHere([] { director().replaceSceneStack(&CharacterSelection::scene); });
+}
 
-void startTreatment() { director().replaceScene(&Playarea1::scene); }
+void startTreatment() {
+    whenFilesHere([] { director().replaceScene(&Playarea1::scene); });
+}
 
 bool hasNextPhase(int phase) { return phase >= 1 && phase <= static_cast<int>(kForward.size()); }
 
 void toNextPhase(int phase) {
     if (!hasNextPhase(phase)) return;
-    const Forward& forward = kForward[static_cast<std::size_t>(phase - 1)];
-    if (forward.emptiesTextureCache) engine::Engine::current().textureCache().removeAllTextures();
-    director().replaceScene(forward.next());
+    whenFilesHere([phase] {
+        const Forward& forward = kForward[static_cast<std::size_t>(phase - 1)];
+        if (forward.emptiesTextureCache) engine::Engine::current().textureCache().removeAllTextures();
+        director().replaceScene(forward.next());
+    });
 }
 
 void openCloseUp(CloseUp closeUp) {
-    director().pushScene(closeUp == CloseUp::Joystick ? JoyStickView::scene() : OpenJoyStickView::scene());
+    whenFilesHere([closeUp] {
+        director().pushScene(closeUp == CloseUp::Joystick ? JoyStickView::scene() : OpenJoyStickView::scene());
+    });
 }
 
-void leaveCloseUp() { director().popScene(); }
+void leaveCloseUp() {
+    withoutWaiting([] { director().popScene(); });
+}
 
 void closeUpFinished() {
     // The phase three the close-up covered can never be shown again: it goes with the close-up.
-    director().replaceSceneStack(engine::TransitionFadeDown::create(kCloseUpFadeSeconds, PlayArea3::scene()));
+    whenFilesHere([] {
+        director().replaceSceneStack(engine::TransitionFadeDown::create(kCloseUpFadeSeconds, PlayArea3::scene()));
+    });
 }
 
 } // namespace flow

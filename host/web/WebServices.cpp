@@ -22,3 +22,7 @@ std::string WebDevice::languageCode() const { return emscripten_run_script_strin
 void WebDevice::messageBox(const std::string& title, const std::string& message) {
     EM_ASM({ Pellwick.messageBox(UTF8ToString($0), UTF8ToString($1)); }, title.c_str(), message.c_str());
 }
+
+float WebDevice::filesArrived() const { return static_cast<float>(EM_ASM_DOUBLE({ return Pellwick.filesArrived(); })); }
+
+void WebDevice::waitingForFiles(bool waiting) { EM_ASM({ Pellwick.waitForFiles($0 !== 0); }, waiting ? 1 : 0); }

@@ -22,13 +22,18 @@ public:
 };
 
 // The browser as the game's device: its language (or the page's "lang" parameter), the kept
-// folder, and message boxes drawn by the page without stopping the frame loop.
+// folder, message boxes drawn by the page without stopping the frame loop, and the files the
+// page is still fetching.
 class WebDevice : public engine::Device {
 public:
     explicit WebDevice(std::filesystem::path dataFolder) : dataFolder_(std::move(dataFolder)) {}
     std::string languageCode() const override;
     std::filesystem::path writablePath() const override { return dataFolder_; }
     void messageBox(const std::string& title, const std::string& message) override;
+    // The page fetches most files after the first frame, and shows its loading cover while the
+    // game waits for them.
+    float filesArrived() const override;
+    void waitingForFiles(bool waiting) override;
 
 private:
     std::filesystem::path dataFolder_;

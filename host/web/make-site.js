@@ -1,38 +1,61 @@
-// Finishes the site after the link: node make-site.js SITE_DIR HOST_DIR ICON_DIR
-// Copies the page's own files and the app icons in, writes the service worker with the list of
-// files and a version made from their contents (a new build's worker differs, so browsers take
-// it as an update), and puts precompressed ".br" and ".gz" copies beside every file that
-// shrinks, for a server to send to a browser that accepts them.
+// Finishes the site after the link: node make-site.js SITE_DIR HOST_DIR ICON_DIR REST_DIR
+// Copies the page's own files and the app icons in, and the asset files the page fetches after
+// the first frame (REST_DIR, from split-assets.js) into "assets/", their list written into the
+// page's host; writes the service worker with the list of every file and a version made from
+// their contents (a new build's worker differs, so browsers take it as an update), and puts
+// precompressed ".br" and ".gz" copies beside every file that shrinks, for a server to send to
+// a browser that accepts them.
 "use strict";
 const crypto = require("crypto");
 const fs = require("fs");
 const path = require("path");
 const zlib = require("zlib");
 
-const [siteDir, hostDir, iconDir] = process.argv.slice(2);
-if (!siteDir || !hostDir || !iconDir) {
-  console.error("usage: node make-site.js SITE_DIR HOST_DIR ICON_DIR");
+const [siteDir, hostDir, iconDir, restDir] = process.argv.slice(2);
+if (!siteDir || !hostDir || !iconDir || !restDir) {
+  console.error("usage: node make-site.js SITE_DIR HOST_DIR ICON_DIR REST_DIR");
   process.exit(2);
 }
 
-// Copies only what changed, so a rebuild leaves the rest (and its compressed copies) alone.
-function copy(from, to) {
-  const bytes = fs.readFileSync(from);
+// Writes only what changed, so a rebuild leaves the rest (and its compressed copies) alone.
+function write(to, bytes) {
   if (fs.existsSync(to) && fs.readFileSync(to).equals(bytes)) return;
+  fs.mkdirSync(path.dirname(to), { recursive: true });
   fs.writeFileSync(to, bytes);
 }
+const copy = (from, to) => write(to, fs.readFileSync(from));
 
-for (const name of ["pellwick-host.js", "manifest.webmanifest"]) copy(path.join(hostDir, name), path.join(siteDir, name));
-for (const name of ["icon-192.png", "icon-512.png", "favicon.png"]) copy(path.join(iconDir, name), path.join(siteDir, name));
+// Every file below `dir`, as paths relative to it with "/" between folders, sorted.
+function listFiles(dir, prefix = "") {
+  if (!fs.existsSync(dir)) return [];
+  return fs.readdirSync(dir, { withFileTypes: true }).flatMap((entry) => {
+    const name = prefix + entry.name;
+    if (entry.isDirectory()) return listFiles(path.join(dir, entry.name), `${name}/`);
+    return entry.isFile() ? [name] : [];
+  }).sort();
+}
 
 const compressed = /\.(br|gz)$/;
+const assetsDir = path.join(siteDir, "assets");
+const rest = listFiles(restDir);
+for (const name of rest) copy(path.join(restDir, name), path.join(assetsDir, name));
+const restSet = new Set(rest);
+for (const stale of listFiles(assetsDir).filter((name) => !restSet.has(name.replace(compressed, "")))) fs.rmSync(path.join(assetsDir, stale));
+const restFiles = rest.map((name) => [name, fs.statSync(path.join(restDir, name)).size]);
+const host = fs.readFileSync(path.join(hostDir, "pellwick-host.js"), "utf8");
+write(path.join(siteDir, "pellwick-host.js"), Buffer.from(host.replace('["@REST_FILES@"]', JSON.stringify(restFiles))));
+copy(path.join(hostDir, "manifest.webmanifest"), path.join(siteDir, "manifest.webmanifest"));
+for (const name of ["icon-192.png", "icon-512.png", "favicon.png"]) copy(path.join(iconDir, name), path.join(siteDir, name));
+
 const worker = "service-worker.js";
-const files = fs.readdirSync(siteDir).filter((name) => !compressed.test(name) && name !== worker).sort();
+const files = listFiles(siteDir).filter((name) => !compressed.test(name) && name !== worker);
+// As the page asks for them.
+const urls = files.map((name) => name.split("/").map(encodeURIComponent).join("/"));
 const hash = crypto.createHash("sha256");
 for (const name of files) hash.update(name).update("\0").update(fs.readFileSync(path.join(siteDir, name)));
 const version = hash.digest("hex").slice(0, 16);
 const template = fs.readFileSync(path.join(hostDir, worker), "utf8");
-const filled = template.replace('"@VERSION@"', JSON.stringify(version)).replace('["@FILES@"]', JSON.stringify(files));
+const filled = template.replace('"@VERSION@"', JSON.stringify(version)).replace('["@FILES@"]', JSON.stringify(urls));
 fs.writeFileSync(path.join(siteDir, worker), filled);
 
 // PNG, Ogg and the like are compressed already; a copy must save at least a twentieth to be kept.
@@ -55,4 +78,4 @@ for (const name of [...files, worker]) {
     else fs.rmSync(copyName, { force: true });
   }
 }
-console.log(`site: version ${version}, ${files.length} files and the service worker`);
+console.log(`site: version ${version}, ${files.length} files (${rest.length} fetched after the first frame) and the service worker`);

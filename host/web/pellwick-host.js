@@ -11,6 +11,11 @@
   const kGateSeconds = 3;
   // Log lines and host calls kept for whoever drives the page.
   const kKept = 2000;
+  // The asset files the page fetches after the first frame ([path below "assets/", bytes]),
+  // filled in by the site's build; the splash and home screens' come in the data file.
+  const restFiles = ["@REST_FILES@"];
+  const kFetchesAtOnce = 4;
+  const kRetrySeconds = [1, 2, 5, 10];
 
   const canvas = document.getElementById("canvas");
   const loading = document.getElementById("loading");
@@ -73,6 +78,21 @@
       Pellwick.firstFrameMs = performance.now();
       loading.style.display = "none";
       rest();
+      fetchRest();
+    },
+
+    // The share of the game's files here (whole files only), for the game to wait on before a
+    // scene needs them.
+    filesArrived() {
+      return arrival.total === 0 ? 1 : arrival.written / arrival.total;
+    },
+
+    // While the game waits for files the loading cover shows how far they have come.
+    waitForFiles(waiting) {
+      if (waiting === arrival.waiting) return;
+      arrival.waiting = waiting;
+      loading.style.display = waiting ? "" : "none";
+      if (waiting) showArrival();
     },
 
     // Before the first frame nothing plays: the cover offers to load the page again.
@@ -106,6 +126,54 @@
   function setStatus(text) {
     const progress = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || "");
     if (progress) bar.style.width = `${(100 * Number(progress[1])) / Number(progress[2])}%`;
+  }
+
+  // The rest of the files, fetched a few at a time while the splash and home screens play and
+  // written into the game's folder whole; one that fails is tried again, later and later.
+  const arrival = { written: 0, received: 0, total: restFiles.reduce((sum, [, size]) => sum + size, 0), waiting: false, started: false };
+  // The bar moves with the bytes as they come, not file by file.
+  function showArrival() {
+    const share = arrival.total === 0 ? 1 : Math.min(1, arrival.received / arrival.total);
+    if (arrival.waiting) bar.style.width = `${100 * share}%`;
+  }
+  async function fetchOne(name, size) {
+    const url = `assets/${name.split("/").map(encodeURIComponent).join("/")}`;
+    for (let attempt = 0; ; attempt++) {
+      let received = 0;
+      try {
+        const response = await fetch(url);
+        if (!response.ok) throw new Error(`status ${response.status}`);
+        const chunks = [];
+        const reader = response.body.getReader();
+        for (let part; !(part = await reader.read()).done;) {
+          chunks.push(part.value);
+          received += part.value.length;
+          arrival.received += part.value.length;
+          showArrival();
+        }
+        const bytes = new Uint8Array(await new Blob(chunks).arrayBuffer());
+        const file = `/assets/${name}`;
+        Module.FS.mkdirTree(file.slice(0, file.lastIndexOf("/")));
+        Module.FS.writeFile(file, bytes);
+        arrival.written += size;
+        return;
+      } catch (error) {
+        arrival.received -= received;
+        const wait = kRetrySeconds[Math.min(attempt, kRetrySeconds.length - 1)];
+        Pellwick.log(`load: ${name} not fetched (${error}); again in ${wait} s`);
+        await new Promise((resolve) => setTimeout(resolve, wait * 1000));
+      }
+    }
+  }
+  async function fetchRest() {
+    if (arrival.started) return;
+    arrival.started = true;
+    const queue = [...restFiles];
+    const worker = async () => {
+      for (let next; (next = queue.shift());) await fetchOne(...next);
+    };
+    await Promise.all(Array.from({ length: kFetchesAtOnce }, worker));
+    keepOffline();
   }
 
   // Browsers start sound only after a touch: the first one anywhere wakes the AudioContext.
@@ -270,11 +338,12 @@
     }
   });
 
-  // After the first visit the site is kept for play without a network.
-  if ("serviceWorker" in navigator) {
-    window.addEventListener("load", () => {
-      navigator.serviceWorker.register("service-worker.js").catch((error) => Pellwick.log(`offline: not kept (${error})`));
-    });
+  // After the first visit the site is kept for play without a network. The worker is taken on
+  // once the page has every file, so it competes with no fetch of the page's and finds them
+  // all in the browser's cache.
+  function keepOffline() {
+    if (!("serviceWorker" in navigator)) return;
+    navigator.serviceWorker.register("service-worker.js").catch((error) => Pellwick.log(`offline: not kept (${error})`));
   }
 
   loading.querySelector(".retry").addEventListener("click", () => location.reload());

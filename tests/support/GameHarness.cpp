@@ -8,8 +8,8 @@
 namespace harness {
 
 GameHarness::GameHarness(Size windowPixels, std::unique_ptr<engine::headless::MemoryUserDefaults> store,
-                         const PlatformAdjustment& adjust)
-    : Harness(windowPixels, defaultAssets(), std::move(store), [&adjust](engine::Platform& platform) {
+                         const PlatformAdjustment& adjust, std::filesystem::path assets)
+    : Harness(windowPixels, std::move(assets), std::move(store), [&adjust](engine::Platform& platform) {
           platform.settings = GameApplication::platformSettings();
           if (adjust) adjust(platform);
       }) {

@@ -19,7 +19,7 @@ class GameHarness : public Harness {
 public:
     explicit GameHarness(Size windowPixels = {640, 960},
                          std::unique_ptr<engine::headless::MemoryUserDefaults> store = nullptr,
-                         const PlatformAdjustment& adjust = {});
+                         const PlatformAdjustment& adjust = {}, std::filesystem::path assets = defaultAssets());
     ~GameHarness();
 
     // The device's language before launch(); "en" unless set.

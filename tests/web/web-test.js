@@ -2,7 +2,7 @@
 // Chromium with touch emulation, played by touches sent through the DevTools protocol from the
 // splash into phase one, then checked on its canvas (against the desktop program's screenshot
 // of the same route, on a phone, a tablet and a tablet turned), its sound, and its store across
-// reloads.
+// reloads; on a phone's slow link, what comes before the first frame and the files that follow.
 //   node web-test.js SITE_DIR DESKTOP_PROGRAM OUT_DIR
 "use strict";
 const fs = require("fs");
@@ -26,6 +26,8 @@ const kLandscape = { width: 1180, height: 820, density: 2 };
 // The layout's safe width (kSafeCanvasWidth, 700 canvas units) in design points.
 const kSafeWidth = (700 * 320) / 768;
 const kCodeBudget = 2 * 1024 * 1024;
+const kFirstFrameBudget = 1.5 * 1024 * 1024;
+const kSlowLink = { bitsPerSecond: 1.6e6 };
 const route = parseRoute(fs.readFileSync(path.join(__dirname, "route.txt"), "utf8"));
 
 let passed = 0;
@@ -112,7 +114,8 @@ class Visit {
     this.url = url;
   }
 
-  async open() {
+  // `beforeLoad` (given the visit) runs before the page is asked for.
+  async open(beforeLoad = null) {
     this.page = await this.context.newPage();
     this.errors = [];
     this.page.on("pageerror", (error) => {
@@ -121,6 +124,7 @@ class Visit {
     });
     this.cdp = await this.context.newCDPSession(this.page);
     await this.cdp.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+    if (beforeLoad) await beforeLoad(this);
     await this.load(() => this.page.goto(this.url));
   }
 
@@ -457,7 +461,7 @@ async function checkInstalledAndOffline() {
     await visit.evaluate(() => navigator.serviceWorker.ready);
     const before = await cacheNames();
     const transferred = (await Promise.all(sizes)).reduce((sum, n) => sum + n, 0);
-    const served = fs.readdirSync(site).filter((name) => !/\.(br|gz)$/.test(name))
+    const served = siteFiles(site).filter((name) => !/\.(br|gz)$/.test(name))
       .map((name) => fs.statSync(path.join(site, fs.existsSync(path.join(site, `${name}.br`)) ? `${name}.br` : name)).size)
       .reduce((sum, n) => sum + n, 0);
     check("the first visit fetches the site once, the service worker's copy included", transferred < 1.1 * served,
@@ -466,8 +470,9 @@ async function checkInstalledAndOffline() {
     const icon = await visit.evaluate(async () => (await fetch(document.querySelector("link[rel=icon]").href)).ok);
     check("Chromium finds no installability error, and the favicon is there",
       installabilityErrors.length === 0 && icon, JSON.stringify(installabilityErrors));
-    check("the code and the assets come compressed", ["index.wasm", "index.js", "index.html"].every((f) => encodings[f] === "br"),
-      JSON.stringify(encodings));
+    const code = ["index.wasm", "index.js", "index.html"];
+    check("the code and the assets come compressed", code.every((f) => encodings[f] === "br"),
+      JSON.stringify(code.map((f) => `${f}: ${encodings[f]}`)));
 
     await context.setOffline(true);
     await visit.reload();
@@ -497,6 +502,52 @@ async function checkInstalledAndOffline() {
     server.close();
     fs.rmSync(work, { recursive: true, force: true });
   }
+}
+
+// Every file of the site, as paths below it.
+function siteFiles(dir) {
+  return fs.readdirSync(dir, { recursive: true }).filter((name) => fs.statSync(path.join(dir, name)).isFile());
+}
+
+// A phone's slow link with an empty cache: the first frame comes after at most 1.5 MB (the
+// code and the splash and home screens' files), the rest arrives while those screens play,
+// and play waits for the chooser's files on the loading cover, never drawing a placeholder,
+// then goes on into phase one.
+async function checkStagedLoading(browser, url) {
+  const context = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
+  const visit = new Visit(context, kPhone, url);
+  await visit.open(async ({ cdp }) => {
+    await cdp.send("Network.enable");
+    await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: 150,
+      downloadThroughput: kSlowLink.bitsPerSecond / 8, uploadThroughput: kSlowLink.bitsPerSecond / 16 });
+  });
+  const before = await visit.evaluate(() => {
+    const entries = [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")];
+    return entries.filter((entry) => entry.startTime < Pellwick.firstFrameMs).reduce((sum, entry) => sum + entry.transferSize, 0);
+  });
+  console.log(`slow link: first frame after ${visit.loadSeconds.toFixed(1)} s`);
+  check("on a slow link the first frame comes after at most 1.5 MB", before > 0 && before <= kFirstFrameBudget,
+    `${(before / 1048576).toFixed(2)} MB`);
+  await visit.play(parseRoute("tap 398 157\nwait 1.2\ntap 406 385\nwait 1.5"), "slow");
+  const bar = () => visit.evaluate(() => parseFloat(document.querySelector("#bar div").style.width) || 0);
+  const waiting = await visit.evaluate(() => ({ cover: getComputedStyle(document.getElementById("loading")).display !== "none",
+    arrived: Pellwick.filesArrived(), screen: Pellwick.screens.at(-1) }));
+  await visit.page.screenshot({ path: path.join(outDir, "slow-link-waiting.png") });
+  waiting.bar = [await bar()];
+  await visit.page.waitForTimeout(2000);
+  waiting.bar.push(await bar());
+  const chooser = await visit.page.waitForFunction(() => Pellwick.screens.includes("Pellwick_CharacterSelection"), null,
+    { timeout: 120000 }).then(() => true, () => false);
+  const cover = await visit.evaluate(() => getComputedStyle(document.getElementById("loading")).display !== "none");
+  check("play waits on the loading cover, its bar moving, for the chooser's files, and goes on once they are here",
+    waiting.cover && waiting.arrived < 1 && waiting.screen === "Pellwick_HelloWorld" && waiting.bar[1] > waiting.bar[0] &&
+    chooser && !cover, JSON.stringify(waiting));
+  await visit.play(parseRoute("wait 1.2\ntap 300 600\nwait 1.5"), "slow");
+  const placeholders = await visit.evaluate(() => Pellwick.logLines.filter((line) => /placeholder|playing nothing/.test(line)));
+  check("on a slow link the route reaches phase one with every image and sound there",
+    (await visit.screens()).includes("Pellwick_Playarea1") && placeholders.length === 0,
+    `${(await visit.screens()).join(" > ")} ${placeholders.join(" | ")}`);
+  await context.close();
 }
 
 // A phone held sideways is asked to turn, and the game draws nothing behind the cover; a
@@ -650,7 +701,7 @@ async function main() {
     console.log(`phone: reloads after a pick and a spoiled record in ${((Date.now() - timer) / 1000).toFixed(1)} s`);
     await phoneContext.close();
 
-    for (const [name, run] of [["back button", () => checkBackButton(browser, url)],
+    for (const [name, run] of [["slow link", () => checkStagedLoading(browser, url)], ["back button", () => checkBackButton(browser, url)],
       ["no IndexedDB", () => checkNoIndexedDb(browser, url)], ["drag across a resize", () => checkDragAcrossResize(browser, url)], ["failed load", () => checkFailedLoad(browser, url)],
       ["installed, offline and updated", checkInstalledAndOffline]]) {
       timer = Date.now();

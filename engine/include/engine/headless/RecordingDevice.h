@@ -18,13 +18,21 @@ public:
         messageBoxes_.emplace_back(title, message);
     }
 
+    float filesArrived() const override { return filesArrived_; }
+    void waitingForFiles(bool waiting) override { waitingForFiles_ = waiting; }
+
     void setLanguageCode(std::string code) { languageCode_ = std::move(code); }
+    // A browser still fetching files in the background.
+    void setFilesArrived(float share) { filesArrived_ = share; }
+    bool isWaitingForFiles() const { return waitingForFiles_; }
     const std::vector<std::pair<std::string, std::string>>& messageBoxes() const { return messageBoxes_; }
 
 private:
     std::string languageCode_;
     std::filesystem::path writablePath_;
     std::vector<std::pair<std::string, std::string>> messageBoxes_;
+    float filesArrived_ = 1;
+    bool waitingForFiles_ = false;
 };
 
 } // namespace engine::headless
