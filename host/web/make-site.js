@@ -9,6 +9,7 @@
 const crypto = require("crypto");
 const fs = require("fs");
 const path = require("path");
+const { listFiles } = require("./list-files.js");
 const zlib = require("zlib");
 
 const [siteDir, hostDir, iconDir, restDir] = process.argv.slice(2);
@@ -24,16 +25,6 @@ function write(to, bytes) {
   fs.writeFileSync(to, bytes);
 }
 const copy = (from, to) => write(to, fs.readFileSync(from));
-
-// Every file below `dir`, as paths relative to it with "/" between folders, sorted.
-function listFiles(dir, prefix = "") {
-  if (!fs.existsSync(dir)) return [];
-  return fs.readdirSync(dir, { withFileTypes: true }).flatMap((entry) => {
-    const name = prefix + entry.name;
-    if (entry.isDirectory()) return listFiles(path.join(dir, entry.name), `${name}/`);
-    return entry.isFile() ? [name] : [];
-  }).sort();
-}
 
 const compressed = /\.(br|gz)$/;
 const assetsDir = path.join(siteDir, "assets");

@@ -7,21 +7,12 @@
 "use strict";
 const fs = require("fs");
 const path = require("path");
+const { listFiles } = require("./list-files.js");
 
 const [assetsDir, frontList, outDir] = process.argv.slice(2);
 if (!assetsDir || !frontList || !outDir) {
   console.error("usage: node split-assets.js ASSETS_DIR FRONT_LIST OUT_DIR");
   process.exit(2);
-}
-
-// Every file below `dir`, as paths relative to it with "/" between folders, sorted.
-function listFiles(dir, prefix = "") {
-  if (!fs.existsSync(dir)) return [];
-  return fs.readdirSync(dir, { withFileTypes: true }).flatMap((entry) => {
-    const name = prefix + entry.name;
-    if (entry.isDirectory()) return listFiles(path.join(dir, entry.name), `${name}/`);
-    return entry.isFile() ? [name] : [];
-  }).sort();
 }
 
 const lists = ["manifest.tsv", "atlas.tsv"];

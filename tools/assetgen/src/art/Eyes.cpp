@@ -39,32 +39,25 @@ EyeShape shapeOf(const PatientLook& look, Side side) {
     return {c, rx, look.eyeHeight / 2, inner, outer};
 }
 
-// The upper lid's edge from the temple corner to the nose corner (the current point must be
-// the temple corner): at cover 0 it runs along the rim, at 0.5 straight across the middle;
-// further down it stays nearly straight, as a lid sliding over the eyeball does.
-void upperEdge(cairo_t* cr, const EyeShape& e, const LidPose& pose) {
-    const double cover = (pose.upperInner + pose.upperOuter) / 2;
-    if (cover > 0.5) {
-        const double y = e.c.y + e.ry * (2 * cover - 1);
-        cairo_curve_to(cr, e.outerX, y - e.ry * 0.2, e.innerX, y - e.ry * 0.2, e.innerX, y);
-        return;
-    }
-    const double outerHandle = e.c.y - kRimHandle * e.ry * (1 - 2 * pose.upperOuter);
-    const double innerHandle = e.c.y - kRimHandle * e.ry * (1 - 2 * pose.upperInner);
-    cairo_curve_to(cr, e.outerX, outerHandle, e.innerX, innerHandle, e.innerX, e.c.y);
-}
+// Which way an edge is walked: from the temple corner to the nose corner, or back.
+enum class Walk { TowardsNose, TowardsTemple };
 
-// The same edge walked from the nose corner back to the temple corner.
-void upperEdgeBack(cairo_t* cr, const EyeShape& e, const LidPose& pose) {
+// The upper lid's edge between its corners (the current point must be the corner it starts
+// from): at cover 0 it runs along the rim, at 0.5 straight across the middle; further down it
+// stays nearly straight, as a lid sliding over the eyeball does.
+void upperEdge(cairo_t* cr, const EyeShape& e, const LidPose& pose, Walk walk = Walk::TowardsNose) {
     const double cover = (pose.upperInner + pose.upperOuter) / 2;
+    const bool towardsNose = walk == Walk::TowardsNose;
+    const double fromX = towardsNose ? e.outerX : e.innerX, toX = towardsNose ? e.innerX : e.outerX;
     if (cover > 0.5) {
         const double y = e.c.y + e.ry * (2 * cover - 1);
-        cairo_curve_to(cr, e.innerX, y - e.ry * 0.2, e.outerX, y - e.ry * 0.2, e.outerX, y);
+        cairo_curve_to(cr, fromX, y - e.ry * 0.2, toX, y - e.ry * 0.2, toX, y);
         return;
     }
     const double outerHandle = e.c.y - kRimHandle * e.ry * (1 - 2 * pose.upperOuter);
     const double innerHandle = e.c.y - kRimHandle * e.ry * (1 - 2 * pose.upperInner);
-    cairo_curve_to(cr, e.innerX, innerHandle, e.outerX, outerHandle, e.outerX, e.c.y);
+    const double fromHandle = towardsNose ? outerHandle : innerHandle, toHandle = towardsNose ? innerHandle : outerHandle;
+    cairo_curve_to(cr, fromX, fromHandle, toX, toHandle, toX, e.c.y);
 }
 
 double upperCornerY(const EyeShape& e, const LidPose& pose) {
@@ -183,7 +176,7 @@ void drawOpenEye(cairo_t* cr, const PatientLook& look, const EyeShape& e, const 
         cairo_line_to(cr, e.outerX, e.c.y - e.ry - 6);
         cairo_line_to(cr, e.innerX, e.c.y - e.ry - 6);
         cairo_line_to(cr, e.innerX, corner);
-        upperEdgeBack(cr, e, pose);
+        upperEdge(cr, e, pose, Walk::TowardsTemple);
         cairo_close_path(cr);
         cairo_clip(cr);
         paintLid(cr, look, e, pose);
