@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <variant>
@@ -46,6 +47,19 @@ void appendExponent(int exponent, std::string& text) {
     text.append(digits, end);
 }
 
+// The fewest significant digits that read back as `number`, in printf's %e form; the end of
+// what was written. Each precision's text is the correctly rounded one, the nearest of its
+// length, so the first that reads back is the shortest there is (what a shortest to_chars
+// gives; the browser's library has no floating-point to_chars).
+const char* shortestScientific(double number, char* buffer, std::size_t size) {
+    int written = 0;
+    for (int digits = 1; digits <= 17; ++digits) {
+        written = std::snprintf(buffer, size, "%.*e", digits - 1, number);
+        if (std::strtod(buffer, nullptr) == number) break;
+    }
+    return buffer + written;
+}
+
 // A float as a JSON number the way nlohmann writes a double: the shortest digits that read
 // back the same, plain between 1e-4 and 1e15 (with ".0" on a whole number), else d.ddde+XX.
 void appendNumber(float value, std::string& text) {
@@ -55,7 +69,7 @@ void appendNumber(float value, std::string& text) {
         return;
     }
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::scientific).ptr;
+    const char* end = shortestScientific(number, buffer, sizeof buffer);
     const char* at = buffer;
     if (*at == '-') {
         text += '-';
