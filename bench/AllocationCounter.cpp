@@ -1,5 +1,4 @@
 #include "AllocationCounter.h"
-#include "AllocationSites.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -8,19 +7,14 @@
 namespace {
 std::atomic<std::uint64_t> allocations{0};
 
-void count() {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    bench::recordAllocationSite();
-}
-
 void* allocate(std::size_t size) {
-    count();
+    allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 
 void* allocateAligned(std::size_t size, std::align_val_t alignment) {
-    count();
+    allocations.fetch_add(1, std::memory_order_relaxed);
     const auto align = static_cast<std::size_t>(alignment);
     // aligned_alloc wants a size that is a multiple of the alignment.
     const std::size_t rounded = (size + align - 1) / align * align;
@@ -38,7 +32,7 @@ void* operator new[](std::size_t size) { return allocate(size); }
 void* operator new(std::size_t size, std::align_val_t alignment) { return allocateAligned(size, alignment); }
 void* operator new[](std::size_t size, std::align_val_t alignment) { return allocateAligned(size, alignment); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    count();
+    allocations.fetch_add(1, std::memory_order_relaxed);
     return std::malloc(size ? size : 1);
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }

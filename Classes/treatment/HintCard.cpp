@@ -23,12 +23,6 @@ void HintCard::build(engine::Node& scene, HintSettings settings) {
     card->setScale(layout::plainScaleX(), layout::plainScaleY());
     card->setPosition(layout::toPoints(settings_.builtAt));
     if (settings_.hidesByVisibility) card->setVisible(false);
-    const engine::Point to = layout::toPoints(settings_.to);
-    auto slide = VekMoveTo::applyMove(settings_.slideSeconds, to.x, to.y);
-    if (settings_.easeBackIn)
-        slide_ = engine::EaseAction::create(engine::EaseAction::Curve::BackIn, std::move(slide));
-    else
-        slide_ = std::move(slide);
     sprite = card.get();
     scene.addChild(std::move(card));
 }
@@ -43,7 +37,10 @@ void HintCard::show(int card) {
     sprite->setOpacity(255);
     sprite->setPosition(layout::toPoints(settings_.from));
     sprite->setTexture(VekString::stringWithFormat(settings_.imagePattern, card).fetchstring());
-    sprite->runKeptAction(slide_);
+    const engine::Point to = layout::toPoints(settings_.to);
+    auto slide = VekMoveTo::applyMove(settings_.slideSeconds, to.x, to.y);
+    sprite->runAction(settings_.easeBackIn ? engine::EaseAction::create(engine::EaseAction::Curve::BackIn, std::move(slide))
+                                           : std::move(slide));
     for (const Cleared& c : cleared_) {
         switch (c.how) {
         case HintClears::FadeAndDisable:

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace engine {
@@ -60,9 +61,7 @@ private:
         TouchReceiver* receiver;
         int priority;
         bool swallows;
-        // The touches it took, a few at most: room for them is taken when it is added, so a
-        // touch that lands allocates nothing.
-        std::vector<int> claimed;
+        std::set<int> claimed;
         bool removed = false;
     };
     struct Multi {
