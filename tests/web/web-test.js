@@ -132,6 +132,12 @@ class Visit {
     await this.load(() => this.page.reload());
   }
 
+  // Until every file that follows the first frame has come, so a route that is not about
+  // waiting for them taps no scene that is still waiting under the cover.
+  async allFilesHere() {
+    await this.page.waitForFunction(() => Pellwick.filesArrived() === 1, null, { timeout: 30000 });
+  }
+
   async load(navigate) {
     const started = Date.now();
     await navigate();
@@ -378,6 +384,7 @@ async function checkNoIndexedDb(browser, url) {
   await context.addInitScript(withoutIndexedDb);
   const visit = new Visit(context, kPhone, url);
   await visit.open();
+  await visit.allFilesHere();
   await visit.play(parseRoute("tap 398 157\nwait 1.2\ntap 406 385\nwait 1.2"), "no-indexeddb");
   const lines = await visit.evaluate(() => Pellwick.logLines.filter((line) => line.startsWith("store:")));
   const coverShown = await visit.evaluate(() => getComputedStyle(document.getElementById("loading")).display !== "none");
@@ -476,6 +483,7 @@ async function checkInstalledAndOffline() {
 
     await context.setOffline(true);
     await visit.reload();
+    await visit.allFilesHere();
     await visit.play(parseRoute("tap 398 157\nwait 1.2\ntap 406 385\nwait 1.2\ntap 300 600\nwait 1.5"), "offline");
     check("offline, a reload plays again into phase one", (await visit.screens()).includes("Pellwick_Playarea1"),
       (await visit.screens()).join(" > "));
