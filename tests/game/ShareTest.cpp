@@ -30,14 +30,20 @@ bool differAround(const std::filesystem::path& a, const std::filesystem::path& b
     return false;
 }
 
-TEST(ShareTest, TheSharedPictureShowsTheHomeScreenWithoutItsControls) {
-    GameHarness game({640, 960}, nullptr, harness::realPixels());
+// The home screen with its settings panel open and settled.
+HelloWorld& homeWithPanelOpen(GameHarness& game) {
     game.launch();
     game.director().replaceScene(HelloWorld::scene());
     game.advanceFrames(1);
     HelloWorld& home = *game.screen<HelloWorld>();
     game.tapNode(*home.settingsGear);
     game.advanceSeconds(1.2);
+    return home;
+}
+
+TEST(ShareTest, TheSharedPictureShowsTheHomeScreenWithoutItsControls) {
+    GameHarness game({640, 960}, nullptr, harness::realPixels());
+    HelloWorld& home = homeWithPanelOpen(game);
 
     const auto seen = game.writablePath() / "seen.png";
     ASSERT_TRUE(game.director().saveScreenshot(seen));
@@ -69,12 +75,7 @@ std::string contents(const std::filesystem::path& file) {
 // The disk fills up between two shares: the second picture cannot be written whole.
 TEST(ShareTest, APictureThatCannotBeWrittenKeepsTheOldOneAndIsNotShared) {
     GameHarness game({640, 960}, nullptr, harness::realPixels());
-    game.launch();
-    game.director().replaceScene(HelloWorld::scene());
-    game.advanceFrames(1);
-    HelloWorld& home = *game.screen<HelloWorld>();
-    game.tapNode(*home.settingsGear);
-    game.advanceSeconds(1.2);
+    HelloWorld& home = homeWithPanelOpen(game);
     const mode_t mask = ::umask(0);
     game.tapNode(*home.settingsShare);
     ::umask(mask);

@@ -11,6 +11,22 @@
 
 namespace assetgen {
 namespace {
+
+// Four arrowheads round a centre, a quarter turn apart from `turn`: each a triangle from its
+// point at `pointAt` to its base at `baseAt` (the point outside the base points outward).
+void arrowRing(cairo_t* cr, Point c, double turn, double pointAt, double baseAt, double halfBase, Colour colour) {
+    for (int i = 0; i < 4; ++i) {
+        const double a = i * M_PI / 2 + turn;
+        const Point point{c.x + std::cos(a) * pointAt, c.y + std::sin(a) * pointAt};
+        const Point base{c.x + std::cos(a) * baseAt, c.y + std::sin(a) * baseAt};
+        const Point side{-std::sin(a) * halfBase, std::cos(a) * halfBase};
+        cairo_move_to(cr, point.x, point.y);
+        cairo_line_to(cr, base.x + side.x, base.y + side.y);
+        cairo_line_to(cr, base.x - side.x, base.y - side.y);
+        cairo_close_path(cr);
+        paintShape(cr, colour, 3);
+    }
+}
 const Colour kChair = Colour::hex(0x4fb8e8);
 const Colour kMetal = Colour::hex(0xc9d6e3);
 }  // namespace
@@ -255,17 +271,7 @@ void drawPulseRing(cairo_t* cr, Size box) {
     cairo_stroke(cr);
     ellipsePath(cr, c, r * 0.14, r * 0.14);
     paintShape(cr, Colour::hex(0xff4f5f), 3);
-    for (int i = 0; i < 4; ++i) {
-        const double a = i * M_PI / 2 + M_PI / 4;
-        const Point out{c.x + std::cos(a) * r * 0.9, c.y + std::sin(a) * r * 0.9};
-        const Point in{c.x + std::cos(a) * r * 0.58, c.y + std::sin(a) * r * 0.58};
-        const Point side{-std::sin(a) * r * 0.16, std::cos(a) * r * 0.16};
-        cairo_move_to(cr, in.x, in.y);
-        cairo_line_to(cr, out.x + side.x, out.y + side.y);
-        cairo_line_to(cr, out.x - side.x, out.y - side.y);
-        cairo_close_path(cr);
-        paintShape(cr, Colour::hex(0xffffff), 3);
-    }
+    arrowRing(cr, c, M_PI / 4, r * 0.58, r * 0.9, r * 0.16, Colour::hex(0xffffff));
 }
 
 namespace {
@@ -354,17 +360,7 @@ void drawJoystickBase(cairo_t* cr, Size box) {
     cairo_set_source(cr, well);
     cairo_fill(cr);
     cairo_pattern_destroy(well);
-    for (int i = 0; i < 4; ++i) {
-        const double a = i * M_PI / 2;
-        const Point tip{c.x + std::cos(a) * r * 0.94, c.y + std::sin(a) * r * 0.94};
-        const Point back{c.x + std::cos(a) * r * 0.7, c.y + std::sin(a) * r * 0.7};
-        const Point side{-std::sin(a) * r * 0.17, std::cos(a) * r * 0.17};
-        cairo_move_to(cr, tip.x, tip.y);
-        cairo_line_to(cr, back.x + side.x, back.y + side.y);
-        cairo_line_to(cr, back.x - side.x, back.y - side.y);
-        cairo_close_path(cr);
-        paintShape(cr, Colour::hex(0xffd23f), 3);
-    }
+    arrowRing(cr, c, 0, r * 0.94, r * 0.7, r * 0.17, Colour::hex(0xffd23f));
     glint(cr, {c.x - r * 0.5, c.y - r * 0.62}, r * 0.22, r * 0.08, 0.5);
 }
 
