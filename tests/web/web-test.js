@@ -321,6 +321,7 @@ async function checkPickSurvivesReload(visit) {
     });
     await visit.settleStore();
     await visit.reload();
+    await visit.allFilesHere();
     const homes = (await visit.screens()).filter((s) => s === "Pellwick_HelloWorld").length;
     await visit.play(pick, "pick");
     await visit.page.waitForFunction((before) => Pellwick.screens.filter((s) => s === "Pellwick_HelloWorld").length > before,
@@ -329,6 +330,37 @@ async function checkPickSurvivesReload(visit) {
     kept.push(await languageSentAtLaunch(visit));
   }
   check("a reload right after the language is picked keeps it", kept.every((id) => id === "2"), kept.join(", "));
+}
+
+// A write IndexedDB has not finished when the page goes (held up here behind a transaction of
+// the test's own, kept alive one request after another) comes back from the page's copy, and
+// the copy goes once IndexedDB has the write.
+async function checkWriteInFlight(visit) {
+  await visit.evaluate(() => {
+    Module.FS.writeFile("/pellwick/userdefaults.json", "{}");
+    Module.keptFolder.keep();
+  });
+  await visit.settleStore();
+  await visit.reload();
+  await visit.allFilesHere();
+  await visit.evaluate(() => new Promise((resolve, reject) => {
+    const request = indexedDB.open("/pellwick");
+    request.onsuccess = () => {
+      const files = request.result.transaction(["FILE_DATA"], "readwrite").objectStore("FILE_DATA");
+      const again = () => { files.get("held").onsuccess = again; };
+      again();
+      resolve();
+    };
+    request.onerror = () => reject(request.error);
+  }));
+  await visit.play(parseRoute("tap 398 157\nwait 1.2\ntap 654 492\nwait 0.8\ntap 580 740\nwait 0.5"), "held");
+  const held = await visit.evaluate(() => Module.keptFolder.pending);
+  await visit.reload();
+  const language = await languageSentAtLaunch(visit);
+  await visit.settleStore();
+  const copiesLeft = await visit.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith("kept-folder:")));
+  check("a write IndexedDB had not finished when the page went comes back from the page's copy, which goes once IndexedDB has it",
+    held > 0 && language === "2" && copiesLeft.length === 0, `${held} writes held; language ${language}; copies left: ${copiesLeft.join(", ")}`);
 }
 
 // A record in the store's place that is not a file (here one marked as a folder) is moved
@@ -346,6 +378,7 @@ async function checkSpoiledRecord(visit) {
     request.onerror = () => reject(request.error);
   }));
   await visit.reload();
+  await visit.allFilesHere();
   const setAside = await visit.evaluate(() => Pellwick.logLines.find((line) => line.includes("is not a file")) || "");
   await visit.play(parseRoute("tap 398 157\nwait 1.2\ntap 654 492\nwait 0.8\ntap 580 740\nwait 1.2"), "spoiled");
   await visit.settleStore();
@@ -705,8 +738,9 @@ async function main() {
     timer = Date.now();
     await checkTurnCover(phone);
     await checkPickSurvivesReload(phone);
+    await checkWriteInFlight(phone);
     await checkSpoiledRecord(phone);
-    console.log(`phone: reloads after a pick and a spoiled record in ${((Date.now() - timer) / 1000).toFixed(1)} s`);
+    console.log(`phone: reloads after a pick, a held write and a spoiled record in ${((Date.now() - timer) / 1000).toFixed(1)} s`);
     await phoneContext.close();
 
     for (const [name, run] of [["slow link", () => checkStagedLoading(browser, url)], ["back button", () => checkBackButton(browser, url)],

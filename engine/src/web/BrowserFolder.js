@@ -1,8 +1,10 @@
 // The kept folder: files of the in-memory file system copied to IndexedDB, one record a file,
 // in the layout of Emscripten's IDBFS (database named after the folder, store "FILE_DATA",
 // records {timestamp, mode, contents} under the file's path), so what earlier builds kept still
-// reads. Each write is handed to IndexedDB in the task that made it, with no read before it,
-// so a page closed or reloaded right after a change keeps it.
+// reads. Each write is handed to IndexedDB in the task that made it, with no read before it.
+// A browser drops a transaction still in flight when the page is reloaded or closed, so each
+// small file is also copied into localStorage, which writes at once; the copy goes when
+// IndexedDB has finished that same write, and a copy found at the start is the newest version.
 mergeInto(LibraryManager.library, {
   $KeptFolder__deps: ['$FS'],
   $KeptFolder: {
@@ -10,8 +12,14 @@ mergeInto(LibraryManager.library, {
     version: 21,
     folder: null,
     db: null,
-    // The time stamp of each file as last handed to IndexedDB, by path.
+    // The contents of each file as last handed to IndexedDB, by path. Contents, not time
+    // stamps: two writes in the same millisecond share one.
     written: {},
+    // The localStorage copies: key prefix, the largest file copied, and the count that tells
+    // one copy of a file from the next.
+    copyPrefix: 'kept-folder:',
+    copyLimit: 65536,
+    copies: 0,
     // Write transactions not yet finished (the browser test waits for none).
     pending: 0,
     failing: false,
@@ -70,6 +78,8 @@ mergeInto(LibraryManager.library, {
       }
       transaction.oncomplete = function() {
         KeptFolder.restore(records);
+        KeptFolder.restoreCopies();
+        KeptFolder.keep();
         done();
       };
       // Writing after a failed read could replace what is kept with the defaults.
@@ -100,7 +110,7 @@ mergeInto(LibraryManager.library, {
           var path = prefix + name;
           FS.writeFile(path, new Uint8Array(contents.buffer, contents.byteOffset, contents.byteLength));
           FS.utime(path, record.value.timestamp.getTime(), record.value.timestamp.getTime());
-          KeptFolder.written[path] = record.value.timestamp.getTime();
+          KeptFolder.written[path] = FS.readFile(path);
         } else if (setAside) {
           KeptFolder.holdName(prefix + name);
         } else {
@@ -162,36 +172,152 @@ mergeInto(LibraryManager.library, {
         var stat = FS.stat(path);
         if (!FS.isFile(stat.mode)) return;
         present[path] = true;
-        if (KeptFolder.written[path] !== stat.mtime.getTime()) changed.push({path: path, stat: stat});
+        var contents = FS.readFile(path);
+        if (!KeptFolder.same(KeptFolder.written[path], contents)) changed.push({path: path, stat: stat, contents: contents});
       });
       var gone = Object.keys(KeptFolder.written).filter(function(path) { return !present[path]; });
       if (!changed.length && !gone.length) return;
+      var copied = changed.map(function(file) { return KeptFolder.copy(file.path, file); })
+                          .concat(gone.map(function(path) { return KeptFolder.copy(path, null); }));
       var transaction;
       try {
         transaction = db.transaction([KeptFolder.store], 'readwrite');
         var files = transaction.objectStore(KeptFolder.store);
         changed.forEach(function(file) {
-          files.put({timestamp: file.stat.mtime, mode: file.stat.mode, contents: FS.readFile(file.path)}, file.path);
+          files.put({timestamp: file.stat.mtime, mode: file.stat.mode, contents: file.contents}, file.path);
         });
         gone.forEach(function(path) { files.delete(path); });
       } catch (error) {
         return KeptFolder.refused(error);
       }
-      changed.forEach(function(file) { KeptFolder.written[file.path] = file.stat.mtime.getTime(); });
+      changed.forEach(function(file) { KeptFolder.written[file.path] = file.contents; });
       gone.forEach(function(path) { delete KeptFolder.written[path]; });
       KeptFolder.pending++;
       transaction.oncomplete = function() {
         KeptFolder.pending--;
+        copied.forEach(KeptFolder.dropCopy);
         if (KeptFolder.failing) KeptFolder.say('IndexedDB takes the writes again');
         KeptFolder.failing = false;
       };
       transaction.onabort = function() {
         KeptFolder.pending--;
-        // Written again at the next change.
+        // Written again at the next change; the copies stay until then.
         changed.forEach(function(file) { delete KeptFolder.written[file.path]; });
         KeptFolder.refused(transaction.error);
       };
       if (transaction.commit) transaction.commit();
+    },
+
+    same: function(a, b) {
+      if (!a || a.length != b.length) return false;
+      for (var i = 0; i < a.length; i++) if (a[i] != b[i]) return false;
+      return true;
+    },
+
+    localCopies: function() {
+      try {
+        return typeof localStorage == 'undefined' ? null : localStorage;
+      } catch (error) {
+        // A sandboxed page may not touch it at all.
+        return null;
+      }
+    },
+
+    // Copies one file as it is about to be written (`file` null: removed) and returns what
+    // dropCopy needs once IndexedDB has it. A file too large, or a copy refused, leaves no copy,
+    // so an older one never outlives a newer write.
+    copy: function(path, file) {
+      var local = KeptFolder.localCopies();
+      if (!local) return null;
+      var key = KeptFolder.copyPrefix + path;
+      var entry = {n: Date.now() + '.' + (++KeptFolder.copies)};
+      try {
+        if (file && file.contents.length > KeptFolder.copyLimit) {
+          local.removeItem(key);
+          return null;
+        }
+        if (file) {
+          entry.mode = file.stat.mode;
+          entry.timestamp = file.stat.mtime.getTime();
+          entry.contents = KeptFolder.toText(file.contents);
+        } else {
+          entry.gone = true;
+        }
+        local.setItem(key, JSON.stringify(entry));
+        return {key: key, n: entry.n};
+      } catch (error) {
+        try {
+          local.removeItem(key);
+        } catch (ignored) {
+          // Nothing more to do: IndexedDB still gets the write.
+        }
+        return null;
+      }
+    },
+
+    dropCopy: function(copied) {
+      var local = KeptFolder.localCopies();
+      if (!copied || !local) return;
+      try {
+        var entry = JSON.parse(local.getItem(copied.key) || 'null');
+        if (entry && entry.n === copied.n) local.removeItem(copied.key);
+      } catch (error) {
+        // A damaged copy is set aside by the next start.
+      }
+    },
+
+    // The copies left by a page that went before IndexedDB finished: each is newer than the
+    // record, so it replaces the file (or removes it); keep() then hands it to IndexedDB.
+    restoreCopies: function() {
+      var local = KeptFolder.localCopies();
+      if (!local) return;
+      var prefix = KeptFolder.copyPrefix + KeptFolder.folder + '/';
+      var keys = [];
+      try {
+        for (var i = 0; i < local.length; i++) {
+          var key = local.key(i);
+          if (key && key.indexOf(prefix) == 0) keys.push(key);
+        }
+      } catch (error) {
+        return;
+      }
+      keys.forEach(function(key) {
+        var path = key.slice(KeptFolder.copyPrefix.length);
+        var name = path.slice(KeptFolder.folder.length + 1);
+        try {
+          var entry = JSON.parse(local.getItem(key));
+          if (name.indexOf('/') >= 0 || !entry || typeof entry != 'object') throw new Error('not a copy of a file');
+          if (entry.gone) {
+            if (FS.analyzePath(path).exists) FS.unlink(path);
+            return;
+          }
+          if (typeof entry.mode != 'number' || !FS.isFile(entry.mode) || typeof entry.timestamp != 'number' ||
+              typeof entry.contents != 'string') throw new Error('not a copy of a file');
+          FS.writeFile(path, KeptFolder.fromText(entry.contents));
+          FS.utime(path, entry.timestamp, entry.timestamp);
+          delete KeptFolder.written[path];
+        } catch (error) {
+          KeptFolder.say('the copy of ' + name + ' in localStorage cannot be used (' + error + '); IndexedDB\'s is kept');
+          try {
+            local.removeItem(key);
+          } catch (ignored) {
+            // It is tried again at the next start.
+          }
+        }
+      });
+    },
+
+    toText: function(bytes) {
+      var text = '';
+      for (var i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+      return btoa(text);
+    },
+
+    fromText: function(text) {
+      var binary = atob(text);
+      var bytes = new Uint8Array(binary.length);
+      for (var i = 0; i < binary.length; i++) bytes[i] = binary.charCodeAt(i);
+      return bytes;
     },
 
     refused: function(error) {
