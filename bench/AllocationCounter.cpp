@@ -1,4 +1,5 @@
 #include "AllocationCounter.h"
+#include "AllocationSites.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -7,14 +8,19 @@
 namespace {
 std::atomic<std::uint64_t> allocations{0};
 
-void* allocate(std::size_t size) {
+void count() {
     allocations.fetch_add(1, std::memory_order_relaxed);
+    bench::recordAllocationSite();
+}
+
+void* allocate(std::size_t size) {
+    count();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 
 void* allocateAligned(std::size_t size, std::align_val_t alignment) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    count();
     const auto align = static_cast<std::size_t>(alignment);
     // aligned_alloc wants a size that is a multiple of the alignment.
     const std::size_t rounded = (size + align - 1) / align * align;
@@ -32,7 +38,7 @@ void* operator new[](std::size_t size) { return allocate(size); }
 void* operator new(std::size_t size, std::align_val_t alignment) { return allocateAligned(size, alignment); }
 void* operator new[](std::size_t size, std::align_val_t alignment) { return allocateAligned(size, alignment); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
+    count();
     return std::malloc(size ? size : 1);
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }

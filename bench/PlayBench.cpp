@@ -56,6 +56,7 @@ constexpr std::uintmax_t kAssetBytesGoal = 5'000'000;
 // Frames around a scene change that belong to it: decoding ahead may upload before the swap.
 constexpr std::size_t kFramesBeforeChange = 90;
 constexpr std::size_t kFramesAfterChange = 10;
+constexpr int kReportedSites = 40;
 
 double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
 
@@ -173,6 +174,9 @@ struct ChangeRecord {
     std::string scene;
 };
 
+// Allocations between frames (the script's own work) belong to no frame.
+constexpr std::uint64_t kBetweenFrames = ~std::uint64_t{0};
+
 // The whole treatment, every frame's time and allocations and each scene change.
 bool playWholeTreatment(std::vector<FrameRecord>& frames, std::vector<ChangeRecord>& changes) {
     std::ifstream in(PELLWICK_SCRIPT);
@@ -187,20 +191,27 @@ bool playWholeTreatment(std::vector<FrameRecord>& frames, std::vector<ChangeReco
     if (!game.launch()) return false;
     frames.reserve(20000);
     while (!game.quitAsked() && script.beforeFrame(game)) {
+        bench::setAllocationFrame(frames.size());
         const std::uint64_t allocationsBefore = bench::allocationCount();
         const auto start = Clock::now();
         game.director().mainLoop(kFrame);
         const double ms = msSince(start);
+        bench::setAllocationFrame(kBetweenFrames);
         frames.push_back({ms, bench::allocationCount() - allocationsBefore});
         game.advance();
     }
     return true;
 }
 
-void reportTreatment() {
+// With `sites`, the call stack of every allocation is recorded and those of the frames that
+// change no scene are named at the end (slow: for finding them, not for timing).
+void reportTreatment(bool sites) {
     std::vector<FrameRecord> frames;
     std::vector<ChangeRecord> changes;
-    if (!playWholeTreatment(frames, changes)) {
+    bench::recordAllocationSites(sites);
+    const bool played = playWholeTreatment(frames, changes);
+    bench::recordAllocationSites(false);
+    if (!played) {
         std::printf("whole treatment: could not be played (%s)\n", PELLWICK_SCRIPT);
         return;
     }
@@ -252,6 +263,10 @@ void reportTreatment() {
                 static_cast<unsigned long long>(changeAllocations), changes.size());
     for (std::size_t i : firstAllocating)
         std::printf("  frame %zu: %llu allocations\n", i, static_cast<unsigned long long>(frames[i].allocations));
+    if (!sites) return;
+    std::fflush(stdout);
+    bench::printAllocationSites(stdout, [&](std::uint64_t frame) { return frame < frames.size() && !nearChange[frame]; },
+                                kReportedSites);
 }
 
 // The game program as a player starts it, in a window (on the given video driver), running
@@ -385,11 +400,19 @@ void reportAssetBytes() {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--allocation-sites") {
+        reportTreatment(true);
+        return 0;
+    }
+    if (argc != 1) {
+        std::fprintf(stderr, "usage: play_bench [--allocation-sites]\n");
+        return 2;
+    }
     reportAssetBytes();
     reportColdStart();
     reportIdle();
-    reportTreatment();
+    reportTreatment(false);
     fs::remove_all(fs::temp_directory_path() / ("pellwick-play-bench-" + std::to_string(getpid())));
     return 0;
 }

@@ -10,7 +10,6 @@ using engine::ValueType;
 
 constexpr KeyRule kFlag{.type = ValueType::Bool};
 // Progress keys carry an index 0..11: the reset clears all twelve of each.
-constexpr int kProgressItems = 12;
 constexpr int kEmojiCount = 12;
 
 } // namespace
@@ -26,7 +25,7 @@ engine::KeyRules keyRules() {
         {keys::IsGermDone, kFlag},
         {keys::Emoji, {.type = ValueType::Int, .min = 0, .max = kEmojiCount}},
     };
-    for (int i = 0; i < kProgressItems; ++i)
+    for (int i = 0; i < keys::kProgressItems; ++i)
         for (const std::string& key : {keys::playArea1Injury(i), keys::playArea2Injury(i),
                                        keys::joystickInjuryCleared(i), keys::injuryCleared(i)})
             rules[key] = kFlag;

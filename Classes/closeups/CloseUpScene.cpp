@@ -90,7 +90,7 @@ engine::Sprite* CloseUpScene::addTarget(int key, const char* image, engine::Poin
 void CloseUpScene::hideClearedTargets() {
     std::vector<ClearedItem> items;
     for (int key = 0; key < kTargets; ++key) items.push_back({key, targets[static_cast<std::size_t>(key)]});
-    moveClearedAway(row_.clearedKeyPattern, items);
+    moveClearedAway(row_.clearedKey, items);
 }
 
 void CloseUpScene::buildHint() { hint.build(*this, bubble()); }
@@ -117,6 +117,11 @@ void CloseUpScene::buildInjection() { injection.build(*this, row_.injection); }
 void CloseUpScene::buildGermBlast() {
     for (int frame = 1; frame <= kGermBlastFrameCount; ++frame)
         germBlastAnimation.setObject(VekString::stringWithFormat(row_.germBlastFrames, frame));
+    for (std::shared_ptr<engine::Action>& blast : germBlasts)
+        blast = engine::Spawn::create(
+            VekFrameAnimation::applyFrame(kGermBlastFrameSeconds, germBlastAnimation),
+            VekSequence::applySequence(engine::DelayTime::create(kGermLeavesAfter),
+                                       engine::CallFunc::create([](engine::Node* node) { node->setPosition(OUTXY); })));
 }
 
 void CloseUpScene::addBackButton() {
@@ -133,13 +138,11 @@ void CloseUpScene::addBackButton() {
 void CloseUpScene::buildFinishBurst() { finishBurst.build(*this, "PressView_Finish1Par.plist", {384, 512}, 0); }
 
 bool CloseUpScene::isCleared(int key) const {
-    return engine::Engine::current().userDefaults().getBool(
-        VekString::stringWithFormat(row_.clearedKeyPattern, key).fetchstring());
+    return engine::Engine::current().userDefaults().getBool(row_.clearedKey(key));
 }
 
 void CloseUpScene::setCleared(int key) {
-    engine::Engine::current().userDefaults().setBool(VekString::stringWithFormat(row_.clearedKeyPattern, key).fetchstring(),
-                                                      true);
+    engine::Engine::current().userDefaults().setBool(row_.clearedKey(key), true);
 }
 
 bool CloseUpScene::allTargetsCleared() const {
@@ -159,10 +162,7 @@ bool CloseUpScene::blastGerm(int key) {
     if (germBlasting) return false;
     germBlasting = true;
     engine::Sprite* germ = targets[static_cast<std::size_t>(key)];
-    germ->runAction(engine::Spawn::create(
-        VekFrameAnimation::applyFrame(kGermBlastFrameSeconds, germBlastAnimation),
-        VekSequence::applySequence(engine::DelayTime::create(kGermLeavesAfter),
-                                   engine::CallFunc::create([](engine::Node* node) { node->setPosition(OUTXY); }))));
+    germ->runKeptAction(germBlasts[static_cast<std::size_t>(key)]);
     scheduleOnce(&CloseUpScene::EnabledMove, row_.germBlastBlockSeconds);
     clearBurst.placeAt(germ->position());
     setCleared(key);

@@ -1,23 +1,26 @@
 #pragma once
 
 #include "app/GameScene.h"
+#include "app/Keys.h"
 #include "closeups/InjectionSet.h"
 #include "toolkit/VekArray.h"
 #include "treatment/CompletionBurst.h"
 #include "treatment/HintCard.h"
 #include "treatment/ToolShelf.h"
 
+#include <engine/Action.h>
 #include <engine/MenuItem.h>
 #include <engine/Sprite.h>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 // Where the two close-ups of phase three differ in what they share.
 struct CloseUpRow {
     SceneRow scene;
-    // The progress key of target %d, 0..11.
-    const char* clearedKeyPattern;
+    // The progress key of each target, 0..11.
+    keys::ProgressKey clearedKey;
     // The five tools, tags 1..5 in shelf order.
     std::vector<ToolRow> tools;
     InjectionSettings injection;
@@ -69,6 +72,8 @@ public:
     bool germBlasting = false;
     // The blast frames, kept for the scene's life.
     VekArray germBlastAnimation;
+    // Each target's blast, built with the scene, so that a blast on a tap builds nothing.
+    std::array<std::shared_ptr<engine::Action>, kTargets> germBlasts;
     // The tool sprites in the hand, shown while their tool is out.
     engine::Sprite* suctionCursor = nullptr;
     engine::Sprite* syringeBody = nullptr;

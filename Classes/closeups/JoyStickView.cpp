@@ -69,7 +69,7 @@ CloseUpRow joystickRow() {
                                         .analyticsScreen = "Pellwick_JoyStickView",
                                         .overlay = &lng2,
                                         .backKeyLogsTestedOk = true},
-                      .clearedKeyPattern = "Joystick_Injury_%d_Cleared",
+                      .clearedKey = &keys::joystickInjuryCleared,
                       .tools = joystickTools(),
                       .injection = {.fullAbove = 80, .fullAtLimit = false},
                       .germBlastFrames = "Germ_Blast_%d.png",

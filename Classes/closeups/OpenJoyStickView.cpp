@@ -70,7 +70,7 @@ CloseUpRow openRow() {
                                         .analyticsScreen = "Pellwick_OpenJoyStickView",
                                         .overlay = &lng3,
                                         .languageButtonOffset = Point{-140, 430}},
-                      .clearedKeyPattern = "Injury_%d_Cleared",
+                      .clearedKey = &keys::injuryCleared,
                       .tools = openTools(),
                       .injection = {.fullAbove = 70, .fullAtLimit = true},
                       .germBlastFrames = "Phase1_Germ_Blast_%d.png",

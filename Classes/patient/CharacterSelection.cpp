@@ -70,6 +70,8 @@ bool CharacterSelection::build() {
     resetTreatmentProgress();
     addPlainSprite("Character_chair.png", {238.277756f, 399.18277f});
     patients.CharacterDesign(*this, SceneOperation::of<&CharacterSelection::EyeBlinkingExpression>(*this));
+    // Every patient's face now, so that picking one builds nothing.
+    for (int patient = 1; patient <= 4; ++patient) face.setRig(patients.rig(patient));
     face.setRig(patients.rig(SelectedCharacter));
 
     addPlainSprite("character_shelf.png", {378.002533f, 161.661453f});

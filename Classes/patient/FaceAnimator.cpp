@@ -14,6 +14,7 @@
 #include <engine/Engine.h>
 #include <engine/TextureCache.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <tuple>
 #include <utility>
@@ -53,20 +54,29 @@ constexpr std::initializer_list<int> kEyelidsConfused{16};
 
 void FaceAnimator::setRig(PatientRig& rig) {
     rig_ = &rig;
-    engine::TextureCache& textures = engine::Engine::current().textureCache();
-    keptImages_.clear();
-    auto keep = [&](const char* images, int frame) {
-        keptImages_.push_back(textures.texture(VekString::stringWithFormat(images, rig.patient, frame).fetchstring()));
-    };
-    for (int frame : kEyelidFrames) {
-        keep(kEyelidL, frame);
-        keep(kEyelidR, frame);
+    auto face = std::find_if(faces_.begin(), faces_.end(), [&](const RigFace& kept) { return kept.rig == &rig; });
+    if (face == faces_.end()) {
+        engine::TextureCache& textures = engine::Engine::current().textureCache();
+        RigFace made{&rig, rig.home, {}, buildMoves()};
+        auto keep = [&](const char* images, int frame) {
+            made.keptImages.push_back(
+                textures.texture(VekString::stringWithFormat(images, rig.patient, frame).fetchstring()));
+        };
+        for (int frame : kEyelidFrames) {
+            keep(kEyelidL, frame);
+            keep(kEyelidR, frame);
+        }
+        for (int variant : kBrowVariants) {
+            keep(kEyebrowL, variant);
+            keep(kEyebrowR, variant);
+        }
+        faces_.push_back(std::move(made));
+        face = faces_.end() - 1;
+    } else if (face->homes != rig.home) {
+        face->homes = rig.home;
+        face->moves = buildMoves();
     }
-    for (int variant : kBrowVariants) {
-        keep(kEyebrowL, variant);
-        keep(kEyebrowR, variant);
-    }
-    moves_ = buildMoves();
+    moves_ = &face->moves;
 }
 
 FaceAnimator::Moves FaceAnimator::buildMoves() const {
@@ -143,80 +153,80 @@ FaceAnimator::HairMove FaceAnimator::hairMoves(Point hairOffset, Point hair2Offs
 
 void FaceAnimator::NormalExpression() {
     setBusy(0);
-    earMove(moves_.earsRest);
-    frameRunBoth(moves_.eyelidsOpen);
+    earMove(moves_->earsRest);
+    frameRunBoth(moves_->eyelidsOpen);
     stopEyeballs();
     eyeballSet({0, 0});
-    browJumpBoth(moves_.browsNormal);
+    browJumpBoth(moves_->browsNormal);
 }
 
 void FaceAnimator::EyeBlinkingExpression() {
     if (settings_.blinkStopsEyeballs) stopEyeballs();
     setBusy(1);
-    frameRunBoth(moves_.eyelidsBlink);
+    frameRunBoth(moves_->eyelidsBlink);
     eyeballSet({0, -7});
-    browJumpBoth(moves_.browsBlink);
+    browJumpBoth(moves_->browsBlink);
     returnAfter(0.4f);
 }
 
 void FaceAnimator::LeftEyeCloseAnimation() {
     setBusy(1);
-    earMove(moves_.earsRaised);
-    frameRun(*rig_->eyelidL, moves_.eyelidsClose.left);
-    frameRun(*rig_->eyelidR, moves_.eyelidsSquint.right);
+    earMove(moves_->earsRaised);
+    frameRun(*rig_->eyelidL, moves_->eyelidsClose.left);
+    frameRun(*rig_->eyelidR, moves_->eyelidsSquint.right);
     eyeballSet({0, -7});
-    browJumpBoth(moves_.browsLeftWink);
+    browJumpBoth(moves_->browsLeftWink);
     returnAfter(0.8f);
 }
 
 void FaceAnimator::RightEyeCloseAnimation() {
     setBusy(1);
-    earMove(moves_.earsRaised);
-    frameRun(*rig_->eyelidL, moves_.eyelidsSquint.left);
-    frameRun(*rig_->eyelidR, moves_.eyelidsClose.right);
+    earMove(moves_->earsRaised);
+    frameRun(*rig_->eyelidL, moves_->eyelidsSquint.left);
+    frameRun(*rig_->eyelidR, moves_->eyelidsClose.right);
     eyeballSet({0, -7});
-    browJumpBoth(moves_.browsRightWink);
+    browJumpBoth(moves_->browsRightWink);
     returnAfter(0.4f);
 }
 
 void FaceAnimator::HappyExpression() {
     setBusy(1);
-    hairMove(moves_.hairHappy);
-    earMove(moves_.earsUp);
+    hairMove(moves_->hairHappy);
+    earMove(moves_->earsUp);
     eyeWhitesTo({0, 5});
     eyelidsTo({0, 5});
-    frameRunBoth(moves_.eyelidsClose);
+    frameRunBoth(moves_->eyelidsClose);
     eyeballSet({0, 5});
-    browJumpBoth(moves_.browsHappy);
+    browJumpBoth(moves_->browsHappy);
     returnAfter(1.0f);
 }
 
 void FaceAnimator::SadExpression() {
     setBusy(1);
-    hairMove(moves_.hairSad);
-    earMove(moves_.earsDown);
+    hairMove(moves_->hairSad);
+    earMove(moves_->earsDown);
     eyeWhitesTo({0, 0});
     eyelidsTo({0, 0});
-    frameRunBoth(moves_.eyelidsSad);
+    frameRunBoth(moves_->eyelidsSad);
     eyeballSet({0, -5});
-    browJumpBoth(moves_.browsSad);
+    browJumpBoth(moves_->browsSad);
     returnAfter(1.0f);
 }
 
 void FaceAnimator::ConfusedExpression() {
     setBusy(1);
-    hairMove(moves_.hairConfused);
-    earMove(moves_.earsRest);
+    hairMove(moves_->hairConfused);
+    earMove(moves_->earsRest);
     eyeWhitesTo({0, 0});
     eyelidsTo({0, 0});
-    frameRunBoth(moves_.eyelidsConfused);
-    for (auto [eyeball, dart] : {std::pair{rig_->eyeballL, &moves_.eyeballsDart.left},
-                                 std::pair{rig_->eyeballR, &moves_.eyeballsDart.right}}) {
+    frameRunBoth(moves_->eyelidsConfused);
+    for (auto [eyeball, dart] : {std::pair{rig_->eyeballL, &moves_->eyeballsDart.left},
+                                 std::pair{rig_->eyeballR, &moves_->eyeballsDart.right}}) {
         eyeball->stopAllActions();
         eyeball->setScale(layout::meanScale());
         eyeball->runKeptAction(*dart);
     }
-    browJumpBoth(moves_.browsConfused);
+    browJumpBoth(moves_->browsConfused);
     returnAfter(1.0f);
 }
 
@@ -244,8 +254,8 @@ void FaceAnimator::NormalEyeRotation() {
         rig_->earL->setPosition(rig_->home.earL);
         rig_->earR->setPosition(rig_->home.earR);
     }
-    rig_->eyeballL->runKeptAction(moves_.eyeballsHome.left);
-    rig_->eyeballR->runKeptAction(moves_.eyeballsHome.right);
+    rig_->eyeballL->runKeptAction(moves_->eyeballsHome.left);
+    rig_->eyeballR->runKeptAction(moves_->eyeballsHome.right);
 }
 
 void FaceAnimator::setBusy(int busy) {
@@ -302,8 +312,8 @@ void FaceAnimator::hairMove(const HairMove& move) {
 
 void FaceAnimator::eyeWhitesTo(Point offset) {
     for (auto [white, home, scale] :
-         {std::tuple{rig_->eyeWhiteL, rig_->home.eyeWhiteL, &moves_.eyeWhitesPlain.left},
-          std::tuple{rig_->eyeWhiteR, rig_->home.eyeWhiteR, &moves_.eyeWhitesPlain.right}}) {
+         {std::tuple{rig_->eyeWhiteL, rig_->home.eyeWhiteL, &moves_->eyeWhitesPlain.left},
+          std::tuple{rig_->eyeWhiteR, rig_->home.eyeWhiteR, &moves_->eyeWhitesPlain.right}}) {
         white->stopAllActions();
         white->runKeptAction(*scale);
         white->setPosition(offsetFrom(home, offset));

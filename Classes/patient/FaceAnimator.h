@@ -23,8 +23,10 @@ public:
         : normalExpression_(std::move(normalExpression)), settings_(settings) {}
 
     // The patient the operations move from now on; set once the rig is built (the chooser
-    // switches between four). Every eyelid frame and brow the operations show is loaded now
-    // and kept while this patient is shown, so no expression decodes an image.
+    // switches between four). Every eyelid frame and brow the operations show is loaded the
+    // first time and kept, so no expression decodes an image, and the actions are built then
+    // and kept for as long as the rig's homes stay where they were, so switching back to a
+    // patient builds nothing.
     void setRig(PatientRig& rig);
 
     void NormalExpression();
@@ -85,9 +87,17 @@ private:
     void eyelidsTo(engine::Point offset);
     void returnAfter(float seconds);
 
+    // What the operations need of one patient, kept per rig.
+    struct RigFace {
+        PatientRig* rig;
+        RigHomes homes; // where the parts rested when the moves were built
+        std::vector<std::shared_ptr<engine::Texture>> keptImages;
+        Moves moves;
+    };
+
     PatientRig* rig_ = nullptr;
-    std::vector<std::shared_ptr<engine::Texture>> keptImages_;
-    Moves moves_;
+    std::vector<RigFace> faces_;
+    const Moves* moves_ = nullptr;
     SceneOperation normalExpression_;
     FaceSettings settings_;
 };

@@ -10,6 +10,7 @@
 struct RigHomes {
     engine::Point eyeballL, eyeballR, eyebrowL, eyebrowR, earL, earR, hair, eyeWhiteL, eyeWhiteR,
         eyelidL, eyelidR, hair2;
+    bool operator==(const RigHomes&) const = default;
 };
 
 // The patient's head and shoulders as separate sprites, so the face can move. The parent's

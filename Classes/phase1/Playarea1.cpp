@@ -90,6 +90,10 @@ bool Playarea1::build() {
     shelf->setScaleY(layout::plainScaleY() * 1.2f);
     addMouth();
     for (int frame = 1; frame <= 15; ++frame) germBlast.setObject(VekString::stringWithFormat("Phase1_Germ_Blast_%d.png", frame));
+    for (GermKill& kill : germKills)
+        kill = {VekFrameAnimation::applyFrame(0.01f, germBlast),
+                VekSequence::applySequence(engine::DelayTime::create(0.2f),
+                                           engine::CallFunc::create([](engine::Node* n) { n->setPosition(OUTXY); }))};
     addBubbles();
     addForwardButton();
     restoreProgress();
@@ -137,7 +141,7 @@ void Playarea1::addBubbles() {
 }
 
 void Playarea1::restoreProgress() {
-    moveClearedAway("PlayArea1_%d_Injury", {{0, germs[0]}, {1, germs[1]}, {2, germs[2]}, {3, sores[0]}, {4, sores[1]},
+    moveClearedAway(&keys::playArea1Injury, {{0, germs[0]}, {1, germs[1]}, {2, germs[2]}, {3, sores[0]}, {4, sores[1]},
                                            {5, sores[2]}, {kMucusKey, mucusBlob}});
 }
 
@@ -282,11 +286,10 @@ void Playarea1::killGerms() {
     for (std::size_t i = 0; i < germs.size(); ++i) {
         engine::Sprite& germ = *germs[i];
         if (!germ.boundingBox().intersectsRect(nozzle) || germKillCooldown != 0) continue;
-        germ.runAction(VekFrameAnimation::applyFrame(0.01f, germBlast));
+        germ.runKeptAction(germKills[i].blast);
         germKillCooldown = 1;
         scheduleOnce(&Playarea1::EnabledMove, 0.2f);
-        germ.runAction(VekSequence::applySequence(engine::DelayTime::create(0.2f),
-                                                  engine::CallFunc::create([](engine::Node* n) { n->setPosition(OUTXY); })));
+        germ.runKeptAction(germKills[i].leave);
         VekSound::stopEffect(tools.toolSoundId);
         tools.toolSoundId = VekSound::playEffect("germ killer.m4a");
         store().setBool(keys::playArea1Injury(static_cast<int>(i)), true);

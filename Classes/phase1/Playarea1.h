@@ -7,11 +7,13 @@
 #include "treatment/TreatmentScene.h"
 #include "treatment/VoiceLines.h"
 
+#include <engine/Action.h>
 #include <engine/MenuItem.h>
 #include <engine/ParticleSystem.h>
 #include <engine/Sprite.h>
 
 #include <array>
+#include <memory>
 
 // The first treatment phase: spray, tongue cleaner, germ killer, toothbrush, mucus suction.
 // Foam, water, sores, germs and the mucus blob lie in and around the open mouth; each tool,
@@ -46,6 +48,12 @@ public:
     engine::Sprite* mucusBlob = nullptr;
     // The germ blast's frames, kept for the life of the scene.
     VekArray germBlast;
+    // Each germ's blast and its leaving a moment later, built with the scene, so that killing a
+    // germ builds nothing.
+    struct GermKill {
+        std::shared_ptr<engine::Action> blast, leave;
+    };
+    std::array<GermKill, 3> germKills;
     std::array<engine::Sprite*, 11> bubbles{};
 
     ToolShelf tools;

@@ -105,7 +105,7 @@ void Playarea2::DesignInjury() {
     glassOnTongue(4) = addPlainSprite("glass01.png", {486, 494});
     glassOnTongue(5) = addPlainSprite("glass02.png", {307, 490});
     glassOnTongue(6) = addPlainSprite("glass02.png", {351, 457});
-    moveClearedAway("PlayArea2_%d_Injury", {{0, candy[0]},
+    moveClearedAway(&keys::playArea2Injury, {{0, candy[0]},
                                             {1, candy[1]},
                                             {2, candy[2]},
                                             {3, candy[3]},

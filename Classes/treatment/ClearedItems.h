@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Keys.h"
+
 #include <engine/Node.h>
 
 #include <string>
@@ -12,6 +14,6 @@ struct ClearedItem {
     engine::Node* node;
 };
 
-// Moves every item whose key ("PlayArea1_%d_Injury" with its number, say) reads true to OUTXY,
+// Moves every item whose key (keys::playArea1Injury of its number, say) reads true to OUTXY,
 // so what was treated before stays gone when the scene is entered again. Returns how many.
-int moveClearedAway(const char* keyPattern, const std::vector<ClearedItem>& items);
+int moveClearedAway(keys::ProgressKey key, const std::vector<ClearedItem>& items);

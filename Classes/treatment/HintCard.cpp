@@ -23,6 +23,12 @@ void HintCard::build(engine::Node& scene, HintSettings settings) {
     card->setScale(layout::plainScaleX(), layout::plainScaleY());
     card->setPosition(layout::toPoints(settings_.builtAt));
     if (settings_.hidesByVisibility) card->setVisible(false);
+    const engine::Point to = layout::toPoints(settings_.to);
+    auto slide = VekMoveTo::applyMove(settings_.slideSeconds, to.x, to.y);
+    if (settings_.easeBackIn)
+        slide_ = engine::EaseAction::create(engine::EaseAction::Curve::BackIn, std::move(slide));
+    else
+        slide_ = std::move(slide);
     sprite = card.get();
     scene.addChild(std::move(card));
 }
@@ -37,10 +43,7 @@ void HintCard::show(int card) {
     sprite->setOpacity(255);
     sprite->setPosition(layout::toPoints(settings_.from));
     sprite->setTexture(VekString::stringWithFormat(settings_.imagePattern, card).fetchstring());
-    const engine::Point to = layout::toPoints(settings_.to);
-    auto slide = VekMoveTo::applyMove(settings_.slideSeconds, to.x, to.y);
-    sprite->runAction(settings_.easeBackIn ? engine::EaseAction::create(engine::EaseAction::Curve::BackIn, std::move(slide))
-                                           : std::move(slide));
+    sprite->runKeptAction(slide_);
     for (const Cleared& c : cleared_) {
         switch (c.how) {
         case HintClears::FadeAndDisable:

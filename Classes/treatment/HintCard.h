@@ -1,9 +1,11 @@
 #pragma once
 
+#include <engine/Action.h>
 #include <engine/Node.h>
 #include <engine/Point.h>
 #include <engine/Sprite.h>
 
+#include <memory>
 #include <vector>
 
 // How a hint card comes and goes; positions are canvas units.
@@ -52,4 +54,6 @@ private:
     };
     HintSettings settings_;
     std::vector<Cleared> cleared_;
+    // The card's slide in, built with the card.
+    std::shared_ptr<engine::Action> slide_;
 };

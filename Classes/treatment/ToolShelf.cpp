@@ -26,6 +26,7 @@ void ToolShelf::buildItems(engine::Node& scene, PickCallback onPick, HintCard* h
         applyItemScale(*item, row.itemScale);
         item->setPosition(layout::toPoints(row.shelfAt));
         tool.item = item.get();
+        tool.squash = squash(row);
         menu_->addChild(std::move(item));
         tools_.push_back(std::move(tool));
     }
@@ -102,14 +103,18 @@ void ToolShelf::squashBack(Tool& tool) {
     if (settings_.itemsReturnHome) item.setPosition(layout::toPoints(tool.row->shelfAt));
     item.setOpacity(255);
     item.setEnabled(true);
+    item.runKeptAction(tool.squash);
+}
+
+std::shared_ptr<engine::Action> ToolShelf::squash(const ToolRow& row) const {
     // Every item squashes to the plain scale, 0.8 of it in height, and settles at the row's own
     // scale: from fixed scales, so an item squashed again mid-squash never drifts.
-    const bool mean = tool.row->itemScale == ItemScale::Mean;
+    const bool mean = row.itemScale == ItemScale::Mean;
     const float restX = mean ? layout::meanScale() : layout::plainScaleX();
     const float restY = mean ? layout::meanScale() : layout::plainScaleY();
-    item.runAction(VekSequence::applySequence(
+    return VekSequence::applySequence(
         VekScaleTo::applyScale(settings_.squashDownSeconds, layout::plainScaleX(), 0.8f * layout::plainScaleY()),
-        VekScaleTo::applyScale(settings_.squashBackSeconds, restX, restY)));
+        VekScaleTo::applyScale(settings_.squashBackSeconds, restX, restY));
 }
 
 int ToolShelf::activeTool() const {

@@ -3,11 +3,13 @@
 #include "treatment/HintCard.h"
 #include "treatment/ItemScale.h"
 
+#include <engine/Action.h>
 #include <engine/MenuItem.h>
 #include <engine/Point.h>
 #include <engine/Sprite.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -118,10 +120,13 @@ private:
         engine::MenuItem* item = nullptr;
         std::vector<engine::Sprite*> sprites;
         bool active = false;
+        // The item's squash on coming back, built with the shelf.
+        std::shared_ptr<engine::Action> squash;
     };
     Tool* find(int tag);
     const Tool* find(int tag) const;
     void squashBack(Tool& tool);
+    std::shared_ptr<engine::Action> squash(const ToolRow& row) const;
 
     ShelfSettings settings_;
     std::vector<ToolRow> rows_;

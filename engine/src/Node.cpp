@@ -153,6 +153,14 @@ void Node::scheduleOnce(TimerKey key, TimerCallback callback, float delay) {
     Engine::current().scheduler().scheduleOnce(*this, std::move(key), std::move(callback), delay);
 }
 
+void Node::scheduleMember(TimerKey key, MemberTimer call, float interval, bool once) {
+    Scheduler& scheduler = Engine::current().scheduler();
+    if (once)
+        scheduler.scheduleOnce(*this, std::move(key), call, interval);
+    else
+        scheduler.schedule(*this, std::move(key), call, interval);
+}
+
 void Node::unschedule(const TimerKey& key) { Engine::current().scheduler().unschedule(*this, key); }
 
 bool Node::isScheduled(const TimerKey& key) const { return Engine::current().scheduler().isScheduled(*this, key); }

@@ -16,6 +16,7 @@ struct Scheduler::Timer {
     const Node* targetAddress;
     TimerKey key;
     TimerCallback callback;
+    MemberTimer member; // fired in place of the callback when set
     double interval; // for a one-shot: its delay, which asking again never changes
     double elapsed = 0;
     bool once;
@@ -32,13 +33,13 @@ Scheduler::Timer* Scheduler::find(const Node& target, const TimerKey& key) const
     return nullptr;
 }
 
-void Scheduler::add(Node& target, TimerKey key, TimerCallback callback, float interval, bool once) {
+void Scheduler::add(Node& target, TimerKey key, TimerCallback callback, MemberTimer call, float interval, bool once) {
     if (Timer* existing = find(target, key)) {
         // A pending one-shot keeps its moment, whichever kind of timer is asked for.
         if (!once && !existing->once) existing->interval = interval;
         return;
     }
-    Timer made{target.weak_from_this(), &target, std::move(key), std::move(callback), interval, 0, once, false, frame_};
+    Timer made{target.weak_from_this(), &target, std::move(key), std::move(callback), call, interval, 0, once, false, frame_};
     if (spare_.empty()) {
         // Room for every timer to end at once, taken now, so ending timers never allocates.
         spare_.reserve(timers_.size() + 1);
@@ -51,11 +52,19 @@ void Scheduler::add(Node& target, TimerKey key, TimerCallback callback, float in
 }
 
 void Scheduler::schedule(Node& target, TimerKey key, TimerCallback callback, float interval) {
-    add(target, std::move(key), std::move(callback), std::max(0.0f, interval), false);
+    add(target, std::move(key), std::move(callback), nullptr, std::max(0.0f, interval), false);
 }
 
 void Scheduler::scheduleOnce(Node& target, TimerKey key, TimerCallback callback, float delay) {
-    add(target, std::move(key), std::move(callback), std::max(0.0f, delay), true);
+    add(target, std::move(key), std::move(callback), nullptr, std::max(0.0f, delay), true);
+}
+
+void Scheduler::schedule(Node& target, TimerKey key, MemberTimer call, float interval) {
+    add(target, std::move(key), nullptr, call, std::max(0.0f, interval), false);
+}
+
+void Scheduler::scheduleOnce(Node& target, TimerKey key, MemberTimer call, float delay) {
+    add(target, std::move(key), nullptr, call, std::max(0.0f, delay), true);
 }
 
 void Scheduler::unschedule(const Node& target, const TimerKey& key) {
@@ -96,7 +105,10 @@ void Scheduler::update(double dt) {
         if (timer->elapsed + kTimeEpsilon < timer->interval) continue;
         timer->elapsed = std::min(timer->elapsed - timer->interval, timer->interval);
         if (timer->once) timer->dead = true;
-        timer->callback(static_cast<float>(dt));
+        if (timer->member)
+            timer->member(*target, timer->key, static_cast<float>(dt));
+        else
+            timer->callback(static_cast<float>(dt));
     }
     updating_ = false;
     compact();

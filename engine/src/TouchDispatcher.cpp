@@ -6,9 +6,15 @@
 
 namespace engine {
 
+namespace {
+// Fingers one receiver may hold at once before its list of them grows.
+constexpr std::size_t kClaimedRoom = 10;
+} // namespace
+
 void TouchDispatcher::addReceiver(Node& node, TouchReceiver& receiver, int priority, bool swallows) {
     if (isRegistered(node)) return;
     auto entry = std::make_shared<Single>(Single{node.weak_from_this(), &node, &receiver, priority, swallows, {}});
+    entry->claimed.reserve(kClaimedRoom);
     // Among equal priorities the newest comes first: what is added later is drawn on top.
     auto at = std::lower_bound(singles_.begin(), singles_.end(), priority,
                                [](const auto& other, int p) { return other->priority < p; });
@@ -51,10 +57,11 @@ bool TouchDispatcher::offerToSingle(Single& entry, TouchPhase phase, Touch& touc
         const auto reach = nearest ? entry.receiver->reach(touch.location()) : std::nullopt;
         if (reach && *reach > *nearest) return false;
         claimedHere = entry.receiver->touchBegan(touch);
-        if (claimedHere && !entry.removed) entry.claimed.insert(touch.id());
-    } else if (entry.claimed.count(touch.id())) {
+        if (claimedHere && !entry.removed && std::find(entry.claimed.begin(), entry.claimed.end(), touch.id()) == entry.claimed.end())
+            entry.claimed.push_back(touch.id());
+    } else if (std::find(entry.claimed.begin(), entry.claimed.end(), touch.id()) != entry.claimed.end()) {
         claimedHere = true;
-        if (ending) entry.claimed.erase(touch.id());
+        if (ending) std::erase(entry.claimed, touch.id());
         switch (phase) {
         case TouchPhase::Moved: entry.receiver->touchMoved(touch); break;
         case TouchPhase::Ended: entry.receiver->touchEnded(touch); break;

@@ -2,15 +2,22 @@
 
 #include <engine/Action.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
 
+class Texture;
+
 // Frames by image file name, shown for `delayPerFrame` seconds each.
 struct Animation {
     std::vector<std::string> frames;
     float delayPerFrame = 0;
+    // The frames' images, if the maker loaded them: held for the animation's life, so that a
+    // scene change that empties the cache between its build and its first run cannot make a
+    // frame load again on the frame it shows.
+    std::vector<std::shared_ptr<Texture>> loaded;
 };
 
 // Plays an animation once on a sprite, swapping its texture by file name.

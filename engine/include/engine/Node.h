@@ -114,11 +114,11 @@ public:
     void unscheduleAllTimers();
     template <class T>
     void schedule(void (T::*operation)(float), float interval) {
-        schedule(TimerKey::ofMember(operation), memberCallback(operation), interval);
+        scheduleMember(TimerKey::ofMember(operation), &callMember<T>, interval, false);
     }
     template <class T>
     void scheduleOnce(void (T::*operation)(float), float delay) {
-        scheduleOnce(TimerKey::ofMember(operation), memberCallback(operation), delay);
+        scheduleMember(TimerKey::ofMember(operation), &callMember<T>, delay, true);
     }
     template <class T>
     void unschedule(void (T::*operation)(float)) {
@@ -150,11 +150,12 @@ protected:
     void cleanup();
 
 private:
+    // The member function is read back from the timer's key when it fires.
     template <class T>
-    TimerCallback memberCallback(void (T::*operation)(float)) {
-        T* self = static_cast<T*>(this);
-        return [self, operation](float dt) { (self->*operation)(dt); };
+    static void callMember(Node& target, const TimerKey& key, float dt) {
+        (static_cast<T&>(target).*key.member<T, void(float)>())(dt);
     }
+    void scheduleMember(TimerKey key, MemberTimer call, float interval, bool once);
     void sortChildren();
 
     Point position_;

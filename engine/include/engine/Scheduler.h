@@ -12,6 +12,9 @@ namespace engine {
 class Node;
 
 using TimerCallback = std::function<void(float dt)>;
+// Calls the member function held in the key on the target: what a schedule(&T::op, ...) timer
+// fires, held as a plain function pointer so that scheduling one never allocates.
+using MemberTimer = void (*)(Node& target, const TimerKey& key, float dt);
 
 // Timers per target and operation, ticked once per frame while their target is running.
 // Asking again for a timer that is already scheduled for the same target and operation only
@@ -29,6 +32,8 @@ public:
     void schedule(Node& target, TimerKey key, TimerCallback callback, float interval);
     // Fires once, `delay` seconds from now.
     void scheduleOnce(Node& target, TimerKey key, TimerCallback callback, float delay);
+    void schedule(Node& target, TimerKey key, MemberTimer call, float interval);
+    void scheduleOnce(Node& target, TimerKey key, MemberTimer call, float delay);
     void unschedule(const Node& target, const TimerKey& key);
     void unscheduleAll(const Node& target);
     bool isScheduled(const Node& target, const TimerKey& key) const;
@@ -43,7 +48,7 @@ public:
 private:
     struct Timer;
     Timer* find(const Node& target, const TimerKey& key) const;
-    void add(Node& target, TimerKey key, TimerCallback callback, float interval, bool once);
+    void add(Node& target, TimerKey key, TimerCallback callback, MemberTimer call, float interval, bool once);
     void compact();
 
     std::vector<std::unique_ptr<Timer>> timers_;

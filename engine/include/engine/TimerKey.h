@@ -23,6 +23,14 @@ public:
         return key;
     }
 
+    // The member function a key made by ofMember<T, Fn> holds.
+    template <class T, class Fn>
+    Fn T::*member() const {
+        Fn T::*held;
+        std::memcpy(&held, member_.data(), sizeof held);
+        return held;
+    }
+
     bool operator==(const TimerKey& other) const {
         const bool sameClass = type_ == other.type_ || (type_ && other.type_ && *type_ == *other.type_);
         return sameClass && member_ == other.member_ && name_ == other.name_;

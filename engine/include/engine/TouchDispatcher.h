@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <optional>
-#include <set>
 #include <vector>
 
 namespace engine {
@@ -61,7 +60,9 @@ private:
         TouchReceiver* receiver;
         int priority;
         bool swallows;
-        std::set<int> claimed;
+        // The touches it took, a few at most: room for them is taken when it is added, so a
+        // touch that lands allocates nothing.
+        std::vector<int> claimed;
         bool removed = false;
     };
     struct Multi {

@@ -3,6 +3,8 @@
 #include "Descriptor.h"
 #include "SyncThread.h"
 
+#include <engine/desktop/StoreText.h>
+
 #include <engine/Log.h>
 
 #include <nlohmann/json.hpp>
@@ -79,16 +81,6 @@ std::string withoutOverflowingNumbers(std::string text) {
         }
     }
     return text;
-}
-
-// Whether a value has a JSON form: an infinite or undefined number has none, and is not written back.
-bool fitsJson(const KeyValueUserDefaults::Value& value) {
-    const float* f = std::get_if<float>(&value);
-    return !f || std::isfinite(*f);
-}
-
-nlohmann::json toJson(const KeyValueUserDefaults::Value& value) {
-    return std::visit([](auto v) { return nlohmann::json(v); }, value);
 }
 
 // A number from the file as the store holds it: an int where it fits, else a float (infinite
@@ -266,14 +258,11 @@ bool FileUserDefaults::failed(const std::string& what, const std::string& why) {
 bool FileUserDefaults::persist() {
     if (!writable_) return true;
     if (guard_ && !guard_()) return failed("write " + file_.string(), "its data folder is locked by another game");
-    nlohmann::json object = nlohmann::json::object();
-    for (const auto& [key, value] : values())
-        if (fitsJson(value)) object[key] = toJson(value);
-    const std::string text = object.dump(2) + "\n";
+    writeStoreText(values(), text_);
 
     Descriptor out = createTemporary(temporary_, file_);
     if (!out.valid()) return failed("write " + temporary_.string(), std::strerror(errno));
-    if (!writeAll(out.get(), text) || (mode_ == SyncMode::Inline && ::fsync(out.get()) != 0)) {
+    if (!writeAll(out.get(), text_) || (mode_ == SyncMode::Inline && ::fsync(out.get()) != 0)) {
         failed("write " + temporary_.string(), std::strerror(errno));
         ::unlink(temporary_.c_str());
         return false;

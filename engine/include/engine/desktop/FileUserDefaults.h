@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace engine::desktop {
 
@@ -65,6 +66,8 @@ private:
     bool failing_ = false;
     std::unique_ptr<SyncThread> sync_;
     WriteGuard guard_;
+    // The text of the last write, kept for its room.
+    std::string text_;
 };
 
 } // namespace engine::desktop
