@@ -8,33 +8,24 @@
 #include "toolkit/VekScaleTo.h"
 #include "toolkit/VekSequence.h"
 #include "toolkit/VekSound.h"
+#include "toolkit/VekString.h"
 
 #include <engine/CompositeActions.h>
 #include <engine/Engine.h>
 #include <engine/IntervalActions.h>
 #include <engine/Log.h>
 
+#include <layout/Chooser.h>
+
+#include <string>
+
+using namespace layout::chooser;
+
 namespace {
 
-struct Thumbnail {
-    int tag;
-    const char* image;
-    engine::Point at;
-    int patient;
-    float tilt;
-};
-
-// Tags and patients differ on purpose: the third thumbnail from the top shows patient 2.
-constexpr std::array<Thumbnail, 4> kThumbnails{{
-    {1, "CharacterSelection_Char1.png", {606.645813f, 860.393433f}, 1, -10},
-    {4, "CharacterSelection_Char3.png", {607.618408f, 651.832825f}, 3, -10},
-    {2, "CharacterSelection_Char2.png", {607.618408f, 430.088654f}, 2, 10},
-    {3, "CharacterSelection_Char4.png", {608.590942f, 207.47995f}, 4, 10},
-}};
-
-const Thumbnail* thumbnailByTag(int tag) {
-    for (const Thumbnail& t : kThumbnails)
-        if (t.tag == tag) return &t;
+const layout::Patient* patientByThumbnailTag(int tag) {
+    for (const layout::Patient& row : layout::kPatients)
+        if (row.thumbnail.tag == tag) return &row;
     return nullptr;
 }
 
@@ -47,7 +38,7 @@ CharacterSelection::CharacterSelection()
                 SceneRow{.className = "CharacterSelection",
                          .analyticsScreen = "Pellwick_CharacterSelection",
                          .overlay = &lng1,
-                         .languageButtonOffset = engine::Point{50, 280},
+                         .languageButtonOffset = engine::Point(kLanguageButtonOffset),
                          .afterOverlay = AfterOverlay::ShowMore,
                          .back = &flow::toHome}) {}
 
@@ -66,18 +57,18 @@ bool CharacterSelection::build() {
     demoClass::ShowFullScreenAd();
     scheduleOnce(&CharacterSelection::EnabledTouch, 0);
 
-    addPlainSprite("TG_Main_bg-ipad.png", {384, 512});
+    addPlainSprite("TG_Main_bg-ipad.png", kBackdrop);
     resetTreatmentProgress();
-    addPlainSprite("Character_chair.png", {238.277756f, 399.18277f});
+    addPlainSprite("Character_chair.png", kChair);
     patients.CharacterDesign(*this, SceneOperation::of<&CharacterSelection::EyeBlinkingExpression>(*this));
     // Every patient's face now, so that picking one builds nothing.
-    for (int patient = 1; patient <= 4; ++patient) face.setRig(patients.rig(patient));
+    for (int patient = 1; patient <= kPatientCount; ++patient) face.setRig(patients.rig(patient));
     face.setRig(patients.rig(SelectedCharacter));
 
-    addPlainSprite("character_shelf.png", {378.002533f, 161.661453f});
-    addPlainSprite("Character_brush.png", {182.409454f, 249.408188f});
-    addPlainSprite("character_ice.png", {352.067535f, 251.353317f});
-    addPlainSprite("character_tool.png", {50.681301f, 326.348663f}, {0.5f, 1});
+    addPlainSprite("character_shelf.png", kShelf);
+    addPlainSprite("Character_brush.png", kBrush);
+    addPlainSprite("character_ice.png", kIce);
+    addPlainSprite("character_tool.png", kTool, {0.5f, 1});
 
     const float mean = layout::meanScale();
     auto callback = [this](engine::MenuItem* sender) { ShareAction(sender); };
@@ -86,23 +77,24 @@ bool CharacterSelection::build() {
     auto back = engine::MenuItemImage::create("Character_back.png", "Character_back.png", callback);
     back->setScale(mean);
     back->setTag(kBackTag);
-    back->setPosition(layout::toPoints(400, 920));
+    back->setPosition(layout::toPoints(kBackButton));
     chooserBackButton = back.get();
     menu->addChild(back);
-    for (std::size_t i = 0; i < kThumbnails.size(); ++i) {
-        auto item = engine::MenuItemImage::create(kThumbnails[i].image, kThumbnails[i].image, callback);
+    for (const layout::Patient& row : layout::kPatients) {
+        const std::string image = VekString::stringWithFormat("CharacterSelection_Char%d.png", row.number).fetchstring();
+        auto item = engine::MenuItemImage::create(image, image, callback);
         item->setScale(mean);
-        item->setTag(kThumbnails[i].tag);
-        item->setPosition(layout::toPoints(kThumbnails[i].at));
+        item->setTag(row.thumbnail.tag);
+        item->setPosition(layout::toPoints(row.thumbnail.at));
         item->setEnabled(false);
-        thumbnails[i] = item.get();
+        thumbnails[static_cast<std::size_t>(row.number - 1)] = item.get();
         menu->addChild(item);
     }
     chooserMenu = menu.get();
     addChild(menu);
 
     pickSparkle = addSparkle("taskparticle.plist", {0, 0});
-    startSparkle = addSparkle("PressView_Finish1Par.plist", {252.325882f, 427.062897f});
+    startSparkle = addSparkle("PressView_Finish1Par.plist", kStartSparkle);
 
     registerHostMessage();
     showHomePopup(false);
@@ -118,24 +110,24 @@ void CharacterSelection::EnabledTouch(float) {
 void CharacterSelection::ShareAction(engine::MenuItem* sender) {
     if (sender->tag() == kBackTag)
         leave();
-    else if (thumbnailByTag(sender->tag()))
+    else if (patientByThumbnailTag(sender->tag()))
         pickPatient(sender);
 }
 
 void CharacterSelection::pickPatient(engine::MenuItem* thumbnail) {
-    const Thumbnail& picked = *thumbnailByTag(thumbnail->tag());
+    const layout::Patient& picked = *patientByThumbnailTag(thumbnail->tag());
     VekSound::playButtonClick();
     const float mean = layout::meanScale();
     thumbnail->stopAllActions();
     thumbnail->runAction(VekSequence::applySequence(
         engine::Spawn::create(VekScaleTo::applyScale(0.3f, 0.8f * mean, 0.8f * mean),
-                              engine::RotateTo::create(0.3f, picked.tilt)),
+                              engine::RotateTo::create(0.3f, picked.thumbnail.tilt)),
         engine::Spawn::create(VekScaleTo::applyScale(0.2f, mean, mean), engine::RotateTo::create(0.2f, 0))));
     pickSparkle->setPosition(thumbnail->position());
     pickSparkle->resetSystem();
-    SelectedCharacter = picked.patient;
-    engine::log("Character %d Selected", picked.patient);
-    patients.show(picked.patient);
+    SelectedCharacter = picked.number;
+    engine::log("Character %d Selected", picked.number);
+    patients.show(picked.number);
     SetPointPosition();
 }
 
@@ -171,9 +163,10 @@ void CharacterSelection::touchesEnded(const engine::TouchSet& touches) {
     rememberTouch(touches);
     NormalEyeRotation();
     schedule(&CharacterSelection::EyeBlinkingExpression, 5.0f);
-    const engine::Rect patient(layout::toPoints(113, 315), {400 * layout::plainScaleX(), 500 * layout::plainScaleY()});
-    const engine::Rect finger(lastTouch, {50 * layout::plainScaleX(), 50 * layout::plainScaleY()});
-    if (patient.intersectsRect(finger) && lastTouch.distanceTo(touchStart) < 30) startTreatment();
+    const engine::Rect patient(layout::toPoints(kPatientBoxOrigin),
+                               {kPatientBoxSize.x * layout::plainScaleX(), kPatientBoxSize.y * layout::plainScaleY()});
+    const engine::Rect finger(lastTouch, {kFingerSquare * layout::plainScaleX(), kFingerSquare * layout::plainScaleY()});
+    if (patient.intersectsRect(finger) && lastTouch.distanceTo(touchStart) < kTapSlop) startTreatment();
 }
 
 void CharacterSelection::startTreatment() {

@@ -11,8 +11,8 @@
 
 #include <array>
 
-// The patient chooser: one patient large in the dental chair, four thumbnails to switch, a tap
-// on the patient starts the treatment. Entering it starts a new treatment.
+// The patient chooser: one patient large in the dental chair, a thumbnail per patient to
+// switch, a tap on the patient starts the treatment. Entering it starts a new treatment.
 class CharacterSelection : public SceneBase<CharacterSelection, FaceOperations<GameScene>> {
 public:
     static constexpr int kBackTag = 9999;
@@ -30,7 +30,8 @@ public:
     void touchesMoved(const engine::TouchSet& touches) override;
     void touchesEnded(const engine::TouchSet& touches) override;
 
-    std::array<engine::MenuItem*, 4> thumbnails{};
+    // By patient: thumbnails[0] shows patient 1.
+    std::array<engine::MenuItem*, kPatientCount> thumbnails{};
     engine::MenuItem* chooserBackButton = nullptr;
     engine::Menu* chooserMenu = nullptr;
     engine::ParticleSystem* pickSparkle = nullptr;

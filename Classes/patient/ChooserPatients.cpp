@@ -3,36 +3,30 @@
 #include "app/Globals.h"
 #include "app/Layout.h"
 
-namespace {
-
-constexpr engine::Point kChair{-145, 0};
-constexpr float kChairScale = 0.7f;
-constexpr engine::Point kChooserInside{382, 533};
-constexpr float kChooserUpperLipY = 464;
-
-} // namespace
+#include <layout/Chooser.h>
 
 void ChooserPatients::CharacterDesign(engine::Node& scene, const SceneOperation& blink) {
-    for (int patient = 1; patient <= 4; ++patient) {
-        SelectedCharacter = patient;
+    using namespace layout::chooser;
+    for (const layout::Patient& row : layout::kPatients) {
+        const int patient = row.number;
         // A fresh layer covers the window from (0, 0).
         auto holder = engine::Layer::create();
-        engine::Layer& layer = *holder;
+        engine::Layer& patientLayer = *holder;
         scene.addChild(std::move(holder));
-        layers[static_cast<std::size_t>(patient - 1)] = &layer;
+        layers[index(patient)] = &patientLayer;
 
         PatientRig& patientRig = rig(patient);
-        patientRig.buildParts(layer);
-        OpenMouth& mouth = mouths[static_cast<std::size_t>(patient - 1)];
-        mouth.addMouthPart5(layer, kChooserInside);
-        mouth.addTeethOverlay(layer, "OpenMouth_part04-white-teeth.png", kChooserInside);
-        mouth.addMouthPart3And2(layer);
-        mouth.addMouthLayer(layer);
-        mouth.addMouthPart1(*mouth.mouthLayer, kChooserUpperLipY);
+        patientRig.buildParts(patientLayer, patient);
+        OpenMouth& patientMouth = mouth(patient);
+        patientMouth.addMouthPart5(patientLayer, kMouthInside);
+        patientMouth.addTeethOverlay(patientLayer, "OpenMouth_part04-white-teeth.png", kMouthInside);
+        patientMouth.addMouthPart3And2(patientLayer, patient);
+        patientMouth.addMouthLayer(patientLayer);
+        patientMouth.addMouthPart1(*patientMouth.mouthLayer, kUpperLipY);
 
         patientRig.SetCharacterPosition(Seat::Chooser);
-        layer.setScale(kChairScale);
-        layer.setPosition(layout::toPoints(kChair));
+        patientLayer.setScale(kPatientScale);
+        patientLayer.setPosition(layout::toPoints(kPatientLayer));
         blink.schedule(5.0f);
     }
     SelectedCharacter = 1;
@@ -40,5 +34,6 @@ void ChooserPatients::CharacterDesign(engine::Node& scene, const SceneOperation&
 }
 
 void ChooserPatients::show(int patient) {
-    for (int i = 1; i <= 4; ++i) layer(i)->setPosition(i == patient ? layout::toPoints(kChair) : OUTXY);
+    for (const layout::Patient& row : layout::kPatients)
+        layer(row.number)->setPosition(row.number == patient ? layout::toPoints(layout::chooser::kPatientLayer) : OUTXY);
 }

@@ -1,6 +1,5 @@
 #include "patient/OpenMouth.h"
 
-#include "app/Globals.h"
 #include "app/Keys.h"
 #include "app/Layout.h"
 #include "toolkit/VekImage.h"
@@ -38,9 +37,9 @@ void OpenMouth::addTeethOverlay(engine::Node& parent, const std::string& image, 
     teethOverlay = addPiece(parent, image, canvas);
 }
 
-void OpenMouth::addMouthPart3And2(engine::Node& parent) {
+void OpenMouth::addMouthPart3And2(engine::Node& parent, int patient) {
     mouthPart3 = addPiece(parent, "OpenMouth_part03.png", layout::mouth::kGums);
-    mouthPart2 = addPiece(parent, VekString::stringWithFormat("OpenMouth_part02-char0%d.png", SelectedCharacter).fetchstring(),
+    mouthPart2 = addPiece(parent, VekString::stringWithFormat("OpenMouth_part02-char0%d.png", patient).fetchstring(),
                           layout::mouth::kLips);
 }
 

@@ -24,8 +24,8 @@ public:
     // Bottom of the stack.
     void addMouthPart5(engine::Node& parent, engine::Point canvas = kInside);
     void addTeethOverlay(engine::Node& parent, const std::string& image, engine::Point canvas = kInside);
-    // The pieces over the teeth, the patient-specific one last (patient SelectedCharacter).
-    void addMouthPart3And2(engine::Node& parent);
+    // The pieces over the teeth, the lips of patient `patient` last.
+    void addMouthPart3And2(engine::Node& parent, int patient);
     // A full-window layer in the scene's coordinates, for the upper lip and what moves with it.
     void addMouthLayer(engine::Node& parent);
     // The breathing upper lip, hung from its top edge: its centre sits at `canvasY`.

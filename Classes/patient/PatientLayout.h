@@ -1,9 +1,9 @@
 #pragma once
 
-#include <layout/Rig.h>
+#include <layout/Patients.h>
 
-// The rig's positions come from the table the asset build draws the parts around.
-using layout::defaultPositions;
+// The rig's positions come from the patients table the asset build draws the parts around.
+using layout::kDefaultPositions;
+using layout::kPatientCount;
 using layout::RigPositions;
 using layout::Seat;
-using layout::seatedPositions;

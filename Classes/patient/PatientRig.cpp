@@ -1,9 +1,10 @@
 #include "patient/PatientRig.h"
 
-#include "app/Globals.h"
 #include "app/Layout.h"
 #include "toolkit/VekImage.h"
 #include "toolkit/VekString.h"
+
+#include <engine/Log.h>
 
 #include <utility>
 
@@ -20,21 +21,26 @@ engine::Sprite* addPart(engine::Node& parent, const VekString& image, engine::Po
 
 } // namespace
 
-void PatientRig::CharacterDesign(engine::Node& parent) {
-    buildParts(parent);
+void PatientRig::CharacterDesign(engine::Node& parent, int number) {
+    buildParts(parent, number);
     SetCharacterPosition();
 }
 
-void PatientRig::buildParts(engine::Node& parent) {
-    patient = SelectedCharacter;
-    const RigPositions& at = defaultPositions();
+void PatientRig::buildParts(engine::Node& parent, int number) {
+    row_ = layout::findPatient(number);
+    if (!row_) {
+        engine::log("No patient %d: drawing patient 1", number);
+        row_ = &layout::kPatients[0];
+    }
+    patient = row_->number;
+    const RigPositions& at = kDefaultPositions;
     auto image = [this](const char* pattern) { return VekString::stringWithFormat(pattern, patient); };
     body = addPart(parent, image("char%d_body.png"), at.body);
-    if (patient == 2) hair2 = addPart(parent, VekString("char2_hair2.png"), at.hair2);
+    if (row_->hasSecondHair) hair2 = addPart(parent, image("char%d_hair2.png"), at.hair2);
     earL = addPart(parent, image("char%d_ear_L.png"), at.earL);
     earR = addPart(parent, image("char%d_ear_R.png"), at.earR);
     face = addPart(parent, image("char%d_face.png"), at.face);
-    if (patient == 4) beard = addPart(parent, image("char%d_hair_dadhi.png"), at.beard);
+    if (row_->hasBeard) beard = addPart(parent, image("char%d_hair_dadhi.png"), at.beard);
     eyeWhiteL = addPart(parent, image("char%d_white_part_L.png"), at.eyeWhiteL);
     eyeWhiteR = addPart(parent, image("char%d_white_part_R.png"), at.eyeWhiteR);
     eyeballL = addPart(parent, image("char%d_eyeball_L.png"), at.eyeballL);
@@ -47,7 +53,7 @@ void PatientRig::buildParts(engine::Node& parent) {
 }
 
 void PatientRig::SetCharacterPosition(Seat seat) {
-    placeAt(seatedPositions(patient, seat));
+    placeAt(layout::seatedPositions(*row_, seat));
     recordHomes();
 }
 

@@ -17,26 +17,25 @@ struct RigHomes {
 // node tree owns the sprites; the fields only point at them.
 class PatientRig {
 public:
-    // Builds patient SelectedCharacter into `parent` and places it in the treatment chair.
-    void CharacterDesign(engine::Node& parent);
-    // Adds the parts of patient SelectedCharacter to `parent` at their default positions, in
-    // drawing order, without placing them.
-    void buildParts(engine::Node& parent);
-    // Moves the parts to the patient's own positions (patient 4 keeps the defaults) and records
-    // the homes.
+    // Builds patient `number` into `parent` and places it in the treatment chair.
+    void CharacterDesign(engine::Node& parent, int number);
+    // Adds the parts of patient `number` to `parent` at their default positions, in drawing
+    // order, without placing them. A number the patients table lacks draws patient 1.
+    void buildParts(engine::Node& parent, int number);
+    // Moves the parts to the patient's own positions and records the homes.
     void SetCharacterPosition(Seat seat = Seat::Treatment);
     // Takes the parts' current positions as their homes.
     void recordHomes();
 
-    // The patient drawn, 1..4; fixed when the parts are built.
+    // The patient drawn, 1..kPatientCount; fixed when the parts are built.
     int patient = 0;
     engine::Sprite* body = nullptr;
-    // Patient 2 only: a second hair piece behind the ears and face.
+    // Only for a patient with a second hair piece: behind the ears and face.
     engine::Sprite* hair2 = nullptr;
     engine::Sprite* earL = nullptr;
     engine::Sprite* earR = nullptr;
     engine::Sprite* face = nullptr;
-    // Patient 4 only: over the face, under the eyes.
+    // Only for a bearded patient: over the face, under the eyes.
     engine::Sprite* beard = nullptr;
     engine::Sprite* eyeWhiteL = nullptr;
     engine::Sprite* eyeWhiteR = nullptr;
@@ -51,4 +50,6 @@ public:
 
 private:
     void placeAt(const RigPositions& positions);
+
+    const layout::Patient* row_ = nullptr;
 };

@@ -113,7 +113,7 @@ void Playarea1::addMouth() {
     mouth.addMouthPart5(*this);
     mucusBlob = addPlainSprite("Phase1_btn_05.png", {396, 564});
     mouth.addTeethOverlay(*this, OpenMouth::teethFromProgress());
-    mouth.addMouthPart3And2(*this);
+    mouth.addMouthPart3And2(*this, rig.patient);
     mouth.addMouthLayer(*this);
     mouth.addMouthPart1(*mouth.mouthLayer);
     auto addToMouth = [this](const std::string& image, Point at) {

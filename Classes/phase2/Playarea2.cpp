@@ -69,7 +69,7 @@ bool Playarea2::build() {
     // Under the stained teeth, showing through as they fade.
     whiteTeeth = addPlainSprite("OpenMouth_part04-white-teeth.png", OpenMouth::kInside);
     mouth.addTeethOverlay(*this, teethOfThisPhase());
-    mouth.addMouthPart3And2(*this);
+    mouth.addMouthPart3And2(*this, rig.patient);
     mouth.addMouthPart1(*this);
 
     DesignInjury();

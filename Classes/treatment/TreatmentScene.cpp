@@ -1,5 +1,7 @@
 #include "treatment/TreatmentScene.h"
 
+#include "app/Globals.h"
+
 #include <engine/Log.h>
 
 TreatmentScene::TreatmentScene(TreatmentRow treatment, SceneRow row, int phase)
@@ -8,14 +10,14 @@ TreatmentScene::TreatmentScene(TreatmentRow treatment, SceneRow row, int phase)
 void TreatmentScene::addPatient() {
     addPlainSprite("Phase1_bg-ipad.png", {384, 512});
     addPlainSprite("Phase1_chair.png", {392.050659f, 141.561844f})->setVisible(false);
-    rig.CharacterDesign(*this);
+    rig.CharacterDesign(*this, SelectedCharacter);
     face.setRig(rig);
 }
 
 void TreatmentScene::addMouthAsTreatedSoFar() {
     mouth.addMouthPart5(*this);
     mouth.addTeethOverlay(*this, OpenMouth::teethFromProgress());
-    mouth.addMouthPart3And2(*this);
+    mouth.addMouthPart3And2(*this, rig.patient);
     mouth.addMouthPart1(*this);
 }
 

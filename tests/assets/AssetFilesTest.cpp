@@ -3,6 +3,7 @@
 // rules and texture swaps rely on hold, and a second run gives the same bytes.
 #include <engine/ParticleFile.h>
 #include <gtest/gtest.h>
+#include <layout/Patients.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -213,7 +214,7 @@ TEST(AssetFiles, ImagesSwappedOnOneSpriteShareASize) {
     auto germAndBlast = numbered("Phase1_Germ_Blast_", 1, 15, ".png");
     for (const char* germ : {"Phase1_germ01.png", "Phase1_germ02.png", "Phase1_germ03.png"}) germAndBlast.push_back(germ);
     groups.push_back(germAndBlast);
-    for (int patient = 1; patient <= 4; ++patient) {
+    for (int patient = 1; patient <= layout::kPatientCount; ++patient) {
         for (const char* side : {"L", "R"}) {
             const std::string prefix = "char" + std::to_string(patient) + "_";
             auto lids = numbered(prefix + "eye_ani_" + side + "_", 1, 10, ".png");

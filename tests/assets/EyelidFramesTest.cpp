@@ -2,6 +2,7 @@
 // that closes, happy eyes that open from a smile, a wink's squeeze, the puzzled look.
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <layout/Patients.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -39,7 +40,7 @@ TEST(EyelidFrames, EveryStepOfEveryExpressionChangesTheEye) {
     // whose 6 is also where sad stops), the other eye squeezing in a wink (13 to 15), puzzled (16).
     const std::vector<std::vector<int>> runs = {{1, 2, 3, 4, 5}, {5, 6, 7, 8, 9, 10}, {5, 13, 14, 15}, {5, 16}};
     const generated::Images images;
-    for (int patient = 1; patient <= 4; ++patient) {
+    for (int patient = 1; patient <= layout::kPatientCount; ++patient) {
         for (const char* side : {"L", "R"}) {
             for (const auto& run : runs) {
                 for (std::size_t i = 1; i < run.size(); ++i) {

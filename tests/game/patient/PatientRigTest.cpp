@@ -31,14 +31,14 @@ std::vector<const engine::Sprite*> rigParts(const PatientRig& rig) {
     return parts;
 }
 
-std::vector<std::string> rigImages(int patient) {
-    auto name = [patient](const char* part) { return "char" + std::to_string(patient) + part; };
+std::vector<std::string> rigImages(const layout::Patient& row) {
+    auto name = [&row](const char* part) { return "char" + std::to_string(row.number) + part; };
     std::vector<std::string> images{name("_body.png")};
-    if (patient == 2) images.push_back("char2_hair2.png");
+    if (row.hasSecondHair) images.push_back(name("_hair2.png"));
     images.push_back(name("_ear_L.png"));
     images.push_back(name("_ear_R.png"));
     images.push_back(name("_face.png"));
-    if (patient == 4) images.push_back(name("_hair_dadhi.png"));
+    if (row.hasBeard) images.push_back(name("_hair_dadhi.png"));
     for (const char* part : {"_white_part_L.png", "_white_part_R.png", "_eyeball_L.png", "_eyeball_R.png",
                              "_eye_ani_L_1.png", "_eye_ani_R_1.png", "_eyebrow_L_3.png", "_eyebrow_R_3.png", "_hair.png"})
         images.push_back(name(part));
@@ -46,12 +46,13 @@ std::vector<std::string> rigImages(int patient) {
 }
 
 TEST_F(PatientRigTest, PartsDrawInOrderWithTheExtrasOfPatientsTwoAndFour) {
-    for (int patient = 1; patient <= 4; ++patient) {
+    for (const layout::Patient& row : layout::kPatients) {
+        const int patient = row.number;
         SCOPED_TRACE(patient);
         TreatmentScene& scene = startTreatment(patient);
-        // Patient 2's second hair piece sits behind the ears and face, patient 4's beard between
-        // the face and the eye whites.
-        EXPECT_EQ(drawnImages(scene, "char"), rigImages(patient));
+        // A second hair piece sits behind the ears and face, a beard between the face and the
+        // eye whites; patient 2 has the one, patient 4 the other.
+        EXPECT_EQ(drawnImages(scene, "char"), rigImages(row));
         EXPECT_EQ(scene.rig.hair2 != nullptr, patient == 2);
         EXPECT_EQ(scene.rig.beard != nullptr, patient == 4);
         for (const engine::Sprite* child : rigParts(scene.rig)) {
@@ -67,7 +68,7 @@ TEST_F(PatientRigTest, PartsDrawInOrderWithTheExtrasOfPatientsTwoAndFour) {
 
 TEST_F(PatientRigTest, PatientFourStaysAtTheDefaultsAndTheyAreItsHomes) {
     const PatientRig& rig = startTreatment(4).rig;
-    const RigPositions& at = defaultPositions();
+    const RigPositions& at = kDefaultPositions;
     const std::pair<const engine::Sprite*, Point> parts[] = {
         {rig.body, at.body},         {rig.earL, at.earL},           {rig.earR, at.earR},
         {rig.face, at.face},         {rig.beard, at.beard},         {rig.eyeWhiteL, at.eyeWhiteL},
@@ -98,9 +99,23 @@ TEST_F(PatientRigTest, PatientsOneToThreeSitAtTheirOwnPlaces) {
         EXPECT_TRUE(near(rig.home.hair, layout::toPoints(c.hair)));
         EXPECT_TRUE(near(rig.home.eyeballR, layout::toPoints(c.eyeballR)));
         EXPECT_TRUE(near(rig.home.earL, layout::toPoints(c.earL)));
-        if (rig.hair2) {
-            EXPECT_TRUE(near(rig.home.hair2, layout::toPoints(409, 712)));
-        }
+    }
+    // Patient 2's second hair piece keeps the rig's own place.
+    const PatientRig& two = startTreatment(2).rig;
+    ASSERT_NE(two.hair2, nullptr);
+    EXPECT_TRUE(near(two.hair2->position(), layout::toPoints(409, 712)));
+    EXPECT_TRUE(near(two.home.hair2, layout::toPoints(409, 712)));
+}
+
+TEST_F(PatientRigTest, ANumberNoPatientHasDrawsPatientOne) {
+    for (int number : {0, kPatientCount + 1, -3}) {
+        SCOPED_TRACE(number);
+        const PatientRig& rig = startTreatment(number).rig;
+        EXPECT_EQ(rig.patient, 1);
+        EXPECT_EQ(rig.body->textureName(), "char1_body.png");
+        EXPECT_TRUE(near(rig.home.earL, layout::toPoints(198, 595)));
+        EXPECT_EQ(startTreatment(number).mouth.mouthPart2->textureName(), "OpenMouth_part02-char01.png");
+        EXPECT_TRUE(game.log().contains("No patient " + std::to_string(number) + ": drawing patient 1"));
     }
 }
 
@@ -166,12 +181,12 @@ TEST_F(PatientRigTest, TeethShowTheFurthestTreatment) {
     }
 }
 
-TEST_F(PatientRigTest, ChooserSeatsFourPatientsWithWhiteTeethAndShowsTheFirst) {
+TEST_F(PatientRigTest, ChooserSeatsEveryPatientWithWhiteTeethAndShowsTheFirst) {
     game.userDefaults().setBool(keys::IsDoneBrush, true);
     SelectedCharacter = 3;
     CharacterSelection& scene = startChooser();
     EXPECT_EQ(SelectedCharacter, 1);
-    for (int patient = 1; patient <= 4; ++patient) {
+    for (int patient = 1; patient <= kPatientCount; ++patient) {
         SCOPED_TRACE(patient);
         const engine::Layer& layer = *scene.patients.layer(patient);
         EXPECT_EQ(layer.parent(), &scene);
@@ -179,7 +194,7 @@ TEST_F(PatientRigTest, ChooserSeatsFourPatientsWithWhiteTeethAndShowsTheFirst) {
         EXPECT_EQ(layer.position(), patient == 1 ? layout::toPoints(-145, 0) : OUTXY);
         EXPECT_EQ(scene.patients.rig(patient).patient, patient);
         EXPECT_EQ(scene.patients.rig(patient).body->parent(), &layer);
-        const OpenMouth& mouth = scene.patients.mouths[static_cast<std::size_t>(patient - 1)];
+        const OpenMouth& mouth = scene.patients.mouth(patient);
         EXPECT_EQ(mouth.teethOverlay->textureName(), "OpenMouth_part04-white-teeth.png");
         EXPECT_TRUE(near(mouth.mouthPart5->position(), layout::toPoints(382, 533)));
         EXPECT_TRUE(near(mouth.teethOverlay->position(), layout::toPoints(382, 533)));
@@ -193,8 +208,8 @@ TEST_F(PatientRigTest, ChooserSeatsFourPatientsWithWhiteTeethAndShowsTheFirst) {
     EXPECT_TRUE(scene.isScheduled(&CharacterSelection::EyeBlinkingExpression));
 
     game.advanceFrames(1);
-    game.tapNode(*scene.thumbnails[1]);
-    for (int patient = 1; patient <= 4; ++patient)
+    game.tapNode(*scene.thumbnails[2]);
+    for (int patient = 1; patient <= kPatientCount; ++patient)
         EXPECT_EQ(scene.patients.layer(patient)->position(), patient == 3 ? layout::toPoints(-145, 0) : OUTXY);
     // The face follows the patient shown.
     scene.EyeBlinkingExpression(0);

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <layout/Patients.h>
+
 namespace assetgen {
 namespace {
 
@@ -65,7 +67,7 @@ const std::vector<Rule>& rules() {
         // Each phase's five hint cards ride on its tray: a card shows while its tool is in hand.
         for (int card = 1; card <= 15; ++card)
             r.push_back({"Hint_Tool_" + std::to_string(card) + ".png", "tray-" + std::to_string(1 + (card - 1) / 5)});
-        for (int patient = 1; patient <= 4; ++patient)
+        for (int patient = 1; patient <= layout::kPatientCount; ++patient)
             r.push_back({"char" + std::to_string(patient) + "_", "patient" + std::to_string(patient)});
         return r;
     }();

@@ -14,6 +14,8 @@
 #include "core/Text.h"
 #include "audio/SoundAssets.h"
 
+#include <layout/Patients.h>
+
 namespace {
 
 struct Options {
@@ -59,11 +61,18 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    // Each patient's number and where its thumbnail sits in the chooser, so scripts can pick it.
+    if (argc == 2 && std::string(argv[1]) == "--patients") {
+        for (const layout::Patient& patient : layout::kPatients)
+            std::cout << patient.number << '\t' << patient.thumbnail.at.x << '\t' << patient.thumbnail.at.y << '\n';
+        return 0;
+    }
     const auto options = parse(argc, argv);
     if (!options) {
         std::cerr << "usage: assetgen --out DIR [--sheets DIR] [--sources DIR]\n"
                      "       assetgen --screen-sheet LIST.tsv OUT.png\n"
-                     "       assetgen --unshaped-lines SOURCES DIR\n";
+                     "       assetgen --unshaped-lines SOURCES DIR\n"
+                     "       assetgen --patients\n";
         return 2;
     }
     try {

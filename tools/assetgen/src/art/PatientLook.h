@@ -5,18 +5,19 @@
 #include "../core/Colour.h"
 #include "../core/Geometry.h"
 
+#include <layout/Patients.h>
+
 namespace assetgen {
 
-// Where the game places each part of a patient, in screen units (converted from the game's
-// placement table), and how the patient looks. The part images are drawn in place around these
-// points, so parts line up when the game puts them back at the same points.
+// A row of the patients table in screen units: where the game places each part of the patient
+// and how the patient looks. The part images are drawn in place around these points, so parts
+// line up when the game puts them back at the same points.
 struct RigLayout {
     Point body, hair2, earL, earR, face, beard, whiteL, whiteR, ballL, ballR, lidL, lidR, browL, browR, hair;
 };
 
-enum class HairStyle { Spiky, LongWithBow, Curly, Quiff };
-// What sets each shirt apart besides its colour: every one has a collar.
-enum class ShirtPattern { Stripes, Dots, Star, Buttons };
+using layout::HairStyle;
+using layout::ShirtPattern;
 
 struct PatientLook {
     int number = 1;
