@@ -49,7 +49,7 @@ TEST(EdgeRule, EveryImageButBackdropsAndTilesKeepsClearOfItsBorder) {
     // lies over the whole window, and the eyelid frames are patches of face laid on the face.
     const std::regex runsToEdge(
         "(.*bg.*|.*_Bg\\.png|splash_.*|Phase1_chair\\.png|character_shelf\\.png|Phase1_self\\.png|"
-        "Phase02_button-j-s-used-01_IPhone\\.png|char[1-4]_eye_ani_[LR]_[0-9]+\\.png)");
+        "Phase02_button-j-s-used-01_IPhone\\.png|char[0-9]+_eye_ani_[LR]_[0-9]+\\.png)");
     const Images images;
     int checked = 0;
     for (const std::string& name : images.names()) {
