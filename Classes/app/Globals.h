@@ -7,7 +7,8 @@
 
 // Process-wide game state, touched only from the engine's thread.
 
-// The current patient, 1..kPatientCount: the chooser writes it, each scene reads it once as it builds.
+// The current patient, 1..kPatientCount: the chooser writes it; each scene reads it once as it
+// builds and hands the number on.
 extern int SelectedCharacter;
 // 1 = sound on, 0 = off.
 extern int isPlaySound;
