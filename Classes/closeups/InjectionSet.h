@@ -21,7 +21,7 @@ public:
     // Canvas units per push.
     static constexpr float kPlungerStep = 4;
 
-    // Built clear: the bar at (200, 200), barrel and plunger at (81, 146), on the canvas.
+    // Built clear, until the first injection shows it.
     void build(engine::Node& scene, InjectionSettings settings);
     // Shows the set; barrel and plunger on the canvas, the bar in points.
     void showAt(engine::Point barrel, engine::Point plunger, engine::Point barPoints);
