@@ -94,8 +94,6 @@ public:
     engine::Sprite* germKiller = nullptr;
 
     static ToolSound toolSound(int kind);
-    // The five tools at their places, with the ointment's sprite in the hand.
-    static std::vector<ToolRow> toolRows(std::span<const layout::closeups::ToolSpots, 5> spots, const char* ointmentInHand);
     bool isCleared(int key) const;
     // All twelve keys, read in order up to the first that is not set.
     bool allTargetsCleared() const;
@@ -158,6 +156,8 @@ protected:
     void endInjection();
 
 private:
+    // The five tools at their places, with the ointment's sprite in the hand.
+    static std::vector<ToolRow> toolRows(std::span<const layout::closeups::ToolSpots, 5> spots, const char* ointmentInHand);
     // The tool that is out goes back, unless an injection is under way; then the finish check.
     void putToolBack();
 

@@ -11,6 +11,9 @@
 
 #include <engine/Sprite.h>
 
+#include <layout/JoystickCloseUp.h>
+#include <layout/OpenCloseUp.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -41,14 +41,14 @@ TEST_F(JoystickToolsTest, TakingAToolShowsItsHintAndClearsTheCornerAndLiftingPut
     EXPECT_EQ(view.menuButtonMenu->position(), layout::kParkingPoint);
     EXPECT_EQ(game.audio().playedEffects(), (std::vector<std::string>{"other button.mp3", "laser.mp3"}));
     game.advanceSeconds(0.3);
-    EXPECT_EQ(canvas(view.hint.sprite->position()), (Point{624, 828}));
+    EXPECT_EQ(canvas(view.hint.sprite->position()), Point(layout::closeups::kHintShown));
 
     game.touchUp(toolAt(view, CloseUpScene::kLaser));
     EXPECT_EQ(view.laserGun->opacity(), 0);
     EXPECT_EQ(view.laserBeam->numberOfRunningActions(), 0u);
     EXPECT_TRUE(view.shelf.item(CloseUpScene::kLaser)->isEnabled());
     EXPECT_EQ(view.shelf.item(CloseUpScene::kLaser)->opacity(), 255);
-    EXPECT_EQ(canvas(view.hint.sprite->position()), (Point{1500, 828}));
+    EXPECT_EQ(canvas(view.hint.sprite->position()), Point(layout::closeups::kHintWaits));
     EXPECT_EQ(view.joystick.joystickBase->opacity(), 255);
     EXPECT_EQ(view.backButton->opacity(), 255);
     EXPECT_EQ(view.menuButtonMenu->position(), layout::toPoints(650, 954));
@@ -95,8 +95,8 @@ TEST_F(JoystickToolsTest, TheBarPassesEightyOnTheNineteenthPlungerStepAndTheTwen
     engine::MenuItem* syringe = view.shelf.item(CloseUpScene::kInjection);
     EXPECT_TRUE(syringe->isEnabled());
     EXPECT_EQ(syringe->opacity(), 255);
-    EXPECT_EQ(canvas(syringe->position()), (Point{228, 127}));
-    EXPECT_EQ(canvas(view.hint.sprite->position()), (Point{1500, 828}));
+    EXPECT_EQ(canvas(syringe->position()), Point(layout::joystick::kTools[1].shelf));
+    EXPECT_EQ(canvas(view.hint.sprite->position()), Point(layout::closeups::kHintWaits));
 }
 
 TEST_F(JoystickToolsTest, LiftingTheFingerMidInjectionLeavesTheSetOnScreenAndANewTouchCarriesOn) {
@@ -126,7 +126,7 @@ TEST_F(JoystickToolsTest, WhileAnInjectionKeepsThemOutOfViewTheJoystickAndTheBac
     game.touchUp(onJoystick(view, 2, 0));
     EXPECT_EQ(effectsNamed("Joystick.m4a"), 0);
     EXPECT_EQ(effectsNamed("zoomer movement.mp3"), 0);
-    game.tap({110, 947});
+    game.tap(layout::closeups::kBackButton);
     EXPECT_EQ(game.screenName(), "JoyStickView");
     EXPECT_EQ(view.injecting, 1);
 }
@@ -243,7 +243,7 @@ TEST_F(JoystickToolsTest, ReenteredWithEveryTargetClearedItShowsNoZoomerAndNever
 
 TEST_F(JoystickToolsTest, TheBackButtonShowsTheWaitingPhaseThreeAgainAndKeepsWhatWasCleared) {
     setKey(kJoystickKey, 3);
-    game.tap({110, 947});
+    game.tap(layout::closeups::kBackButton);
     EXPECT_EQ(game.screenName(), "PlayArea3");
     EXPECT_EQ(game.director().sceneStack().size(), 1u);
     EXPECT_EQ(effectsNamed("other button.mp3"), 1);
