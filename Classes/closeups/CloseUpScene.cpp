@@ -138,7 +138,7 @@ void CloseUpScene::touchesEnded(const engine::TouchSet& touches) {
 
 void CloseUpScene::putToolBack() {
     const int tag = shelf.activeTool();
-    if (tag == 0 || (tag == kInjection && injectionUnderWay())) return;
+    if (tag == 0 || (tag == kInjection && injection.underWay())) return;
     if (tag == kInjection) shelf.item(kInjection)->setZOrder(1);
     shelf.release();
     if (scheduleFinishIfCleared()) onAllCleared();

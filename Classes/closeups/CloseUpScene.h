@@ -117,8 +117,6 @@ protected:
     virtual void useLaser() = 0;
     virtual void useOintment() = 0;
     virtual void useGermKiller() = 0;
-    // An injection under way keeps the syringe set on screen, finger or not.
-    virtual bool injectionUnderWay() const = 0;
     // Every target is cleared and the finish is scheduled.
     virtual void onAllCleared() = 0;
 
@@ -158,7 +156,8 @@ protected:
 private:
     // The five tools at their places, with the ointment's sprite in the hand.
     static std::vector<ToolRow> toolRows(std::span<const layout::closeups::ToolSpots, 5> spots, const char* ointmentInHand);
-    // The tool that is out goes back, unless an injection is under way; then the finish check.
+    // The tool that is out goes back, unless an injection is under way (the syringe set stays on
+    // screen, finger or not); then the finish check.
     void putToolBack();
 
     CloseUpRow row_;

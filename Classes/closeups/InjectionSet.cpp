@@ -42,12 +42,14 @@ void InjectionSet::showAt(engine::Point barrel, engine::Point plungerAt, engine:
     for (engine::Node* part : {static_cast<engine::Node*>(syringeBarrel), static_cast<engine::Node*>(plunger),
                                static_cast<engine::Node*>(medicineBar)})
         part->setOpacity(255);
+    underWay_ = true;
 }
 
 void InjectionSet::hide() {
     syringeBarrel->setOpacity(0);
     plunger->setOpacity(0);
     medicineBar->setPercentage(0);
+    underWay_ = false;
 }
 
 bool InjectionSet::isFull() const {

@@ -31,6 +31,8 @@ public:
     // True when the bar was full: the injection is done.
     bool push();
     bool isFull() const;
+    // Shown and not yet hidden: an injection is under way.
+    bool underWay() const { return underWay_; }
 
     engine::Sprite* syringeBarrel = nullptr;
     engine::Sprite* plunger = nullptr;
@@ -38,4 +40,5 @@ public:
 
 private:
     InjectionSettings settings_;
+    bool underWay_ = false;
 };

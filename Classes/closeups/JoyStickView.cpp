@@ -116,8 +116,6 @@ void JoyStickView::onFingerLifted() {
 
 void JoyStickView::flying(float) { joystick.fly(toolsDisabled); }
 
-bool JoyStickView::injectionUnderWay() const { return injecting != 0; }
-
 void JoyStickView::onAllCleared() { joystick.hide(); }
 
 void JoyStickView::onToolPicked(int tag) {

@@ -39,7 +39,6 @@ protected:
     void useLaser() override;
     void useOintment() override;
     void useGermKiller() override;
-    bool injectionUnderWay() const override;
     void onAllCleared() override;
 
 private:

@@ -229,8 +229,6 @@ void OpenJoyStickView::useGermKiller() {
     }
 }
 
-bool OpenJoyStickView::injectionUnderWay() const { return injectionTarget != 0; }
-
 void OpenJoyStickView::onAllCleared() { HideBG(); }
 
 void OpenJoyStickView::HideBG() { viewFrame->setOpacity(0); }

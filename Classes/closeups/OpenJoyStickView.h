@@ -40,7 +40,6 @@ protected:
     void useLaser() override;
     void useOintment() override;
     void useGermKiller() override;
-    bool injectionUnderWay() const override;
     void onAllCleared() override;
 
 private:
