@@ -22,15 +22,16 @@ public:
         view_ = dynamic_cast<JoyStickView*>(scene->children().front().get());
         director().runWithScene(std::move(scene));
         director().mainLoop(kFrame);
-        finger_ = std::make_unique<engine::Touch>(0, viewOf(view_->joystickCenter), view_->joystickCenter);
+        const engine::Point centre = view_->joystick.joystickCenter;
+        finger_ = std::make_unique<engine::Touch>(0, viewOf(centre), centre);
         touches_ = {finger_.get()};
         view_->touchesBegan(touches_);
         // Round the eight sides at two thirds of the radius.
         for (std::size_t i = 0; i < pushes_.size(); ++i) {
             const double angle = static_cast<double>(i) * M_PI / 4;
-            const float reach = view_->joystickRadius * 2 / 3;
-            pushes_[i] = view_->joystickCenter + engine::Point{reach * static_cast<float>(std::cos(angle)),
-                                                               reach * static_cast<float>(std::sin(angle))};
+            const float reach = view_->joystick.joystickRadius * 2 / 3;
+            pushes_[i] = centre + engine::Point{reach * static_cast<float>(std::cos(angle)),
+                                                reach * static_cast<float>(std::sin(angle))};
         }
         push(0);
         for (int i = 0; i < 120; ++i) director().mainLoop(kFrame);

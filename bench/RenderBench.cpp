@@ -112,8 +112,8 @@ const SceneCase kScenes[] = {
     {"joystick close-up, steering", [] { return JoyStickView::scene(); },
      [](SdlGame& game, int frame) {
          auto* view = dynamic_cast<JoyStickView*>(game.director().runningScene()->children().front().get());
-         const engine::Point centre = view->joystickCenter;
-         const float reach = view->joystickRadius * 2 / 3;
+         const engine::Point centre = view->joystick.joystickCenter;
+         const float reach = view->joystick.joystickRadius * 2 / 3;
          const double angle = static_cast<double>(frame / 10) * 3.14159265358979 / 4;
          const engine::Point at = centre + engine::Point{reach * static_cast<float>(std::cos(angle)),
                                                          reach * static_cast<float>(std::sin(angle))};

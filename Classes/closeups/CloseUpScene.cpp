@@ -13,11 +13,11 @@
 #include <engine/Engine.h>
 #include <engine/InstantActions.h>
 #include <engine/IntervalActions.h>
+#include <engine/Log.h>
 #include <engine/Menu.h>
 
 namespace {
 
-constexpr engine::Point kBackButtonAt{110, 947};
 constexpr int kBackButtonZ = 100000;
 constexpr int kGermBlastFrameCount = 15;
 constexpr float kGermBlastFrameSeconds = 0.05f;
@@ -28,20 +28,69 @@ constexpr float kBackNavigationSeconds = 2.0f;
 HintSettings bubble() {
     return HintSettings{.imagePattern = "Hint_Tool_%d.png",
                         .firstCard = 11,
-                        .builtAt = {1500, 828},
-                        .from = {1500, 828},
-                        .to = {624, 828},
+                        .builtAt = layout::closeups::kHintWaits,
+                        .from = layout::closeups::kHintWaits,
+                        .to = layout::closeups::kHintShown,
                         .slideSeconds = 0.3f,
                         .easeBackIn = false,
                         .hidesByVisibility = false};
 }
 
+InHandSprite inHand(const char* image, const layout::closeups::HandSpot& spot, engine::Point anchor = {0.5f, 0.5f}) {
+    return {.image = image,
+            .home = spot.home,
+            .anchor = anchor,
+            .pickedAt = engine::Point(spot.picked),
+            .releasedAt = engine::Point(spot.released)};
+}
+
+// Tools held by the tip hang from the finger.
+constexpr engine::Point kHanging{0.5f, 0.9f};
+
 } // namespace
 
 CloseUpScene::CloseUpScene(CloseUpRow row)
     : GameScene(row.scene),
-      shelf(ShelfSettings{.squashDownSeconds = 0.2f, .squashBackSeconds = 0.2f, .itemsReturnHome = true}, row.tools),
+      shelf(ShelfSettings{.squashDownSeconds = 0.2f, .squashBackSeconds = 0.2f, .itemsReturnHome = true},
+            toolRows(row.toolSpots, row.ointmentInHand)),
       row_(std::move(row)) {}
+
+std::vector<ToolRow> CloseUpScene::toolRows(std::span<const layout::closeups::ToolSpots, 5> spots,
+                                            const char* ointmentInHand) {
+    const auto at = [&](int tag) -> const layout::closeups::ToolSpots& { return spots[static_cast<std::size_t>(tag - 1)]; };
+    return {
+        {.tag = kSuction,
+         .shelfImage = "Self_btn-11.png",
+         .shelfAt = at(kSuction).shelf,
+         .sound = toolSound(1),
+         .hintCard = 11,
+         .inHand = {inHand("Self_Used_btn-11.png", at(kSuction).hand, kHanging)}},
+        {.tag = kInjection,
+         .shelfImage = "Self_btn-12.png",
+         .shelfAt = at(kInjection).shelf,
+         .hintCard = 12,
+         .picked = PickedItem::HiddenOnly,
+         .inHand = {inHand("Self_btn-12.png", at(kInjection).hand)}},
+        {.tag = kLaser,
+         .shelfImage = "Self_btn-13.png",
+         .shelfAt = at(kLaser).shelf,
+         .sound = toolSound(3),
+         .hintCard = 13,
+         .inHand = {inHand("Self_Used_btn-13.png", at(kLaser).hand, kHanging),
+                    inHand("Self_Used_btn-13-ani.png", at(kLaser).beam.value_or(at(kLaser).hand), {0.5f, 0})}},
+        {.tag = kOintment,
+         .shelfImage = "Self_btn-14.png",
+         .shelfAt = at(kOintment).shelf,
+         .hintCard = 14,
+         .inHand = {inHand(ointmentInHand, at(kOintment).hand)}},
+        {.tag = kGermKiller,
+         .shelfImage = "Self_btn-15.png",
+         .shelfAt = at(kGermKiller).shelf,
+         .sound = toolSound(5),
+         .hintCard = 15,
+         .inHand = {inHand("Self_Used_btn-15.png", at(kGermKiller).hand, kHanging)}},
+    };
+}
 
 ToolSound CloseUpScene::toolSound(int kind) {
     switch (kind) {
@@ -65,6 +114,36 @@ void CloseUpScene::ActionOnPanel(engine::MenuItem* sender) {
     if (shelf.pick(tag)) onToolPicked(tag);
 }
 
+void CloseUpScene::touchesMoved(const engine::TouchSet& touches) {
+    if (touches.empty()) return;
+    rememberTouch(touches);
+    engine::log(row_.moveLogFormat, static_cast<double>(lastTouch.x), static_cast<double>(lastTouch.y));
+    onFingerMoved();
+    switch (shelf.activeTool()) {
+    case kSuction: useSuction(); break;
+    case kInjection: useSyringe(); break;
+    case kLaser: useLaser(); break;
+    case kOintment: useOintment(); break;
+    case kGermKiller: useGermKiller(); break;
+    default: break;
+    }
+}
+
+void CloseUpScene::touchesEnded(const engine::TouchSet& touches) {
+    if (touches.empty()) return;
+    rememberTouch(touches);
+    onFingerLifted();
+    putToolBack();
+}
+
+void CloseUpScene::putToolBack() {
+    const int tag = shelf.activeTool();
+    if (tag == 0 || (tag == kInjection && injection.underWay())) return;
+    if (tag == kInjection) shelf.item(kInjection)->setZOrder(1);
+    shelf.release();
+    if (scheduleFinishIfCleared()) onAllCleared();
+}
+
 void CloseUpScene::HideHint() { hint.hide(); }
 
 void CloseUpScene::EnabledTool() {
@@ -77,14 +156,15 @@ void CloseUpScene::DisabledTool() {
     toolsDisabled = true;
 }
 
-engine::Sprite* CloseUpScene::addTarget(int key, const char* image, engine::Point canvas) {
-    auto target = engine::Sprite::create(image);
-    applyItemScale(*target, ItemScale::Mean);
-    target->setPosition(layout::toPoints(canvas));
-    engine::Sprite* kept = target.get();
-    targets[static_cast<std::size_t>(key)] = kept;
-    addChild(std::move(target));
-    return kept;
+void CloseUpScene::addTargets(std::span<const layout::closeups::Target> rows, int firstKey) {
+    int key = firstKey;
+    for (const layout::closeups::Target& row : rows) {
+        auto target = engine::Sprite::create(row.image);
+        applyItemScale(*target, ItemScale::Mean);
+        target->setPosition(layout::toPoints(row.at));
+        targets[static_cast<std::size_t>(key++)] = target.get();
+        addChild(std::move(target));
+    }
 }
 
 void CloseUpScene::hideClearedTargets() {
@@ -105,9 +185,9 @@ void CloseUpScene::buildShelf() {
     germKiller = shelf.inHand(kGermKiller);
 }
 
-engine::Rect CloseUpScene::tipBox(engine::Point from, float dx, float dy, float width, float height) {
+engine::Rect CloseUpScene::tipBox(engine::Point from, const layout::closeups::TipBox& box) {
     const float sx = layout::plainScaleX(), sy = layout::plainScaleY();
-    return {from.x + dx * sx, from.y + dy * sy, width * sx, height * sy};
+    return {from.x + box.dx * sx, from.y + box.dy * sy, box.width * sx, box.height * sy};
 }
 
 float CloseUpScene::pointsY(float canvasY) { return canvasY * layout::plainScaleY(); }
@@ -124,18 +204,23 @@ void CloseUpScene::buildGermBlast() {
                                        engine::CallFunc::create([](engine::Node* node) { node->setPosition(OUTXY); })));
 }
 
+void CloseUpScene::buildParkedBurst(CompletionBurst& burst, const char* particleFile) {
+    burst.build(*this, particleFile, {}, 0);
+    burst.placeAt(OUTXY);
+}
+
 void CloseUpScene::addBackButton() {
     auto item = engine::MenuItemImage::create("Setting_next.png", "Setting_next.png",
                                               [this](engine::MenuItem* sender) { BackAction(sender); });
     item->setScale(layout::meanScale());
-    item->setPosition(layout::toPoints(kBackButtonAt));
+    item->setPosition(layout::toPoints(layout::closeups::kBackButton));
     backButton = item.get();
     auto menu = engine::Menu::create({item});
     menu->setPosition(0, 0);
     addChild(std::move(menu), kBackButtonZ);
 }
 
-void CloseUpScene::buildFinishBurst() { finishBurst.build(*this, "PressView_Finish1Par.plist", {384, 512}, 0); }
+void CloseUpScene::buildFinishBurst() { finishBurst.build(*this, "PressView_Finish1Par.plist", layout::closeups::kFinishBurst, 0); }
 
 bool CloseUpScene::isCleared(int key) const {
     return engine::Engine::current().userDefaults().getBool(row_.clearedKey(key));
@@ -198,6 +283,18 @@ void CloseUpScene::BackNavigation(float) { flow::closeUpFinished(); }
 void CloseUpScene::BackAction(engine::MenuItem*) {
     VekSound::playButtonClick();
     flow::leaveCloseUp();
+}
+
+void CloseUpScene::beginInjection() {
+    engine::MenuItem* button = shelf.item(kInjection);
+    const engine::Point home = layout::toPoints(shelf.row(kInjection)->shelfAt);
+    button->setEnabled(false);
+    button->setOpacity(0);
+    button->setPosition(home);
+    syringeBody->setOpacity(0);
+    syringeBody->setPosition(home);
+    DisabledTool();
+    VekSound::playEffect("injection giving.mp3");
 }
 
 void CloseUpScene::endInjection() {

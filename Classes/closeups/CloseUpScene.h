@@ -12,8 +12,11 @@
 #include <engine/MenuItem.h>
 #include <engine/Sprite.h>
 
+#include <layout/CloseUps.h>
+
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 // Where the two close-ups of phase three differ in what they share.
@@ -21,8 +24,10 @@ struct CloseUpRow {
     SceneRow scene;
     // The progress key of each target, 0..11.
     keys::ProgressKey clearedKey;
-    // The five tools, tags 1..5 in shelf order.
-    std::vector<ToolRow> tools;
+    // Where the five tools stand, tags 1..5 in shelf order.
+    std::span<const layout::closeups::ToolSpots, 5> toolSpots;
+    // The ointment's sprite in the hand.
+    const char* ointmentInHand;
     InjectionSettings injection;
     // The blast frames "...%d.png", 1..15.
     const char* germBlastFrames;
@@ -30,12 +35,15 @@ struct CloseUpRow {
     float germBlastBlockSeconds;
     // From the completion check to the finish burst.
     float finishDelaySeconds;
+    // The debug line of every finger move, given the touch's x and y.
+    const char* moveLogFormat;
 };
 
 // What both close-ups of phase three share: twelve targets, each remembered by a key once
 // cleared; a shelf of five tools in a touch-down menu with its hint bubble and tool sounds; the
-// injection set; the germ blast; the finish burst and the way back to phase three. Each close-up
-// builds these at its own points and adds what its tools do to its targets.
+// injection set; the germ blast; the finish burst and the way back to phase three. A finger move
+// works the tool that is out and lifting the finger puts it back, then checks for the finish.
+// Each close-up builds these at its own points and adds what its tools do to its targets.
 class CloseUpScene : public GameScene {
 public:
     static constexpr int kTargets = 12;
@@ -43,6 +51,9 @@ public:
     static constexpr int kSuction = 1, kInjection = 2, kLaser = 3, kOintment = 4, kGermKiller = 5;
 
     explicit CloseUpScene(CloseUpRow row);
+
+    void touchesMoved(const engine::TouchSet& touches) override;
+    void touchesEnded(const engine::TouchSet& touches) override;
 
     // A tool button, on touch-down: the shelf's shared steps, then the tool's own.
     void ActionOnPanel(engine::MenuItem* sender);
@@ -90,18 +101,30 @@ public:
 protected:
     // A tool's working end: a box with its lower left corner at a canvas offset from a point
     // (in points) of the tool's bounding box, its size in canvas units.
-    static engine::Rect tipBox(engine::Point from, float dx, float dy, float width, float height);
+    static engine::Rect tipBox(engine::Point from, const layout::closeups::TipBox& box);
     // A canvas height in points, to compare touches and nodes with.
     static float pointsY(float canvasY);
 
     // After the shelf's shared steps of taking tool `tag` out.
     virtual void onToolPicked(int tag) = 0;
+    // A finger move, before the tool that is out works.
+    virtual void onFingerMoved() {}
+    // The finger lifted, before the tool goes back.
+    virtual void onFingerLifted() {}
+    // What each tool does where the finger is now.
+    virtual void useSuction() = 0;
+    virtual void useSyringe() = 0;
+    virtual void useLaser() = 0;
+    virtual void useOintment() = 0;
+    virtual void useGermKiller() = 0;
+    // Every target is cleared and the finish is scheduled.
+    virtual void onAllCleared() = 0;
 
-    // A target with the mean scale, added now.
-    engine::Sprite* addTarget(int key, const char* image, engine::Point canvas);
+    // Targets with the mean scale, keys from `firstKey` on, added now in order.
+    void addTargets(std::span<const layout::closeups::Target> rows, int firstKey);
     // Targets cleared on an earlier visit go to OUTXY.
     void hideClearedTargets();
-    // The hint bubble, at (1500, 828) until a tool is taken.
+    // The hint bubble, off to the right until a tool is taken.
     void buildHint();
     // The tool menu at the origin and the sprites in the hand: the suction cursor, the syringe,
     // the laser gun and its beam, the ointment tube and the germ killer, in the rows' order.
@@ -109,8 +132,10 @@ protected:
     // The syringe set, clear until an injection starts.
     void buildInjection();
     void buildGermBlast();
+    // A stopped burst, out of sight until it is placed.
+    void buildParkedBurst(CompletionBurst& burst, const char* particleFile);
     void addBackButton();
-    // Stopped, at the canvas centre.
+    // Stopped, in the middle of the canvas.
     void buildFinishBurst();
 
     void setCleared(int key);
@@ -123,9 +148,17 @@ protected:
     void pulseLaserBeam(float seconds, float squash);
     // Schedules the finish when every target is cleared; true then.
     bool scheduleFinishIfCleared();
+    // An injection starts: the syringe leaves the hand for the shelf, the tools wait, its sound plays.
+    void beginInjection();
     // The injection is over: the set clears and the syringe goes back on the shelf.
     void endInjection();
 
 private:
+    // The five tools at their places, with the ointment's sprite in the hand.
+    static std::vector<ToolRow> toolRows(std::span<const layout::closeups::ToolSpots, 5> spots, const char* ointmentInHand);
+    // The tool that is out goes back, unless an injection is under way (the syringe set stays on
+    // screen, finger or not); then the finish check.
+    void putToolBack();
+
     CloseUpRow row_;
 };

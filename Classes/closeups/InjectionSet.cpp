@@ -3,6 +3,8 @@
 #include "app/Layout.h"
 #include "treatment/ItemScale.h"
 
+#include <layout/CloseUps.h>
+
 namespace {
 
 engine::Sprite* addClear(engine::Node& scene, const char* image, engine::Point canvas, engine::Point anchor) {
@@ -25,12 +27,12 @@ void InjectionSet::build(engine::Node& scene, InjectionSettings settings) {
     bar->setMidpoint({0.5f, 1});
     bar->setBarChangeRate({0, 1});
     bar->setPercentage(0);
-    bar->setPosition(layout::toPoints(200, 200));
+    bar->setPosition(layout::toPoints(layout::closeups::kMedicineBarBuilt));
     bar->setOpacity(0);
     medicineBar = bar.get();
     scene.addChild(std::move(bar));
-    plunger = addClear(scene, "Self_Used_part02.png", {81, 146}, {0.5f, 0.1f});
-    syringeBarrel = addClear(scene, "Self_Used_part01.png", {81, 146}, {0.5f, 0.5f});
+    plunger = addClear(scene, "Self_Used_part02.png", layout::closeups::kSyringeBuilt, {0.5f, 0.1f});
+    syringeBarrel = addClear(scene, "Self_Used_part01.png", layout::closeups::kSyringeBuilt, {0.5f, 0.5f});
 }
 
 void InjectionSet::showAt(engine::Point barrel, engine::Point plungerAt, engine::Point barPoints) {
@@ -40,12 +42,14 @@ void InjectionSet::showAt(engine::Point barrel, engine::Point plungerAt, engine:
     for (engine::Node* part : {static_cast<engine::Node*>(syringeBarrel), static_cast<engine::Node*>(plunger),
                                static_cast<engine::Node*>(medicineBar)})
         part->setOpacity(255);
+    underWay_ = true;
 }
 
 void InjectionSet::hide() {
     syringeBarrel->setOpacity(0);
     plunger->setOpacity(0);
     medicineBar->setPercentage(0);
+    underWay_ = false;
 }
 
 bool InjectionSet::isFull() const {

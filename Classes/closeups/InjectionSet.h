@@ -21,7 +21,7 @@ public:
     // Canvas units per push.
     static constexpr float kPlungerStep = 4;
 
-    // Built clear: the bar at (200, 200), barrel and plunger at (81, 146), on the canvas.
+    // Built clear, until the first injection shows it.
     void build(engine::Node& scene, InjectionSettings settings);
     // Shows the set; barrel and plunger on the canvas, the bar in points.
     void showAt(engine::Point barrel, engine::Point plunger, engine::Point barPoints);
@@ -31,6 +31,8 @@ public:
     // True when the bar was full: the injection is done.
     bool push();
     bool isFull() const;
+    // Shown and not yet hidden: an injection is under way.
+    bool underWay() const { return underWay_; }
 
     engine::Sprite* syringeBarrel = nullptr;
     engine::Sprite* plunger = nullptr;
@@ -38,4 +40,5 @@ public:
 
 private:
     InjectionSettings settings_;
+    bool underWay_ = false;
 };

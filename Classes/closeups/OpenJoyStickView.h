@@ -11,9 +11,6 @@ class OpenJoyStickView : public SceneBase<OpenJoyStickView, CloseUpScene> {
 public:
     OpenJoyStickView();
 
-    void touchesMoved(const engine::TouchSet& touches) override;
-    void touchesEnded(const engine::TouchSet& touches) override;
-
     // Shows the syringe set at injury 5 (1) or injury 6 (2).
     void SetInjection(int which);
     void ResetInjection();
@@ -21,7 +18,7 @@ public:
     void DisabledTube();
     void HideInjury(float dt);
     void StageParticle();
-    // The completion check, after a tool went back.
+    // Every target cleared: the view's frame clears.
     void HideBG();
 
     engine::Sprite* viewFrame = nullptr;
@@ -38,12 +35,14 @@ protected:
     bool build() override;
     void onToolPicked(int tag) override;
 
+    void useSuction() override;
+    void useSyringe() override;
+    void useLaser() override;
+    void useOintment() override;
+    void useGermKiller() override;
+    void onAllCleared() override;
+
 private:
-    void useSuction();
-    void useSyringe();
     void startInjection(int which);
     void pushPlunger();
-    void useLaser();
-    void useOintment();
-    void useGermKiller();
 };

@@ -67,7 +67,7 @@ GameScene& openCloseUp(GameHarness& game) {
 const engine::Node& heldAt(GameScene& screen, int tool) {
     if (auto* phase1 = dynamic_cast<Playarea1*>(&screen)) return *phase1->tools.item(tool);
     if (auto* phase2 = dynamic_cast<Playarea2*>(&screen)) return *phase2->tools.item(tool);
-    if (tool == kKnob) return *dynamic_cast<JoyStickView&>(screen).joystickKnob;
+    if (tool == kKnob) return *dynamic_cast<JoyStickView&>(screen).joystick.joystickKnob;
     return *dynamic_cast<CloseUpScene&>(screen).shelf.item(tool);
 }
 

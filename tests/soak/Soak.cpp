@@ -143,7 +143,7 @@ private:
     void leaveHoldingATool() {
         std::vector<const engine::Node*> tools;
         collectShelfItems(game_.runningScene(), tools);
-        if (auto* joystick = game_.screen<JoyStickView>()) tools.push_back(joystick->joystickKnob);
+        if (auto* joystick = game_.screen<JoyStickView>()) tools.push_back(joystick->joystick.joystickKnob);
         if (tools.empty()) return knownGesture();
         const Point at = game_.canvasCentreOf(*tools[static_cast<std::size_t>(pick(0, static_cast<int>(tools.size()) - 1))]);
         game_.touchDown(at);

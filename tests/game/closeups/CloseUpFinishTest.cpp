@@ -73,18 +73,18 @@ TEST_F(CloseUpFinishTest, TheJoystickCloseUpPlaysToItsFinishWithInputAlone) {
     treat(11, CloseUpScene::kOintment, [&](Point i) { wiggle(i, 50); });
 
     for (int key = 0; key < CloseUpScene::kTargets; ++key) EXPECT_TRUE(this->key(kJoystickKey, key)) << key;
-    EXPECT_EQ(view.zoomFrame->opacity(), 0);
+    EXPECT_EQ(view.joystick.zoomFrame->opacity(), 0);
 
     // The joystick has left the view, and with it the control.
     const auto joystickSounds = [&] { return effectsNamed("Joystick.m4a") + effectsNamed("zoomer movement.mp3"); };
     const long soundsBefore = joystickSounds();
-    const Point lensBefore = view.zoomLens->position();
+    const Point lensBefore = view.joystick.zoomLens->position();
     game.touchDown(knobCentre(view));
     game.touchMove(onJoystick(view, 2, 0));
     game.advanceFrames(10);
     EXPECT_EQ(joystickSounds(), soundsBefore);
-    EXPECT_EQ(view.zoomLens->position(), lensBefore);
-    EXPECT_EQ(view.joystickKnob->position(), view.joystickCenter);
+    EXPECT_EQ(view.joystick.zoomLens->position(), lensBefore);
+    EXPECT_EQ(view.joystick.joystickKnob->position(), view.joystick.joystickCenter);
     game.touchUp(knobCentre(view));
 
     game.advanceSeconds(0.5);

@@ -11,6 +11,9 @@
 
 #include <engine/Sprite.h>
 
+#include <layout/JoystickCloseUp.h>
+#include <layout/OpenCloseUp.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,16 +47,16 @@ public:
     static harness::Point toolAt(const CloseUpScene& view, int tag) { return centreOf(*view.shelf.item(tag)); }
 
     // The joystick's centre and radius on the canvas.
-    static harness::Point knobCentre(const JoyStickView& view) { return canvas(view.joystickCenter); }
+    static harness::Point knobCentre(const JoyStickView& view) { return canvas(view.joystick.joystickCenter); }
     // A point at an offset from the joystick's centre, in thirds of its radius.
     static harness::Point onJoystick(const JoyStickView& view, float thirdsX, float thirdsY) {
-        const float m = view.joystickRadius / 3;
-        return canvas(view.joystickCenter + engine::Point{thirdsX * m, thirdsY * m});
+        const float m = view.joystick.joystickRadius / 3;
+        return canvas(view.joystick.joystickCenter + engine::Point{thirdsX * m, thirdsY * m});
     }
     // Puts the zoomer (frame and lens) at a canvas point.
     static void placeZoomer(JoyStickView& view, harness::Point at) {
-        view.zoomLens->setPosition(layout::toPoints(at));
-        view.zoomFrame->setPosition(layout::toPoints(at));
+        view.joystick.zoomLens->setPosition(layout::toPoints(at));
+        view.joystick.zoomFrame->setPosition(layout::toPoints(at));
     }
     // Steers the zoomer with the joystick until its centre is within a step of a canvas point,
     // first across, then up or down; the finger is lifted at the end.
@@ -61,11 +64,11 @@ public:
         game.touchDown(knobCentre(view));
         const engine::Point goal = layout::toPoints(at);
         for (int axis = 0; axis < 2; ++axis) {
-            const auto gap = [&] { return axis == 0 ? goal.x - view.zoomLens->position().x : goal.y - view.zoomLens->position().y; };
-            if (std::abs(gap()) <= JoyStickView::kZoomerSpeed) continue;
+            const auto gap = [&] { return axis == 0 ? goal.x - view.joystick.zoomLens->position().x : goal.y - view.joystick.zoomLens->position().y; };
+            if (std::abs(gap()) <= Joystick::kZoomerSpeed) continue;
             const float way = gap() > 0 ? 2.0f : -2.0f;
             game.touchMove(axis == 0 ? onJoystick(view, way, 0) : onJoystick(view, 0, way));
-            for (int frame = 0; frame < 400 && std::abs(gap()) > JoyStickView::kZoomerSpeed; ++frame) game.advanceFrames(1);
+            for (int frame = 0; frame < 400 && std::abs(gap()) > Joystick::kZoomerSpeed; ++frame) game.advanceFrames(1);
         }
         game.touchUp(knobCentre(view));
     }

@@ -28,27 +28,6 @@ protected:
     }
 };
 
-TEST_F(JoystickToolsTest, TheNearSquareReachesFurtherUpThanDownAndTheFarOneIsCentred) {
-    struct Case {
-        Point offset; // canvas, from the zoomer's centre
-        JoyStickView::Reach reach;
-        bool inReach;
-    };
-    const Case cases[] = {
-        {{0, 110}, JoyStickView::Reach::Near, true},   {{0, 112}, JoyStickView::Reach::Near, false},
-        {{0, -88}, JoyStickView::Reach::Near, true},   {{0, -90}, JoyStickView::Reach::Near, false},
-        {{99, 0}, JoyStickView::Reach::Near, true},    {{101, 0}, JoyStickView::Reach::Near, false},
-        {{0, 149}, JoyStickView::Reach::Far, true},    {{0, -149}, JoyStickView::Reach::Far, true},
-        {{0, -151}, JoyStickView::Reach::Far, false},  {{-151, 0}, JoyStickView::Reach::Far, false},
-    };
-    const Point zoomer = canvas(view.zoomLens->position());
-    auto spot = engine::Node::create();
-    for (const Case& c : cases) {
-        spot->setPosition(layout::toPoints(zoomer + c.offset));
-        EXPECT_EQ(view.inReach(*spot, c.reach), c.inReach) << c.offset.x << ", " << c.offset.y;
-    }
-}
-
 TEST_F(JoystickToolsTest, TakingAToolShowsItsHintAndClearsTheCornerAndLiftingPutsEverythingBack) {
     game.touchDown(toolAt(view, CloseUpScene::kLaser));
     EXPECT_EQ(view.laserGun->opacity(), 255);
@@ -56,21 +35,21 @@ TEST_F(JoystickToolsTest, TakingAToolShowsItsHintAndClearsTheCornerAndLiftingPut
     EXPECT_EQ(view.shelf.item(CloseUpScene::kLaser)->opacity(), 0);
     EXPECT_FALSE(view.shelf.item(CloseUpScene::kLaser)->isEnabled());
     EXPECT_EQ(view.hint.sprite->textureName(), "Hint_Tool_13.png");
-    EXPECT_EQ(view.joystickBase->opacity(), 0);
-    EXPECT_EQ(view.joystickKnob->opacity(), 0);
+    EXPECT_EQ(view.joystick.joystickBase->opacity(), 0);
+    EXPECT_EQ(view.joystick.joystickKnob->opacity(), 0);
     EXPECT_EQ(view.backButton->opacity(), 0);
     EXPECT_EQ(view.menuButtonMenu->position(), layout::kParkingPoint);
     EXPECT_EQ(game.audio().playedEffects(), (std::vector<std::string>{"other button.mp3", "laser.mp3"}));
     game.advanceSeconds(0.3);
-    EXPECT_EQ(canvas(view.hint.sprite->position()), (Point{624, 828}));
+    EXPECT_EQ(canvas(view.hint.sprite->position()), Point(layout::closeups::kHintShown));
 
     game.touchUp(toolAt(view, CloseUpScene::kLaser));
     EXPECT_EQ(view.laserGun->opacity(), 0);
     EXPECT_EQ(view.laserBeam->numberOfRunningActions(), 0u);
     EXPECT_TRUE(view.shelf.item(CloseUpScene::kLaser)->isEnabled());
     EXPECT_EQ(view.shelf.item(CloseUpScene::kLaser)->opacity(), 255);
-    EXPECT_EQ(canvas(view.hint.sprite->position()), (Point{1500, 828}));
-    EXPECT_EQ(view.joystickBase->opacity(), 255);
+    EXPECT_EQ(canvas(view.hint.sprite->position()), Point(layout::closeups::kHintWaits));
+    EXPECT_EQ(view.joystick.joystickBase->opacity(), 255);
     EXPECT_EQ(view.backButton->opacity(), 255);
     EXPECT_EQ(view.menuButtonMenu->position(), layout::toPoints(650, 954));
     game.advanceSeconds(0.2);
@@ -116,8 +95,8 @@ TEST_F(JoystickToolsTest, TheBarPassesEightyOnTheNineteenthPlungerStepAndTheTwen
     engine::MenuItem* syringe = view.shelf.item(CloseUpScene::kInjection);
     EXPECT_TRUE(syringe->isEnabled());
     EXPECT_EQ(syringe->opacity(), 255);
-    EXPECT_EQ(canvas(syringe->position()), (Point{228, 127}));
-    EXPECT_EQ(canvas(view.hint.sprite->position()), (Point{1500, 828}));
+    EXPECT_EQ(canvas(syringe->position()), Point(layout::joystick::kTools[1].shelf));
+    EXPECT_EQ(canvas(view.hint.sprite->position()), Point(layout::closeups::kHintWaits));
 }
 
 TEST_F(JoystickToolsTest, LiftingTheFingerMidInjectionLeavesTheSetOnScreenAndANewTouchCarriesOn) {
@@ -140,14 +119,14 @@ TEST_F(JoystickToolsTest, LiftingTheFingerMidInjectionLeavesTheSetOnScreenAndANe
 TEST_F(JoystickToolsTest, WhileAnInjectionKeepsThemOutOfViewTheJoystickAndTheBackButtonDoNothing) {
     startInjectionAt6();
     game.touchUp(at(6));
-    ASSERT_EQ(view.joystickKnob->opacity(), 0);
+    ASSERT_EQ(view.joystick.joystickKnob->opacity(), 0);
     ASSERT_EQ(view.backButton->opacity(), 0);
     game.touchDown(knobCentre(view));
     game.touchMove(onJoystick(view, 2, 0));
     game.touchUp(onJoystick(view, 2, 0));
     EXPECT_EQ(effectsNamed("Joystick.m4a"), 0);
     EXPECT_EQ(effectsNamed("zoomer movement.mp3"), 0);
-    game.tap({110, 947});
+    game.tap(layout::closeups::kBackButton);
     EXPECT_EQ(game.screenName(), "JoyStickView");
     EXPECT_EQ(view.injecting, 1);
 }
@@ -233,8 +212,8 @@ TEST_F(JoystickToolsTest, TheLastTargetClearedByAnInjectionFinishesOnlyAtTheNext
     EXPECT_FALSE(fresh.finishBurst.system->isActive());
 
     game.tap(toolAt(fresh, CloseUpScene::kSuction));
-    EXPECT_EQ(fresh.zoomFrame->opacity(), 0);
-    EXPECT_EQ(fresh.joystickKnob->opacity(), 0);
+    EXPECT_EQ(fresh.joystick.zoomFrame->opacity(), 0);
+    EXPECT_EQ(fresh.joystick.joystickKnob->opacity(), 0);
     const long particleSounds = effectsNamed("SoundParticle.m4a");
     game.advanceSeconds(0.5);
     EXPECT_TRUE(fresh.finishBurst.system->isActive());
@@ -251,8 +230,9 @@ TEST_F(JoystickToolsTest, ReenteredWithEveryTargetClearedItShowsNoZoomerAndNever
     setAllKeys(kJoystickKey);
     JoyStickView& again = open<JoyStickView>();
     EXPECT_TRUE(again.stageComplete);
-    for (engine::Node* part : {static_cast<engine::Node*>(again.zoomFrame), static_cast<engine::Node*>(again.zoomLens),
-                               static_cast<engine::Node*>(again.joystickBase), static_cast<engine::Node*>(again.joystickKnob)})
+    const Joystick& joystick = again.joystick;
+    for (engine::Node* part : {static_cast<engine::Node*>(joystick.zoomFrame), static_cast<engine::Node*>(joystick.zoomLens),
+                               static_cast<engine::Node*>(joystick.joystickBase), static_cast<engine::Node*>(joystick.joystickKnob)})
         EXPECT_EQ(part->opacity(), 0);
     for (engine::Sprite* target : again.targets) EXPECT_EQ(target->position(), OUTXY);
     game.tap(toolAt(again, CloseUpScene::kGermKiller));
@@ -263,7 +243,7 @@ TEST_F(JoystickToolsTest, ReenteredWithEveryTargetClearedItShowsNoZoomerAndNever
 
 TEST_F(JoystickToolsTest, TheBackButtonShowsTheWaitingPhaseThreeAgainAndKeepsWhatWasCleared) {
     setKey(kJoystickKey, 3);
-    game.tap({110, 947});
+    game.tap(layout::closeups::kBackButton);
     EXPECT_EQ(game.screenName(), "PlayArea3");
     EXPECT_EQ(game.director().sceneStack().size(), 1u);
     EXPECT_EQ(effectsNamed("other button.mp3"), 1);

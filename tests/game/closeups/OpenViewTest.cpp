@@ -46,9 +46,9 @@ TEST_F(OpenViewTest, InjuriesFiveAndSixAreInjectedOnlyThroughTheirWindows) {
     EXPECT_EQ(view.injectionTarget, 0) << "the injury sprites themselves do nothing";
     game.touchMove(kWindow5);
     EXPECT_EQ(view.injectionTarget, 1);
-    EXPECT_EQ(canvas(view.injection.plunger->position()), (Point{376.057404f, 418.201782f}));
+    EXPECT_EQ(canvas(view.injection.plunger->position()), Point(layout::openmouth::kInjections[0].plunger));
     EXPECT_EQ(view.injection.syringeBarrel->opacity(), 255);
-    EXPECT_EQ(canvas(view.hint.sprite->position()), (Point{1500, 828})) << "the hint goes as the injection starts";
+    EXPECT_EQ(canvas(view.hint.sprite->position()), Point(layout::closeups::kHintWaits)) << "the hint goes as the injection starts";
     EXPECT_TRUE(view.toolsDisabled);
     EXPECT_EQ(effectsNamed("injection giving.mp3"), 1);
 }
@@ -100,7 +100,7 @@ TEST_F(OpenViewTest, TheSuctionTakesInjurySevenInFourFixedSteps) {
     EXPECT_TRUE(key(kOpenKey, 7));
     EXPECT_EQ(target(7).position(), OUTXY);
     game.touchUp(aim);
-    EXPECT_EQ(canvas(view.suctionCursor->position()), (Point{94.554665f, 216.55719f - 70}));
+    EXPECT_EQ(canvas(view.suctionCursor->position()), Point(layout::openmouth::kTools[0].hand.released));
 }
 
 TEST_F(OpenViewTest, TheLaserClearsAnInjuryOnTheFiftyFirstMove) {
@@ -112,7 +112,7 @@ TEST_F(OpenViewTest, TheLaserClearsAnInjuryOnTheFiftyFirstMove) {
     EXPECT_TRUE(key(kOpenKey, 9));
     EXPECT_EQ(target(9).position(), OUTXY);
     game.touchUp(aim);
-    EXPECT_EQ(canvas(view.laserBeam->position()), (Point{400.047272f, 313.381165f - 70}));
+    EXPECT_EQ(canvas(view.laserBeam->position()), Point(layout::openmouth::kTools[2].beam->released));
     EXPECT_EQ(view.laserBeam->numberOfRunningActions(), 0u);
 }
 

@@ -10,7 +10,9 @@
 #include "../core/Paint.h"
 #include "PatientLook.h"
 
+#include <layout/JoystickCloseUp.h>
 #include <layout/Mouth.h>
+#include <layout/OpenCloseUp.h>
 
 namespace assetgen {
 namespace {
@@ -314,38 +316,28 @@ Canvas phaseTwoAtWork(const Images& images, const PatientLook& look, PhaseTwoToo
 }
 
 void joystickTargets(Screen& s) {
-    s.place("JoyStick_CLose_inner-bg.png", 385, 510);
-    const double germs[][2] = {{120, 890}, {135, 605}, {613, 596}, {184, 294}, {607, 312}};
-    for (int i = 0; i < 5; ++i) s.placeMean("JoyStick_CLose_5_germs0" + std::to_string(i + 1) + ".png", germs[i][0], germs[i][1]);
-    s.placeMean("JoyStick_CLose_2_inj01.png", 154, 457);
-    s.placeMean("JoyStick_CLose_2_inj02.png", 382, 560);
-    s.placeMean("JoyStick_CLose_1_inj01.png", 360, 884);
-    s.placeMean("JoyStick_CLose_1_inj02.png", 398, 314);
-    s.placeMean("JoyStick_CLose_3_inj01.png", 366, 737);
-    s.placeMean("JoyStick_CLose_3_inj02.png", 647, 453);
-    s.placeMean("JoyStick_CLose_4_inj01.png", 141, 754);
+    s.place("JoyStick_CLose_inner-bg.png", layout::joystick::kBackground.x, layout::joystick::kBackground.y);
+    for (const layout::closeups::Target& t : layout::joystick::kTargets) s.placeMean(t.image, t.at.x, t.at.y);
 }
 
 void joystickTools(Screen& s) {
-    const double tools[][2] = {{103, 105}, {228, 127}, {370, 108}, {527, 117}, {665, 113}};
-    for (int i = 0; i < 5; ++i) s.place("Self_btn-1" + std::to_string(i + 1) + ".png", tools[i][0], tools[i][1]);
+    for (std::size_t i = 0; i < layout::joystick::kTools.size(); ++i) {
+        const layout::Spot at = layout::joystick::kTools[i].shelf;
+        s.place("Self_btn-1" + std::to_string(i + 1) + ".png", at.x, at.y);
+    }
 }
 
-const struct {
-    const char* name;
-    double x, y;
-} kOpenTargets[] = {{"Phase02_germs01.png", 530.8, 786.5}, {"Phase02_germs02.png", 296.2, 815.4},
-                    {"Phase02_germs03.png", 394.0, 468.1}, {"Phase02_germs04.png", 231.4, 664.8},
-                    {"Phase02_germs05.png", 392.1, 757.5}, {"Phase02_inj_03.png", 385.0, 647.7},
-                    {"Phase02_inj_04.png", 590.7, 681.7},  {"Phase02_inj_01.png", 174.4, 749.5},
-                    {"Phase02_inj_02.png", 553.7, 484.1},  {"Phase02_inj_06.png", 246.3, 462.1},
-                    {"Phase02_inj_05.png", 397.0, 855.4},  {"Phase02_inj_07.png", 323.2, 557.8}};
-
 void openTargets(Screen& s) {
-    s.place("Phase-02inner-bg.png", 384, 512);
-    for (const auto& t : kOpenTargets) s.placeMean(t.name, t.x, t.y);
+    s.place("Phase-02inner-bg.png", layout::openmouth::kBackground.x, layout::openmouth::kBackground.y);
+    for (const layout::closeups::Target& t : layout::openmouth::kTargets) s.placeMean(t.image, t.at.x, t.at.y);
     // Shown unscaled over the 320 x 480 window: 2.4 canvas units a pixel across, 2.13 up.
-    s.place("Phase02_button-j-s-used-01_IPhone.png", 384, 512, {0.5, 0.5, 2.4, 1024.0 / 480});
+    s.place("Phase02_button-j-s-used-01_IPhone.png", layout::openmouth::kViewFrame.x, layout::openmouth::kViewFrame.y,
+            {0.5, 0.5, 2.4, 1024.0 / 480});
+}
+
+// A tool's tip box, from a point of the tool's own box.
+void tipRule(Screen& s, double x, double y, const layout::closeups::TipBox& tip) {
+    s.rule(x + tip.dx, y + tip.dy, tip.width, tip.height);
 }
 
 // The close-up tools at finger positions that treat a target, with their tip boxes; in the
@@ -353,29 +345,31 @@ void openTargets(Screen& s) {
 enum class CloseUpTool { Suction, Laser, Ointment, GermKiller };
 
 void closeUpTool(Screen& s, CloseUpTool tool, double fx, double fy, bool joystick) {
+    namespace js = layout::joystick;
+    namespace om = layout::openmouth;
     const Placement hanging{0.5, 0.9};
     switch (tool) {
         case CloseUpTool::Suction: {
             s.place("Self_Used_btn-11.png", fx, fy, hanging);
             const Box b = s.box("Self_Used_btn-11.png", fx, fy, hanging);
             if (joystick) {
-                s.rule(b.midX() - 50, b.maxY - 50, 100, 100);
-                s.rule(b.midX(), b.maxY + 30, 60, 60);
+                for (const layout::closeups::TipBox& tip : js::kSuctionTips) tipRule(s, b.midX(), b.maxY, tip);
             } else {
-                s.rule(b.minX + 30, b.maxY - 40, 30, 60);
+                tipRule(s, b.minX, b.maxY, om::kSuctionTips[0]);
             }
             break;
         }
         case CloseUpTool::Laser: {
             const Box beamSize = s.box("Self_Used_btn-13-ani.png", 0, 0);
-            const double beamX = fx + (joystick ? 6 : 3);
-            const double beamY = joystick ? fy + 170 - (beamSize.maxY - beamSize.minY) / 2 : fy + 105;
+            const layout::Spot fromFinger = joystick ? js::kBeamFromFinger : om::kBeamFromFinger;
+            const double beamX = fx + fromFinger.x;
+            const double beamY = fy + fromFinger.y - (joystick ? (beamSize.maxY - beamSize.minY) / 2 : 0);
             const Placement standing{0.5, 0};
             s.place("Self_Used_btn-13-ani.png", beamX, beamY, standing);
             s.place("Self_Used_btn-13.png", fx, fy, hanging);
             const Box beam = s.box("Self_Used_btn-13-ani.png", beamX, beamY, standing);
             if (joystick) s.rule(beam.minX, beam.minY, beam.maxX - beam.minX, beam.maxY - beam.minY);
-            else s.rule(beam.midX(), beam.midY(), 30, 30);
+            else tipRule(s, beam.midX(), beam.midY(), om::kLaserTip);
             break;
         }
         case CloseUpTool::Ointment: {
@@ -383,14 +377,14 @@ void closeUpTool(Screen& s, CloseUpTool tool, double fx, double fy, bool joystic
             s.place(tube, fx, fy);
             const Box b = s.box("Self_Used_btn-14.png", fx, fy);
             if (joystick) s.rule(b.minX, b.minY, b.maxX - b.minX, b.maxY - b.minY);
-            else s.rule(b.midX(), b.maxY, 30, 30);
+            else tipRule(s, b.midX(), b.maxY, om::kOintmentTip);
             break;
         }
         case CloseUpTool::GermKiller: {
             s.place("Self_Used_btn-15.png", fx, fy, hanging);
             const Box b = s.box("Self_Used_btn-15.png", fx, fy, hanging);
-            if (joystick) s.rule(b.midX(), b.maxY - 30, 30, 60);
-            else s.rule(b.minX, b.maxY - 30, 30, 30);
+            if (joystick) tipRule(s, b.midX(), b.maxY, js::kGermKillerTip);
+            else tipRule(s, b.minX, b.maxY, om::kGermKillerTip);
             break;
         }
     }
@@ -400,9 +394,11 @@ void closeUpTool(Screen& s, CloseUpTool tool, double fx, double fy, bool joystic
 Canvas joystickAtWork(const Images& images, CloseUpTool tool, double fx, double fy, double zx, double zy) {
     Screen s(images);
     joystickTargets(s);
-    s.place("JoyStick_CLose_button-j-s-used.png", zx, zy, {0.5, 0.5, 1.27 * kMeanX, 1.27 * kMeanY});
-    const double reach = tool == CloseUpTool::Suction ? 100 : 150;
-    s.rule(zx - reach, zy - reach * (tool == CloseUpTool::Suction ? kW / kH : 1), 2 * reach, 2 * reach);
+    const double frame = layout::joystick::kZoomFrameScale;
+    s.place("JoyStick_CLose_button-j-s-used.png", zx, zy, {0.5, 0.5, frame * kMeanX, frame * kMeanY});
+    const bool near = tool == CloseUpTool::Suction;
+    const double reach = (near ? layout::joystick::kNearReach : layout::joystick::kFarReach) / 2;
+    s.rule(zx - reach, zy - reach * (near ? kW / kH : 1), 2 * reach, 2 * reach);
     joystickTools(s);
     closeUpTool(s, tool, fx, fy, true);
     return s.take();
