@@ -61,8 +61,8 @@ constexpr std::array<EntryPoint, 4> kEntryPoints{{
 std::span<const EntryPoint> entryPoints() { return kEntryPoints; }
 
 const EntryPoint* findEntryPoint(std::string_view name) {
-    const auto found =
-        std::ranges::find(kEntryPoints, name, [](const EntryPoint& entry) { return std::string_view(entry.name); });
+    const auto found = std::find_if(kEntryPoints.begin(), kEntryPoints.end(),
+                                    [name](const EntryPoint& entry) { return entry.name == name; });
     return found == kEntryPoints.end() ? nullptr : &*found;
 }
 
