@@ -7,16 +7,16 @@
 
 #include "DesktopHost.h"
 #include "DesktopServices.h"
-#include "HostMessages.h"
 #include "Script.h"
 #include "ScriptPlayer.h"
 #include "Trace.h"
 #include "TracingAudio.h"
 
-#include "app/GameApplication.h"
 #include "app/GameScene.h"
 #include "app/Layout.h"
-#include "host/HostEntryPoints.h"
+#include "flow/GameApplication.h"
+#include "flow/HostEntryPoints.h"
+#include "shared/HostMessages.h"
 
 #include <engine/Engine.h>
 #include <engine/desktop/FileUserDefaults.h>
@@ -142,12 +142,7 @@ public:
     }
     void back() override { director().queueBackKey(); }
     void message(const std::string& json) override { deliverHostMessage(json, engine_->messageCenter()); }
-    void entryPoint(const std::string& name, const std::string& text) override {
-        if (name == "ScaleMyView") ScaleMyView(text);
-        if (name == "isAdColonyAdAvailable") isAdColonyAdAvailable();
-        if (name == "AdColonyVideoShown") AdColonyVideoShown();
-        if (name == "saveShareCallback") saveShareCallback();
-    }
+    void entryPoint(const std::string& name, const std::string& text) override { callEntryPoint(name, text); }
     void background() override { app_->didEnterBackground(); }
     void foreground() override { app_->willEnterForeground(); }
     // The player's program takes no pictures: what screenshots cost is no frame's.

@@ -2,8 +2,7 @@
 
 #include "app/Globals.h"
 #include "app/Layout.h"
-#include "front/LanguageSelection.h"
-#include "host/demoClass.h"
+#include "app/demoClass.h"
 #include "toolkit/VekSound.h"
 
 #include <engine/Engine.h>
@@ -13,7 +12,6 @@
 namespace {
 constexpr int kLanguageButtonZ = 100;
 constexpr int kMenuButtonZ = 50;
-constexpr int kOverlayZ = 500000;
 } // namespace
 
 bool GameScene::init() {
@@ -116,10 +114,8 @@ void GameScene::method_level(engine::MenuItem* sender) {
 void GameScene::onmulticlick(engine::MenuItem*) {
     VekSound::playButtonClick();
     isOpenMore = 1;
-    auto overlay = LanguageSelection::create();
-    if (!overlay) return;
-    if (row_.overlay) *row_.overlay = overlay;
-    if (engine::Node* scene = parent()) scene->addChild(overlay, kOverlayZ);
+    auto overlay = flow::openLanguageOverlay(parent());
+    if (row_.overlay && !overlay.expired()) *row_.overlay = overlay;
 }
 
 void GameScene::keyBackClicked() {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <engine/Node.h>
+
+#include <memory>
+
 // Every scene change of the game, in one place: the chain splash -> home -> patient chooser ->
-// phases one to four, and the two close-ups pushed over phase three. Screens call these and
-// never name each other, so no screen includes another.
+// phases one to four, the two close-ups pushed over phase three, and the language overlay
+// opened over any screen. Screens call these and never name each other, so no screen includes
+// another. They are made in flow/SceneFlow.cpp, the one file above the screens that names them.
 namespace flow {
 
 // The home screen, fresh (from the splash, the chooser's back, a picked language).
@@ -24,5 +29,9 @@ void openCloseUp(CloseUp closeUp);
 void leaveCloseUp();
 // A finished close-up fades down to a fresh phase three.
 void closeUpFinished();
+
+// Opens the language overlay over everything in the scene; it lives as long as the scene does,
+// or until it closes. Nothing is opened without a scene.
+std::weak_ptr<engine::Node> openLanguageOverlay(engine::Node* scene);
 
 } // namespace flow

@@ -6,7 +6,7 @@
 #include "app/Globals.h"
 #include "app/Keys.h"
 #include "app/Layout.h"
-#include "host/demoClass.h"
+#include "app/demoClass.h"
 #include "toolkit/VekMoveTo.h"
 #include "toolkit/VekScaleTo.h"
 #include "toolkit/VekSequence.h"

@@ -5,7 +5,7 @@
 #include "app/Globals.h"
 #include "app/Keys.h"
 #include "app/Layout.h"
-#include "host/demoClass.h"
+#include "app/demoClass.h"
 #include "toolkit/VekSound.h"
 
 #include <engine/Engine.h>

@@ -2,7 +2,7 @@
 
 #include "app/SceneFlow.h"
 #include "app/Layout.h"
-#include "host/demoClass.h"
+#include "app/demoClass.h"
 #include "toolkit/VekSound.h"
 
 #include <engine/Engine.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/GameScene.h"
-#include "host/demoClass.h"
+#include "app/demoClass.h"
 
 #include <engine/Sprite.h>
 

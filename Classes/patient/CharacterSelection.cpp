@@ -4,7 +4,7 @@
 #include "app/Globals.h"
 #include "app/Layout.h"
 #include "app/ProgressReset.h"
-#include "host/demoClass.h"
+#include "app/demoClass.h"
 #include "toolkit/VekScaleTo.h"
 #include "toolkit/VekSequence.h"
 #include "toolkit/VekSound.h"

@@ -74,16 +74,6 @@ void Node::removeFromParent() {
     if (parent_) parent_->removeChild(this);
 }
 
-void Node::removeAllChildren() {
-    while (!children_.empty()) removeChild(children_.back().get());
-}
-
-Node* Node::childByTag(int tag) const {
-    for (const auto& child : children_)
-        if (child->tag_ == tag) return child.get();
-    return nullptr;
-}
-
 bool Node::isVisibleInTree() const {
     for (const Node* node = this; node; node = node->parent_)
         if (!node->visible_) return false;

@@ -36,7 +36,7 @@ void Sprite::draw(RenderQueue& queue, const AffineTransform& toWorld) {
                     Vertex{toWorld.apply(Point{size.width, 0}), right, bottom},
                     Vertex{toWorld.apply(Point{size.width, size.height}), right, top},
                     Vertex{toWorld.apply(Point{0, size.height}), left, top}};
-    quad.color = {color_.r, color_.g, color_.b, opacity()};
+    quad.color.a = opacity();
     queue.push(quad);
 }
 

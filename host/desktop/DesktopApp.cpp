@@ -4,16 +4,16 @@
 #include "DesktopHost.h"
 #include "DesktopServices.h"
 #include "Environment.h"
-#include "HostMessages.h"
 #include "NodeDump.h"
 #include "QuitSignals.h"
 #include "StandardInputLines.h"
 #include "TracingAudio.h"
 
-#include "app/GameApplication.h"
 #include "app/GameScene.h"
 #include "app/Layout.h"
-#include "host/HostEntryPoints.h"
+#include "flow/GameApplication.h"
+#include "flow/HostEntryPoints.h"
+#include "shared/HostMessages.h"
 
 #include <engine/Log.h>
 #include <engine/desktop/FileUserDefaults.h>
@@ -233,10 +233,7 @@ void DesktopApp::message(const std::string& json) { deliverHostMessage(json, eng
 
 void DesktopApp::entryPoint(const std::string& name, const std::string& text) {
     trace_.write("entrypoint", {{"name", name}, {"text", text}});
-    if (name == "ScaleMyView") ScaleMyView(text);
-    if (name == "isAdColonyAdAvailable") isAdColonyAdAvailable();
-    if (name == "AdColonyVideoShown") AdColonyVideoShown();
-    if (name == "saveShareCallback") saveShareCallback();
+    callEntryPoint(name, text);
 }
 
 void DesktopApp::background() { enterBackground(); }

@@ -1,5 +1,7 @@
 #include "Script.h"
 
+#include "flow/HostEntryPoints.h"
+
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -22,9 +24,15 @@ const std::map<std::string, Kind>& commandNames() {
     return names;
 }
 
-bool isEntryPoint(const std::string& name) {
-    return name == "ScaleMyView" || name == "isAdColonyAdAvailable" || name == "AdColonyVideoShown" ||
-           name == "saveShareCallback";
+// "A, B, C or D", of every entry point's name.
+std::string entryPointNames() {
+    const auto points = entryPoints();
+    std::string names;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (i > 0) names += i + 1 == points.size() ? " or " : ", ";
+        names += points[i].name;
+    }
+    return names;
 }
 
 std::string trim(const std::string& text) {
@@ -87,11 +95,11 @@ std::string readArguments(ScriptCommand& command, const std::vector<std::string>
         command.text = rest;
         return {};
     case Kind::Host: {
-        if (words.size() < 2 || !isEntryPoint(words[1]))
-            return "takes an entry point: ScaleMyView, isAdColonyAdAvailable, AdColonyVideoShown or saveShareCallback";
+        const EntryPoint* entry = words.size() < 2 ? nullptr : findEntryPoint(words[1]);
+        if (!entry) return "takes an entry point: " + entryPointNames();
         command.name = words[1];
         command.text = trim(rest.substr(std::min(rest.size(), words[1].size())));
-        if (command.name == "ScaleMyView" && command.text.empty()) return "ScaleMyView takes a text";
+        if (entry->takesText && command.text.empty()) return command.name + " takes a text";
         return {};
     }
     case Kind::Screenshot:

@@ -3,9 +3,9 @@
 #include "WebHost.h"
 #include "WebServices.h"
 
-#include "HostMessages.h"
-#include "app/GameApplication.h"
-#include "host/HostEntryPoints.h"
+#include "flow/GameApplication.h"
+#include "flow/HostEntryPoints.h"
+#include "shared/HostMessages.h"
 
 #include <engine/sdl/SdlAudio.h>
 #include <engine/sdl/SdlInput.h>
@@ -106,17 +106,7 @@ void WebApp::message(const std::string& json) {
 }
 
 void WebApp::entryPoint(const std::string& name, const std::string& text) {
-    if (!engine_) return;
-    if (name == "ScaleMyView")
-        ScaleMyView(text);
-    else if (name == "isAdColonyAdAvailable")
-        isAdColonyAdAvailable();
-    else if (name == "AdColonyVideoShown")
-        AdColonyVideoShown();
-    else if (name == "saveShareCallback")
-        saveShareCallback();
-    else
-        engine::log("entry point \"%s\" unknown; ignored", name.c_str());
+    if (engine_) callEntryPoint(name, text);
 }
 
 void WebApp::lifecycle(bool hidden) {

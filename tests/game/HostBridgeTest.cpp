@@ -2,9 +2,9 @@
 
 #include "app/Globals.h"
 #include "app/Keys.h"
+#include "app/demoClass.h"
+#include "flow/HostEntryPoints.h"
 #include "front/HelloWorld.h"
-#include "host/HostEntryPoints.h"
-#include "host/demoClass.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +78,24 @@ TEST_F(HostBridgeTest, AdNetworkCallbacksShowABoxAndStoreTheFlag) {
                                                               {"AdColony Video Compelte", "AdColony Video Compelte"}}));
     saveShareCallback();
     EXPECT_TRUE(game.log().contains("Sharing Done"));
+}
+
+TEST_F(HostBridgeTest, HostsCallEachEntryPointByItsNameAndAnUnknownNameIsLoggedAndIgnored) {
+    EXPECT_TRUE(callEntryPoint("ScaleMyView", "90"));
+    EXPECT_FLOAT_EQ(ScalePixels, 89.0f);
+    EXPECT_TRUE(callEntryPoint("isAdColonyAdAvailable", "ignored"));
+    EXPECT_TRUE(game.userDefaults().getBool(keys::IsAdColonyAdAvailable));
+    EXPECT_TRUE(callEntryPoint("AdColonyVideoShown", ""));
+    EXPECT_FALSE(game.userDefaults().getBool(keys::IsAdColonyAdAvailable));
+    EXPECT_TRUE(callEntryPoint("saveShareCallback", ""));
+    EXPECT_TRUE(game.log().contains("Sharing Done"));
+
+    for (const char* name : {"scalemyview", "ScaleMyView ", "", "ChangeLabelSelector"}) {
+        game.log().clear();
+        EXPECT_FALSE(callEntryPoint(name, "50")) << name;
+        EXPECT_TRUE(game.log().contains(std::string("entry point \"") + name + "\" unknown; ignored")) << name;
+    }
+    EXPECT_FLOAT_EQ(ScalePixels, 89.0f) << "no unknown name reached ScaleMyView";
 }
 
 TEST_F(HostBridgeTest, CallsReachTheHostByClassNameAndSignature) {

@@ -3,7 +3,7 @@
 #include "closeups/CloseUpFixture.h"
 #include "phase2/Phase2Fixture.h"
 
-#include "app/GameApplication.h"
+#include "flow/GameApplication.h"
 #include "front/HelloWorld.h"
 #include "front/SplashActivity.h"
 #include "phase4/PlayArea4.h"

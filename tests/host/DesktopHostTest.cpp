@@ -2,12 +2,12 @@
 
 #include "DesktopHost.h"
 #include "Environment.h"
-#include "HostMessages.h"
 #include "NodeDump.h"
 #include "StandardInputLines.h"
 #include "Trace.h"
 
 #include "app/GameScene.h"
+#include "shared/HostMessages.h"
 
 #include <engine/Sprite.h>
 

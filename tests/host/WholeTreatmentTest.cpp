@@ -5,7 +5,7 @@
 #include "ScriptPlayer.h"
 
 #include "app/Keys.h"
-#include "host/HostEntryPoints.h"
+#include "flow/HostEntryPoints.h"
 
 #include <gtest/gtest.h>
 
@@ -49,9 +49,7 @@ public:
     }
     void back() override { game_.director().queueBackKey(); }
     void message(const std::string&) override {}
-    void entryPoint(const std::string& name, const std::string& text) override {
-        if (name == "ScaleMyView") ScaleMyView(text);
-    }
+    void entryPoint(const std::string& name, const std::string& text) override { callEntryPoint(name, text); }
     void background() override { game_.enterBackground(); }
     void foreground() override { game_.enterForeground(); }
     void screenshot(const std::filesystem::path&) override {}

@@ -7,12 +7,12 @@
 // sanitizers; prints what it reached.
 // Usage: soak [--events N] [--seed S]
 #include "GameHarness.h"
-#include "HostMessages.h"
 
 #include "app/GameScene.h"
 #include "closeups/CloseUpScene.h"
 #include "closeups/JoyStickView.h"
-#include "host/HostEntryPoints.h"
+#include "flow/HostEntryPoints.h"
+#include "shared/HostMessages.h"
 #include "toolkit/VekBeganMenu.h"
 
 #include <engine/Menu.h>
@@ -252,12 +252,9 @@ private:
     void entryPoint() {
         static const std::vector<std::string> texts{"90", "100", "150", "95abc", "0", "-5", "abc", "", "1",
                                                     "2147483647", "99999999999", " 80", "+70"};
-        switch (pick(0, 3)) {
-        case 0: ScaleMyView(texts[static_cast<std::size_t>(pick(0, static_cast<int>(texts.size()) - 1))]); break;
-        case 1: isAdColonyAdAvailable(); break;
-        case 2: AdColonyVideoShown(); break;
-        default: saveShareCallback(); break;
-        }
+        const auto points = entryPoints();
+        const EntryPoint& entry = points[static_cast<std::size_t>(pick(0, static_cast<int>(points.size()) - 1))];
+        entry.call(entry.takesText ? texts[static_cast<std::size_t>(pick(0, static_cast<int>(texts.size()) - 1))] : "");
         game_.advanceFrames(pick(1, 10));
     }
 

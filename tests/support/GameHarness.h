@@ -3,7 +3,7 @@
 #include "Harness.h"
 #include "RecordingHost.h"
 
-#include "app/GameApplication.h"
+#include "flow/GameApplication.h"
 
 #include <engine/headless/MemoryUserDefaults.h>
 

@@ -66,7 +66,6 @@ public:
 
     Sprite* normalImage() const { return normal_.get(); }
     Sprite* selectedImage() const { return selected_.get(); }
-    Sprite* disabledImage() const { return disabled_.get(); }
     // The image currently shown.
     Sprite* shownImage() const;
 

@@ -83,8 +83,6 @@ public:
     // Removing stops the child's timers and actions.
     void removeChild(Node* child);
     void removeFromParent();
-    void removeAllChildren();
-    Node* childByTag(int tag) const;
     // Children in drawing order: z-order, then order of addition.
     const std::vector<std::shared_ptr<Node>>& children() const { return children_; }
     // True when this node and every ancestor are visible.

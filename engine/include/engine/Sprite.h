@@ -23,8 +23,6 @@ public:
 
     bool isFlipX() const { return flipX_; }
     void setFlipX(bool flipped) { flipX_ = flipped; }
-    Color color() const { return color_; }
-    void setColor(Color color) { color_ = color; }
 
     const char* kind() const override { return "Sprite"; }
 
@@ -34,7 +32,6 @@ protected:
 private:
     std::shared_ptr<Texture> texture_;
     bool flipX_ = false;
-    Color color_;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

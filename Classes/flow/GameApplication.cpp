@@ -1,12 +1,12 @@
-#include "app/GameApplication.h"
+#include "flow/GameApplication.h"
 
 #include "app/DeviceLanguage.h"
 #include "app/Globals.h"
 #include "app/KeyRules.h"
 #include "app/Keys.h"
 #include "app/Layout.h"
+#include "app/demoClass.h"
 #include "front/SplashActivity.h"
-#include "host/demoClass.h"
 #include "toolkit/VekSound.h"
 
 #include <engine/Engine.h>

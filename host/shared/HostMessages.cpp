@@ -1,4 +1,4 @@
-#include "HostMessages.h"
+#include "shared/HostMessages.h"
 
 #include <engine/Log.h>
 

@@ -1,12 +1,14 @@
-#include "host/HostEntryPoints.h"
+#include "flow/HostEntryPoints.h"
 
 #include "app/Globals.h"
 #include "app/Keys.h"
-#include "host/demoClass.h"
+#include "app/demoClass.h"
 
 #include <engine/Engine.h>
 #include <engine/Log.h>
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 
@@ -44,3 +46,32 @@ void isAdColonyAdAvailable() { storeAdAvailable("AdColony ad Available", true); 
 void AdColonyVideoShown() { storeAdAvailable("AdColony Video Compelte", false); }
 
 void saveShareCallback() { engine::log("Sharing Done"); }
+
+namespace {
+
+constexpr std::array<EntryPoint, 4> kEntryPoints{{
+    {"ScaleMyView", &ScaleMyView, true},
+    {"isAdColonyAdAvailable", [](const std::string&) { isAdColonyAdAvailable(); }},
+    {"AdColonyVideoShown", [](const std::string&) { AdColonyVideoShown(); }},
+    {"saveShareCallback", [](const std::string&) { saveShareCallback(); }},
+}};
+
+} // namespace
+
+std::span<const EntryPoint> entryPoints() { return kEntryPoints; }
+
+const EntryPoint* findEntryPoint(std::string_view name) {
+    const auto found = std::find_if(kEntryPoints.begin(), kEntryPoints.end(),
+                                    [name](const EntryPoint& entry) { return entry.name == name; });
+    return found == kEntryPoints.end() ? nullptr : &*found;
+}
+
+bool callEntryPoint(std::string_view name, const std::string& text) {
+    const EntryPoint* entry = findEntryPoint(name);
+    if (!entry) {
+        engine::log("entry point \"%.*s\" unknown; ignored", static_cast<int>(name.size()), name.data());
+        return false;
+    }
+    entry->call(text);
+    return true;
+}

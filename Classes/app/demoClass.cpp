@@ -1,4 +1,4 @@
-#include "host/demoClass.h"
+#include "app/demoClass.h"
 
 #include "app/Globals.h"
 #include "app/Keys.h"

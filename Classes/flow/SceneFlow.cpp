@@ -5,6 +5,7 @@
 #include "closeups/JoyStickView.h"
 #include "closeups/OpenJoyStickView.h"
 #include "front/HelloWorld.h"
+#include "front/LanguageSelection.h"
 #include "patient/CharacterSelection.h"
 #include "phase1/Playarea1.h"
 #include "phase2/Playarea2.h"
@@ -35,6 +36,8 @@ constexpr std::array<Forward, 3> kForward{{
 }};
 
 constexpr float kCloseUpFadeSeconds = 0.5f;
+// Above every screen's own layers.
+constexpr int kOverlayZ = 500000;
 
 } // namespace
 
@@ -86,6 +89,13 @@ void closeUpFinished() {
     whenFilesHere([] {
         director().replaceSceneStack(engine::TransitionFadeDown::create(kCloseUpFadeSeconds, PlayArea3::scene()));
     });
+}
+
+std::weak_ptr<engine::Node> openLanguageOverlay(engine::Node* scene) {
+    if (!scene) return {};
+    auto overlay = LanguageSelection::create();
+    if (overlay) scene->addChild(overlay, kOverlayZ);
+    return overlay;
 }
 
 } // namespace flow
