@@ -19,7 +19,7 @@ void setEnabled(engine::Node& node, bool enabled) {
 
 void HintCard::build(engine::Node& scene, HintSettings settings) {
     settings_ = settings;
-    auto card = engine::Sprite::create(VekString::stringWithFormat(settings_.imagePattern, settings_.firstCard).fetchstring());
+    auto card = engine::Sprite::create(imageOf(settings_.firstCard));
     card->setScale(layout::plainScaleX(), layout::plainScaleY());
     card->setPosition(layout::toPoints(settings_.builtAt));
     if (settings_.hidesByVisibility) card->setVisible(false);
@@ -33,6 +33,13 @@ void HintCard::build(engine::Node& scene, HintSettings settings) {
     scene.addChild(std::move(card));
 }
 
+// A card past the scene's table shows the image of its own number.
+std::string HintCard::imageOf(int card) const {
+    const auto index = static_cast<std::size_t>(card - 1);
+    const int image = card >= 1 && index < settings_.cardImages.size() ? settings_.cardImages[index] : card;
+    return VekString::stringWithFormat(settings_.imagePattern, image).fetchstring();
+}
+
 void HintCard::clears(engine::Node& node, HintClears how, engine::Point restAt) {
     cleared_.push_back({&node, how, restAt});
 }
@@ -42,7 +49,7 @@ void HintCard::show(int card) {
     sprite->setVisible(true);
     sprite->setOpacity(255);
     sprite->setPosition(layout::toPoints(settings_.from));
-    sprite->setTexture(VekString::stringWithFormat(settings_.imagePattern, card).fetchstring());
+    sprite->setTexture(imageOf(card));
     sprite->runKeptAction(slide_);
     for (const Cleared& c : cleared_) {
         switch (c.how) {
