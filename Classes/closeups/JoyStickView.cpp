@@ -194,9 +194,10 @@ bool JoyStickView::build() {
 }
 
 void JoyStickView::DesignParticle() {
-    injectionBurst.build(*this, "PhaseCompleteParticle1.plist", {10000, 10000}, 0);
-    suctionBurst.build(*this, "PhaseCompleteParticle2.plist", {10000, 10000}, 0);
-    clearBurst.build(*this, "PhaseCompleteParticle3.plist", {10000, 10000}, 0);
+    injectionBurst.build(*this, "PhaseCompleteParticle1.plist", {0, 0}, 0);
+    suctionBurst.build(*this, "PhaseCompleteParticle2.plist", {0, 0}, 0);
+    clearBurst.build(*this, "PhaseCompleteParticle3.plist", {0, 0}, 0);
+    for (CompletionBurst* burst : {&injectionBurst, &suctionBurst, &clearBurst}) burst->placeAt(OUTXY);
 }
 
 void JoyStickView::hideZoomer() {

@@ -150,7 +150,8 @@ bool OpenJoyStickView::build() {
     buildHint();
     buildShelf();
     buildInjection();
-    ointmentBlob = addPlainSprite("Self_Used_btn-14-partical.png", {10000, 100000});
+    ointmentBlob = addPlainSprite("Self_Used_btn-14-partical.png", {0, 0});
+    ointmentBlob->setPosition(OUTXY);
     buildGermBlast();
     injectionTarget = 0;
 

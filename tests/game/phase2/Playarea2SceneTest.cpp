@@ -105,6 +105,17 @@ TEST_F(Playarea2SceneTest, PickingAToolStartsItsSoundFaceAndHintAndItsLineOnlyWh
     }
 }
 
+// The scene's hint cards are numbered from 1, each showing its own image, so that phase two's
+// numbers do not move when phase one's shelf changes; the card is built showing card 1's image.
+TEST_F(Playarea2SceneTest, HintCardsAreNumberedFromOneInThisSceneAndShowPhaseTwosImages) {
+    Playarea2& scene = enter();
+    EXPECT_EQ(scene.hint.sprite->textureName(), "Hint_Tool_6.png");
+    for (int card = 1; card <= 5; ++card) {
+        scene.ActionOnHint(card);
+        EXPECT_EQ(scene.hint.sprite->textureName(), "Hint_Tool_" + std::to_string(card + 5) + ".png") << card;
+    }
+}
+
 TEST_F(Playarea2SceneTest, TheToolsFaceRepeatsEveryFiveSecondsWhileHeldUnlessAnotherShows) {
     const FaceOperation sad = &FaceOperations<PhaseScene>::SadExpression;
     Playarea2& scene = enter();
