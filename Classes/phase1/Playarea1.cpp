@@ -55,6 +55,9 @@ std::vector<ToolRow> shelfRows() {
 float w() { return layout::plainScaleX(); }
 float h() { return layout::plainScaleY(); }
 
+// A tool's reach from a point of its box, in window points.
+Rect reachFrom(float x, float y, layout::Spot reach) { return Rect(x, y, reach.x * w(), reach.y * h()); }
+
 engine::UserDefaults& store() { return engine::Engine::current().userDefaults(); }
 
 } // namespace
@@ -238,7 +241,7 @@ void Playarea1::spray() {
         }
     }
     const Rect nozzle = tools.inHand(kSpray)->boundingBox();
-    const Rect jet(nozzle.midX(), nozzle.maxY(), table::kJetReach.x * w(), table::kJetReach.y * h());
+    const Rect jet = reachFrom(nozzle.midX(), nozzle.maxY(), table::kJetReach);
     for (engine::Sprite* bubble : bubbles)
         if (bubble->boundingBox().intersectsRect(jet) && bubble->opacity() > 5) bubble->setOpacity(bubble->opacity() - 10);
 }
@@ -261,7 +264,8 @@ void Playarea1::cleanTongue(const engine::Touch& touch) {
         // The band reaches from the sore's centre to the right by its right edge's x, and down
         // from its top.
         const Rect box = sore->boundingBox();
-        if (cleaner.intersectsRect(Rect(box.midX(), box.maxY(), box.maxX(), -table::kSoreBandDepth * h())) && sore->opacity() > 5) {
+        const Rect band(box.midX(), box.maxY(), box.maxX(), -table::kSoreBandDepth * h());
+        if (cleaner.intersectsRect(band) && sore->opacity() > 5) {
             sore->setOpacity(sore->opacity() - 10);
             break;
         }
@@ -275,7 +279,7 @@ void Playarea1::cleanTongue(const engine::Touch& touch) {
 
 void Playarea1::killGerms() {
     const Rect killer = tools.inHand(kGermKiller)->boundingBox();
-    const Rect nozzle(killer.minX(), killer.maxY(), table::kNozzleReach.x * w(), table::kNozzleReach.y * h());
+    const Rect nozzle = reachFrom(killer.minX(), killer.maxY(), table::kNozzleReach);
     for (std::size_t i = 0; i < germs.size(); ++i) {
         engine::Sprite& germ = *germs[i];
         if (!germ.boundingBox().intersectsRect(nozzle) || germKillCooldown != 0) continue;
@@ -301,7 +305,7 @@ void Playarea1::killGerms() {
 
 void Playarea1::brush(const engine::Touch& touch) {
     const Rect head = tools.inHand(kToothbrush)->boundingBox();
-    const Rect bristles(head.minX(), head.midY(), table::kBristlesReach.x * w(), table::kBristlesReach.y * h());
+    const Rect bristles = reachFrom(head.minX(), head.midY(), table::kBristlesReach);
     for (engine::Sprite* bubble : bubbles)
         if (bubble->boundingBox().intersectsRect(bristles) && bubble->opacity() <= 239)
             bubble->setOpacity(bubble->opacity() + 10);
@@ -319,9 +323,9 @@ void Playarea1::suck() {
     const Rect tip = tools.inHand(kSuction)->boundingBox();
     // Both reach left of the tip by their width; their top offset is in the x factor.
     const float top = tip.maxY() - table::kSuctionTipDrop * w();
-    if (mouthWater->boundingBox().intersectsRect(Rect(tip.minX(), top, table::kWaterReach.x * w(), table::kWaterReach.y * h())))
+    if (mouthWater->boundingBox().intersectsRect(reachFrom(tip.minX(), top, table::kWaterReach)))
         mouthWater->setScale(mouthWater->scale() < 0.3f * layout::meanScale() ? 0 : mouthWater->scale() - 0.1f);
-    if (mucusBlob->boundingBox().intersectsRect(Rect(tip.minX(), top, table::kMucusReach.x * w(), table::kMucusReach.y * h()))) {
+    if (mucusBlob->boundingBox().intersectsRect(reachFrom(tip.minX(), top, table::kMucusReach))) {
         if (mucusBlob->scale() < 0.5f * layout::meanScale()) {
             mucusBlob->setScale(0);
             mucusBlob->setPosition(OUTXY);

@@ -20,7 +20,12 @@ float sy() { return layout::plainScaleY(); }
 namespace table = layout::playarea2;
 
 // A finger in window points inside a window on the canvas.
-bool inside(engine::Point points, layout::Window canvas) { return canvas.contains(layout::pointsToCanvas({points.x, points.y})); }
+bool inside(engine::Point points, layout::Window canvas) {
+    return canvas.contains(layout::pointsToCanvas({points.x, points.y}));
+}
+
+// A tool's reach from a point of its box, in window points.
+engine::Rect reachFrom(float x, float y, layout::Spot reach) { return {x, y, reach.x * sx(), reach.y * sy()}; }
 
 constexpr int kFadeStep = 10;
 constexpr int kWhitenStep = 2;
@@ -62,8 +67,7 @@ void Playarea2::moveDrill() {
     drillSpin->setPosition(lastTouch + engine::Point{table::kDrillHeadOffset.x * sx(), table::kDrillHeadOffset.y * sy()});
     // The tip: the upper right corner of the spinning head.
     const engine::Rect head = drillSpin->boundingBox();
-    const engine::Rect tip{head.maxX() - table::kDrillTip.x * sx(), head.maxY() - table::kDrillTip.y * sx(), table::kDrillTip.x * sx(),
-                           table::kDrillTip.y * sy()};
+    const engine::Rect tip = reachFrom(head.maxX() - table::kDrillTip.x * sx(), head.maxY() - table::kDrillTip.y * sx(), table::kDrillTip);
     for (std::size_t i = 0; i < candy.size(); ++i) {
         engine::Sprite& piece = *candy[i];
         if (!piece.boundingBox().intersectsRect(tip)) continue;
@@ -95,7 +99,7 @@ void Playarea2::moveBandaid() {
 void Playarea2::moveIce(const engine::Touch& touch) {
     ice->setPosition(lastTouch);
     const engine::Rect body = ice->boundingBox();
-    const engine::Rect cold{body.midX(), body.midY(), table::kIceReach.x * sx(), table::kIceReach.y * sy()};
+    const engine::Rect cold = reachFrom(body.midX(), body.midY(), table::kIceReach);
     if (!cold.intersectsRect(swelling->boundingBox())) {
         iceSoundOn = 0;
         tools.pauseToolSound();
@@ -142,7 +146,8 @@ void Playarea2::moveTweezers() {
         if (state != 1) continue;
         tweezers->setPosition(lastTouch);
         const float halfTweezers = tweezers->boundingBox().size.height / 2;
-        held.setPosition(lastTouch + engine::Point{record.place.heldOffset.x * sx(), halfTweezers + record.place.heldOffset.y * sy()});
+        const layout::Spot offset = record.place.heldOffset;
+        held.setPosition(lastTouch + engine::Point{offset.x * sx(), halfTweezers + offset.y * sy()});
         if (record.lineWhileHeld) say(record.lineWhileHeld);
         if (record.keyedWhileHeld) markTreated(piece);
         if (!inside(lastTouch, table::kPlateWindow)) continue;
@@ -185,10 +190,10 @@ void Playarea2::moveWhitener() {
     whitener->setPosition(lastTouch);
     whitenerRing->setPosition(lastTouch + engine::Point{table::kWhitenerRingOffset.x * sx(), table::kWhitenerRingOffset.y * sy()});
     const engine::Rect teeth = mouth.teethOverlay->boundingBox();
-    const engine::Rect band{teeth.minX() + table::kWhitenBandOffset.x * sx(), teeth.midY() + table::kWhitenBandOffset.y * sx(),
-                            table::kWhitenBand.x * sx(), table::kWhitenBand.y * sy()};
+    const engine::Rect band =
+        reachFrom(teeth.minX() + table::kWhitenBandOffset.x * sx(), teeth.midY() + table::kWhitenBandOffset.y * sx(), table::kWhitenBand);
     const engine::Rect ring = whitenerRing->boundingBox();
-    const engine::Rect spot{ring.midX(), ring.midY(), table::kWhitenerReach.x * sx(), table::kWhitenerReach.y * sy()};
+    const engine::Rect spot = reachFrom(ring.midX(), ring.midY(), table::kWhitenerReach);
     if (!band.intersectsRect(spot)) return;
     if (mouth.teethOverlay->opacity() > kFadedBelow) {
         mouth.teethOverlay->setOpacity(mouth.teethOverlay->opacity() - kWhitenStep);
