@@ -5,6 +5,7 @@
 #include "toolkit/VekString.h"
 
 #include <engine/Ease.h>
+#include <engine/Log.h>
 #include <engine/Menu.h>
 
 namespace {
@@ -33,10 +34,12 @@ void HintCard::build(engine::Node& scene, HintSettings settings) {
     scene.addChild(std::move(card));
 }
 
-// A card past the scene's table shows the image of its own number.
+bool HintCard::hasCard(int card) const {
+    return settings_.cardImages.empty() || (card >= 1 && static_cast<std::size_t>(card) <= settings_.cardImages.size());
+}
+
 std::string HintCard::imageOf(int card) const {
-    const auto index = static_cast<std::size_t>(card - 1);
-    const int image = card >= 1 && index < settings_.cardImages.size() ? settings_.cardImages[index] : card;
+    const int image = settings_.cardImages.empty() ? card : settings_.cardImages[static_cast<std::size_t>(card - 1)];
     return VekString::stringWithFormat(settings_.imagePattern, image).fetchstring();
 }
 
@@ -45,6 +48,10 @@ void HintCard::clears(engine::Node& node, HintClears how, engine::Point restAt) 
 }
 
 void HintCard::show(int card) {
+    if (!hasCard(card)) {
+        engine::log("No hint card %d in this scene", card);
+        return;
+    }
     sprite->stopAllActions();
     sprite->setVisible(true);
     sprite->setOpacity(255);

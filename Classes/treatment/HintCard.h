@@ -48,6 +48,7 @@ public:
     // Clears `node` while a card shows; `restAt` (canvas) is where a parked node comes back to.
     void clears(engine::Node& node, HintClears how, engine::Point restAt = {});
 
+    // Card `card` of the scene; a number the scene has no card for is logged and shows nothing.
     void show(int card);
     void hide();
 
@@ -59,6 +60,7 @@ private:
         HintClears how;
         engine::Point restAt;
     };
+    bool hasCard(int card) const;
     std::string imageOf(int card) const;
 
     HintSettings settings_;
