@@ -18,6 +18,8 @@
 #include <engine/sdl/SdlTextureLoader.h>
 #include <engine/sdl/SdlVideo.h>
 
+#include <layout/Playarea1.h>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -106,8 +108,10 @@ const SceneCase kScenes[] = {
     {"chooser", [] { return CharacterSelection::scene(); }, [](SdlGame&, int) {}},
     {"phase one, brush in hand", [] { return Playarea1::scene(); },
      [](SdlGame& game, int frame) {
-         if (frame == 0) game.touch(engine::TouchPhase::Began, {528, 187});
-         else game.touch(engine::TouchPhase::Moved, {560.0f + static_cast<float>(frame % 40), 560});
+         const layout::Spot brush = layout::playarea1::tool(4).shelfAt;
+         const layout::Spot foam = layout::playarea1::kBubbles[0];
+         if (frame == 0) game.touch(engine::TouchPhase::Began, brush);
+         else game.touch(engine::TouchPhase::Moved, {foam.x + 40 + static_cast<float>(frame % 40), foam.y});
      }},
     {"joystick close-up, steering", [] { return JoyStickView::scene(); },
      [](SdlGame& game, int frame) {

@@ -9,6 +9,8 @@
 #include "patient/CharacterSelection.h"
 #include "phase1/Playarea1.h"
 
+#include <layout/Playarea1.h>
+
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -40,11 +42,12 @@ void chooserFrame(benchmark::State& state) {
 // measuring, give the input buffers their room.
 void phaseOneDragFrame(benchmark::State& state) {
     RunningGame game(&Playarea1::scene);
-    game.touch(engine::TouchPhase::Began, {528, 187});
+    game.touch(engine::TouchPhase::Began, layout::playarea1::tool(4).shelfAt);
     game.director().mainLoop(kFrame);
+    const layout::Spot foam = layout::playarea1::kBubbles[0];
     int frame = 0;
     auto drag = [&] {
-        game.touch(engine::TouchPhase::Moved, {520.0f + static_cast<float>(frame++ % 120), 560});
+        game.touch(engine::TouchPhase::Moved, {foam.x + static_cast<float>(frame++ % 120), foam.y});
         game.director().mainLoop(kFrame);
     };
     for (int i = 0; i < 2; ++i) drag();

@@ -8,6 +8,8 @@
 #include <engine/Point.h>
 #include <engine/Sprite.h>
 
+#include <layout/Shell.h>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,7 +43,7 @@ public:
     static constexpr int kLanguageButtonTag = 600;
     static constexpr int kMenuButtonTag = 1001;
     // Where the menu button's menu rests, on the canvas.
-    static constexpr engine::Point kMenuButtonAt{650, 954};
+    static constexpr engine::Point kMenuButtonAt = layout::shell::kMenuButton;
     static constexpr const char* kHostMessageGroup = "HelloWorldSelectors";
 
     explicit GameScene(SceneRow row) : row_(row) {}

@@ -7,6 +7,8 @@
 
 #include <engine/Menu.h>
 
+#include <layout/Shell.h>
+
 namespace {
 constexpr int kForwardButtonZ = 10000;
 }
@@ -23,7 +25,7 @@ void PhaseScene::addForwardButton() {
                                               [this](engine::MenuItem* sender) { ActionOnButton(sender); });
     item->setTag(kForwardButtonTag);
     item->setScale(layout::meanScale());
-    item->setPosition(layout::toPoints(650, 854));
+    item->setPosition(layout::toPoints(layout::shell::kForwardButton));
     forwardButton = item.get();
     auto menu = engine::Menu::create({item});
     menu->setPosition(0, 0);

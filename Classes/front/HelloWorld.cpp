@@ -17,11 +17,11 @@
 #include <engine/IntervalActions.h>
 #include <engine/Log.h>
 
+#include <layout/HelloWorld.h>
+
 namespace {
 
-constexpr engine::Point kPlayButtonAt{405.990723f, 385.134644f};
-constexpr engine::Point kTitleHome{-100, 792.530151f};
-constexpr engine::Point kPanelItemOffset{150, -50};
+using namespace layout::home;
 constexpr int kSettingsMenuZ = 50000;
 
 engine::Engine& current() { return engine::Engine::current(); }
@@ -36,7 +36,7 @@ HelloWorld::HelloWorld()
     : SceneBase(SceneRow{.className = "HelloWorld",
                          .analyticsScreen = "Pellwick_HelloWorld",
                          .overlay = &lng,
-                         .languageButtonOffset = engine::Point{270, -20},
+                         .languageButtonOffset = engine::Point(kLanguageButtonOffset),
                          .afterOverlay = AfterOverlay::HomeAgain,
                          .back = &demoClass::getInstance}) {}
 
@@ -64,16 +64,16 @@ bool HelloWorld::build() {
     titleSoundReady = true;
     scheduleOnce(&HelloWorld::TitleSound, 0.2f);
 
-    addPlainSprite("Home_bg_Ipad.png", {384, 512});
+    addPlainSprite("Home_bg_Ipad.png", kBackdrop);
 
     const float mean = layout::meanScale();
     auto play = imageItem("Home_play.png", [this](engine::MenuItem* s) { PlayClicked(s); });
     play->setScale(mean);
-    play->setPosition(layout::toPoints(kPlayButtonAt));
+    play->setPosition(layout::toPoints(kPlayButton));
     auto title = imageItem(titleImage(LanguageID), [this](engine::MenuItem* s) { TitleAction(s); });
     title->setScale(mean);
-    title->setAnchorPoint({0, 0.5f});
-    title->setPosition(layout::toPoints(2500, 800));
+    title->setAnchorPoint(kTitleAnchor);
+    title->setPosition(layout::toPoints(kTitleFrom));
     playButton = play.get();
     titleButton = title.get();
     auto menu = engine::Menu::create();
@@ -87,15 +87,15 @@ bool HelloWorld::build() {
         VekMoveTo::applyMove(0.3f, titleHome.x, titleHome.y),
         VekScaleTo::applyPress(0.3f, 0.3f, {0.8f, 1}, {layout::plainScaleX(), layout::plainScaleY()})));
 
-    injection = addPlainSprite("Home_injection.png", {758.382446f, 276.423798f});
-    characterA = addPlainSprite("Home_character-1.png", {95.527229f, 284.420441f});
-    characterB = addPlainSprite("Home_character-2.png", {710.40271f, 45.818489f});
-    homeFigure = addPlainSprite("Home_1.png", {589.696899f, 547.012268f});
+    injection = addPlainSprite("Home_injection.png", kInjection);
+    characterA = addPlainSprite("Home_character-1.png", kCharacterA);
+    characterB = addPlainSprite("Home_character-2.png", kCharacterB);
+    homeFigure = addPlainSprite("Home_1.png", kFigure);
 
     // With the English title go its two decorations; a stored id outside the table shows both.
     if (titleImage(LanguageID) == titleImage(kEnglish)) {
-        titleTo = addPlainSprite("Home_pellwick_To.png", {158.477844f, 774.591797f});
-        titleToBadge = addPlainSprite("Home_2.png", {143.565216f, 738.715088f});
+        titleTo = addPlainSprite("Home_pellwick_To.png", kTitleTo);
+        titleToBadge = addPlainSprite("Home_2.png", kTitleToBadge);
         for (engine::Sprite* grows : {titleTo, titleToBadge}) {
             grows->setScale(0);
             grows->runAction(VekSequence::applySequence(engine::DelayTime::create(0.3f),
@@ -164,7 +164,7 @@ void HelloWorld::create_SettingPanel() {
         item->setPosition(layout::toPoints(kPanelItemOffset));
         menu->addChild(item);
     }
-    menu->setPosition(layout::toPoints(0, 270));
+    menu->setPosition(layout::toPoints(kPanelMenu));
     settingsMenu = menu.get();
     addChild(menu, kSettingsMenuZ);
     DisabledPanel();
@@ -207,7 +207,7 @@ void HelloWorld::openPanel() {
     for (engine::MenuItemImage* item : {settingsSound, settingsShare}) {
         item->stopAllActions();
         item->setScale(layout::plainScaleX(), 0.8f * layout::plainScaleY());
-        const float step = item->boundingBox().size.width + 15;
+        const float step = item->boundingBox().size.width + kPanelItemGap;
         item->runAction(engine::EaseAction::create(
             engine::EaseAction::Curve::BackOut, VekMoveTo::applyMove(1.0f, gear.x + static_cast<float>(slot) * step, gear.y)));
         ++slot;
@@ -245,7 +245,7 @@ void HelloWorld::share() {
     const bool captured = engine.director().saveScreenshot(engine.device().writablePath() / "Image_Save.png");
     if (captured) engine::log("Image Captured Successfully");
     ShowSettingPanel();
-    playButton->setPosition(layout::toPoints(kPlayButtonAt));
+    playButton->setPosition(layout::toPoints(kPlayButton));
     placeLanguageButton();
     // The host would offer an old or torn picture.
     if (captured)

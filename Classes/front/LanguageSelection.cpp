@@ -12,16 +12,11 @@
 #include <engine/Log.h>
 #include <engine/Menu.h>
 
-namespace {
+#include <layout/LanguageSelection.h>
 
-constexpr std::array<engine::Point, kLanguageCount> kButtonPositions{{
-    {180, 740}, {380, 740}, {580, 740},
-    {180, 570}, {380, 570}, {580, 570},
-    {180, 400}, {380, 400}, {580, 400},
-    {180, 240}, {380, 240},
-}};
+#include <iterator>
 
-} // namespace
+static_assert(std::size(layout::languages::kButtons) == kLanguageCount);
 
 LanguageSelection::LanguageSelection()
     : SceneBase(SceneRow{.className = "LanguageSelection", .analyticsScreen = "Pellwick_LanguageSelection"}) {}
@@ -50,7 +45,7 @@ bool LanguageSelection::build() {
     closeItem->setTag(kCloseTag);
     closeButton = closeItem.get();
     auto closeMenu = engine::Menu::create({closeItem});
-    closeMenu->setPosition(layout::toPoints(675, 850));
+    closeMenu->setPosition(layout::toPoints(layout::languages::kCloseButton));
     addChild(closeMenu);
 
     for (int i = 0; i < kLanguageCount; ++i) {
@@ -60,7 +55,7 @@ bool LanguageSelection::build() {
         item->setTag(i);
         languageButtons[static_cast<std::size_t>(i)] = item.get();
         auto menu = engine::Menu::create({item});
-        menu->setPosition(layout::toPoints(kButtonPositions[static_cast<std::size_t>(i)]));
+        menu->setPosition(layout::toPoints(layout::languages::kButtons[static_cast<std::size_t>(i)]));
         addChild(menu);
     }
 

@@ -8,6 +8,8 @@
 #include <engine/Engine.h>
 #include <engine/Log.h>
 
+#include <layout/SplashActivity.h>
+
 bool SplashActivity::build() {
     setKeypadEnabled(true);
     setTouchEnabled(true);
@@ -20,9 +22,10 @@ bool SplashActivity::build() {
     logoSprite->setPosition(winSize.width / 2, winSize.height / 2);
     logoSprite->setScale(0.9f * splashScaleX, splashScaleY);
 
-    // Both coordinates by the window width: the play image sits lower than (398, 236) would.
+    // Both coordinates by the window width.
     auto playSprite = engine::Sprite::create("play_portrait.png");
-    playSprite->setPosition(398 * winSize.width / layout::kCanvas.width, 236 * winSize.width / layout::kCanvas.height);
+    playSprite->setPosition(layout::splash::kPlayImage.x * winSize.width / layout::kCanvas.width,
+                            layout::splash::kPlayImage.y * winSize.width / layout::kCanvas.height);
     playSprite->setScale(splashScaleX, splashScaleY);
 
     logo = logoSprite.get();

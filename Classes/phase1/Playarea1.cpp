@@ -13,6 +13,9 @@
 #include <engine/InstantActions.h>
 #include <engine/IntervalActions.h>
 
+#include <layout/Playarea1.h>
+#include <layout/TreatmentRoom.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,45 +24,39 @@ using engine::Rect;
 
 namespace {
 
+namespace table = layout::playarea1;
+
 constexpr int kShelfZ = 0;
 constexpr int kBurstZ = 1000;
-// The spray jet leaves the nozzle this far (canvas units) from the finger.
-constexpr Point kSprayOffset{15, 143};
-// Above this height (canvas units) a finger moves no tool.
-constexpr float kHighestFinger = 834;
-
-constexpr std::array<Point, 3> kSores{{{354, 461}, {466, 449}, {407, 507}}};
-constexpr std::array<Point, 3> kGerms{{{302, 491}, {393, 425}, {466, 513}}};
-constexpr std::array<Point, 11> kBubbles{{{520, 566}, {480, 593}, {504, 579}, {463, 597}, {440, 610}, {409, 610},
-                                          {383, 614}, {354, 615}, {325, 608}, {305, 597}, {279, 585}}};
 
 // The progress keys: germs 0..2, sores 3..5, the mucus blob 6.
 constexpr int kFirstSoreKey = 3;
 constexpr int kMucusKey = 6;
 
-ToolRow toolRow(int tool, Point shelfAt, Point home, ToolSound sound, Point anchor = {0.5f, 0.5f}) {
-    return ToolRow{.tag = 100 + tool,
-                   .shelfImage = VekString::stringWithFormat("Phase1_Self_Item_%d.png", tool).fetchstring(),
-                   .shelfAt = shelfAt,
-                   .sound = sound,
-                   .hintCard = tool,
-                   .inHand = {{.image = VekString::stringWithFormat("Phase1_Used_Tool_%d.png", tool).fetchstring(),
-                               .home = home,
-                               .anchor = anchor}}};
-}
+// Tool n's shelf tag.
+int tagOf(int n) { return Playarea1::kSpray - 1 + n; }
 
 std::vector<ToolRow> shelfRows() {
-    return {
-        toolRow(1, {105, 187}, {107, 107}, {.file = "shower.mov"}, {0.5f, 0.9f}),
-        toolRow(2, {220, 188}, {199, 171}, {.file = "tongue cleaner.mp3", .startsPaused = true}),
-        toolRow(3, {377, 183}, {368, 198}, {}),
-        toolRow(4, {528, 187}, {523, 150}, {.file = "teeth brush.mp3", .startsPaused = true}),
-        toolRow(5, {665, 195}, {662, 143}, {.file = "mucus sucksion tool.mp3"}, {0.5f, 0.9f}),
-    };
+    std::vector<ToolRow> rows;
+    for (int n = 1; n <= static_cast<int>(table::kToolCount); ++n) {
+        const table::Tool& tool = table::tool(n);
+        rows.push_back({.tag = tagOf(n),
+                        .shelfImage = VekString::stringWithFormat("Phase1_Self_Item_%d.png", n).fetchstring(),
+                        .shelfAt = tool.shelfAt,
+                        .sound = {.file = tool.sound, .startsPaused = tool.soundStartsPaused},
+                        .hintCard = tool.hintCard,
+                        .inHand = {{.image = VekString::stringWithFormat("Phase1_Used_Tool_%d.png", n).fetchstring(),
+                                    .home = tool.home,
+                                    .anchor = tool.anchor}}});
+    }
+    return rows;
 }
 
 float w() { return layout::plainScaleX(); }
 float h() { return layout::plainScaleY(); }
+
+// A tool's reach from a point of its box, in window points.
+Rect reachFrom(float x, float y, layout::Spot reach) { return Rect(x, y, reach.x * w(), reach.y * h()); }
 
 engine::UserDefaults& store() { return engine::Engine::current().userDefaults(); }
 
@@ -72,7 +69,7 @@ Playarea1::Playarea1()
       voice({"I think something's worng with my tongue.mp3", "Water spray please .mp3", "ohhh, its soothing.mp3"}) {}
 
 void Playarea1::AllVariableInitialization() {
-    for (int tag = kSpray; tag <= kSuction; ++tag) tools.setActive(tag, false);
+    for (int n = 1; n <= static_cast<int>(table::kToolCount); ++n) tools.setActive(tagOf(n), false);
     foamComplete = rinseDone = thanksPlayed = soresDone = germsDone = brushDone = suctionDone = false;
     toolSoundPlaying = 0;
     germKillCooldown = 0;
@@ -85,9 +82,9 @@ bool Playarea1::build() {
     vocalStep = 1;
     scheduleOnce(&Playarea1::PlayVocal, 0.3f);
     addPatient();
-    neckHolder = addPlainSprite("neck-holder.png", {385, 278});
-    shelf = addPlainSprite("Phase1_self.png", {383.081482f, 110.601097f});
-    shelf->setScaleY(layout::plainScaleY() * 1.2f);
+    neckHolder = addPlainSprite("neck-holder.png", layout::treatment::kNeckHolder);
+    shelf = addPlainSprite("Phase1_self.png", layout::treatment::kShelf);
+    shelf->setScaleY(layout::plainScaleY() * layout::treatment::kShelfStretchY);
     addMouth();
     for (int frame = 1; frame <= 15; ++frame) germBlast.setObject(VekString::stringWithFormat("Phase1_Germ_Blast_%d.png", frame));
     for (GermKill& kill : germKills)
@@ -111,7 +108,7 @@ bool Playarea1::build() {
 
 void Playarea1::addMouth() {
     mouth.addMouthPart5(*this);
-    mucusBlob = addPlainSprite("Phase1_btn_05.png", {396, 564});
+    mucusBlob = addPlainSprite("Phase1_btn_05.png", table::kMucus);
     mouth.addTeethOverlay(*this, OpenMouth::teethFromProgress());
     mouth.addMouthPart3And2(*this, rig.patient);
     mouth.addMouthLayer(*this);
@@ -124,12 +121,12 @@ void Playarea1::addMouth() {
         mouth.mouthLayer->addChild(std::move(sprite));
         return placed;
     };
-    mouthWater = addToMouth("Phase1_water-ani04.png", {399, 473});
+    mouthWater = addToMouth("Phase1_water-ani04.png", table::kMouthWater);
     mouthWater->setScaleX(0);
     for (std::size_t i = 0; i < sores.size(); ++i)
-        sores[i] = addToMouth(VekString::stringWithFormat("Phase1_inj0%d.png", static_cast<int>(i + 1)).fetchstring(), kSores[i]);
+        sores[i] = addToMouth(VekString::stringWithFormat("Phase1_inj0%d.png", static_cast<int>(i + 1)).fetchstring(), table::kSores[i]);
     for (std::size_t i = 0; i < germs.size(); ++i)
-        germs[i] = addToMouth(VekString::stringWithFormat("Phase1_germ0%d.png", static_cast<int>(i + 1)).fetchstring(), kGerms[i]);
+        germs[i] = addToMouth(VekString::stringWithFormat("Phase1_germ0%d.png", static_cast<int>(i + 1)).fetchstring(), table::kGerms[i]);
 }
 
 void Playarea1::addBubbles() {
@@ -137,7 +134,7 @@ void Playarea1::addBubbles() {
         bubble = addPlainSprite("Phase1_bubble.png", {0, 0});
         bubble->setOpacity(0);
     }
-    for (std::size_t i = 0; i < bubbles.size(); ++i) bubbles[i]->setPosition(layout::toPoints(kBubbles[i]));
+    for (std::size_t i = 0; i < bubbles.size(); ++i) bubbles[i]->setPosition(layout::toPoints(table::kBubbles[i]));
 }
 
 void Playarea1::restoreProgress() {
@@ -145,7 +142,7 @@ void Playarea1::restoreProgress() {
                                            {5, sores[2]}, {kMucusKey, mucusBlob}});
 }
 
-void Playarea1::DesignHint() { hint.build(*this, HintSettings{}); }
+void Playarea1::DesignHint() { hint.build(*this, HintSettings{.cardImages = table::kHintCardImages}); }
 
 void Playarea1::DesignPanelItem() {
     tools.build(*this, [this](engine::MenuItem* sender) { ActionOnPanel(sender); }, &hint);
@@ -157,7 +154,7 @@ void Playarea1::DesignUsedTool() {
     spray->stopSystem();
     waterSpray = spray.get();
     addChild(std::move(spray), tools.inHand(kSpray)->zOrder() - 1);
-    completionBurst.build(*this, "particle_texture.plist", {384, 512}, kBurstZ);
+    completionBurst.build(*this, "particle_texture.plist", layout::treatment::kBurstAt, kBurstZ);
 }
 
 void Playarea1::PlayVocal(float) { voice.say(vocalStep); }
@@ -168,7 +165,7 @@ void Playarea1::ActionOnPanel(engine::MenuItem* sender) {
     const int tag = sender->tag();
     if (!tools.pick(tag)) return;
     if (tag == kSpray) {
-        waterSpray->setPosition(layout::toPoints(tools.row(kSpray)->inHand[0].home + kSprayOffset));
+        waterSpray->setPosition(layout::toPoints(tools.row(kSpray)->inHand[0].home + Point(table::kSprayOffset)));
         waterSpray->resetSystem();
         // The spray's face comes before its line; the other tools speak first.
         faceOnPick(tag);
@@ -220,7 +217,7 @@ void Playarea1::faceOnPick(int tag) {
 
 void Playarea1::onTouchMoved(const engine::Touch& touch) {
     const int tag = tools.activeTool();
-    if (!tag || lastTouch.y >= kHighestFinger * h()) return;
+    if (!tag || lastTouch.y >= table::kHighestFinger * h()) return;
     tools.inHand(tag)->setPosition(lastTouch);
     switch (tag) {
     case kSpray: spray(); break;
@@ -233,9 +230,8 @@ void Playarea1::onTouchMoved(const engine::Touch& touch) {
 }
 
 void Playarea1::spray() {
-    waterSpray->setPosition(lastTouch + Point{kSprayOffset.x * w(), kSprayOffset.y * h()});
-    const bool atTheMouth =
-        lastTouch.x > 215 * w() && lastTouch.x < 420 * w() && lastTouch.y > 250 * h() && lastTouch.y < 350 * h();
+    waterSpray->setPosition(lastTouch + Point{table::kSprayOffset.x * w(), table::kSprayOffset.y * h()});
+    const bool atTheMouth = layout::windowToPoints(table::kRinseWindow).contains(lastTouch);
     if (atTheMouth) {
         if (mouthWater->scale() < layout::meanScale())
             mouthWater->setScale(mouthWater->scale() + 0.02f);
@@ -245,7 +241,7 @@ void Playarea1::spray() {
         }
     }
     const Rect nozzle = tools.inHand(kSpray)->boundingBox();
-    const Rect jet(nozzle.midX(), nozzle.maxY(), 50 * w(), 20 * h());
+    const Rect jet = reachFrom(nozzle.midX(), nozzle.maxY(), table::kJetReach);
     for (engine::Sprite* bubble : bubbles)
         if (bubble->boundingBox().intersectsRect(jet) && bubble->opacity() > 5) bubble->setOpacity(bubble->opacity() - 10);
 }
@@ -265,10 +261,11 @@ void Playarea1::cleanTongue(const engine::Touch& touch) {
         toggleToolSound(lastTouch.distanceTo(touch.previousLocation()) > 10);
     const Rect cleaner = tools.inHand(kTongueCleaner)->boundingBox();
     for (engine::Sprite* sore : sores) {
-        // The band reaches from the sore's centre to the right by its right edge's x, and 50
-        // units down from its top.
+        // The band reaches from the sore's centre to the right by its right edge's x, and down
+        // from its top.
         const Rect box = sore->boundingBox();
-        if (cleaner.intersectsRect(Rect(box.midX(), box.maxY(), box.maxX(), -50 * h())) && sore->opacity() > 5) {
+        const Rect band(box.midX(), box.maxY(), box.maxX(), -table::kSoreBandDepth * h());
+        if (cleaner.intersectsRect(band) && sore->opacity() > 5) {
             sore->setOpacity(sore->opacity() - 10);
             break;
         }
@@ -282,7 +279,7 @@ void Playarea1::cleanTongue(const engine::Touch& touch) {
 
 void Playarea1::killGerms() {
     const Rect killer = tools.inHand(kGermKiller)->boundingBox();
-    const Rect nozzle(killer.minX(), killer.maxY(), 30 * w(), -30 * h());
+    const Rect nozzle = reachFrom(killer.minX(), killer.maxY(), table::kNozzleReach);
     for (std::size_t i = 0; i < germs.size(); ++i) {
         engine::Sprite& germ = *germs[i];
         if (!germ.boundingBox().intersectsRect(nozzle) || germKillCooldown != 0) continue;
@@ -308,7 +305,7 @@ void Playarea1::killGerms() {
 
 void Playarea1::brush(const engine::Touch& touch) {
     const Rect head = tools.inHand(kToothbrush)->boundingBox();
-    const Rect bristles(head.minX(), head.midY(), 30 * w(), 30 * h());
+    const Rect bristles = reachFrom(head.minX(), head.midY(), table::kBristlesReach);
     for (engine::Sprite* bubble : bubbles)
         if (bubble->boundingBox().intersectsRect(bristles) && bubble->opacity() <= 239)
             bubble->setOpacity(bubble->opacity() + 10);
@@ -325,10 +322,10 @@ void Playarea1::brush(const engine::Touch& touch) {
 void Playarea1::suck() {
     const Rect tip = tools.inHand(kSuction)->boundingBox();
     // Both reach left of the tip by their width; their top offset is in the x factor.
-    const float top = tip.maxY() - 30 * w();
-    if (mouthWater->boundingBox().intersectsRect(Rect(tip.minX(), top, -30 * w(), 30 * h())))
+    const float top = tip.maxY() - table::kSuctionTipDrop * w();
+    if (mouthWater->boundingBox().intersectsRect(reachFrom(tip.minX(), top, table::kWaterReach)))
         mouthWater->setScale(mouthWater->scale() < 0.3f * layout::meanScale() ? 0 : mouthWater->scale() - 0.1f);
-    if (mucusBlob->boundingBox().intersectsRect(Rect(tip.minX(), top, -40 * w(), 40 * h()))) {
+    if (mucusBlob->boundingBox().intersectsRect(reachFrom(tip.minX(), top, table::kMucusReach))) {
         if (mucusBlob->scale() < 0.5f * layout::meanScale()) {
             mucusBlob->setScale(0);
             mucusBlob->setPosition(OUTXY);

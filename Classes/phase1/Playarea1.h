@@ -12,7 +12,10 @@
 #include <engine/ParticleSystem.h>
 #include <engine/Sprite.h>
 
+#include <layout/Playarea1.h>
+
 #include <array>
+#include <iterator>
 #include <memory>
 
 // The first treatment phase: spray, tongue cleaner, germ killer, toothbrush, mucus suction.
@@ -43,8 +46,8 @@ public:
     engine::Sprite* shelf = nullptr;
     engine::ParticleSystem* waterSpray = nullptr;
     engine::Sprite* mouthWater = nullptr;
-    std::array<engine::Sprite*, 3> germs{};
-    std::array<engine::Sprite*, 3> sores{};
+    std::array<engine::Sprite*, std::size(layout::playarea1::kGerms)> germs{};
+    std::array<engine::Sprite*, std::size(layout::playarea1::kSores)> sores{};
     engine::Sprite* mucusBlob = nullptr;
     // The germ blast's frames, kept for the life of the scene.
     VekArray germBlast;
@@ -53,8 +56,8 @@ public:
     struct GermKill {
         std::shared_ptr<engine::Action> blast, leave;
     };
-    std::array<GermKill, 3> germKills;
-    std::array<engine::Sprite*, 11> bubbles{};
+    std::array<GermKill, std::size(layout::playarea1::kGerms)> germKills;
+    std::array<engine::Sprite*, std::size(layout::playarea1::kBubbles)> bubbles{};
 
     ToolShelf tools;
     HintCard hint;

@@ -7,21 +7,18 @@
 #include <engine/Menu.h>
 #include <engine/Sprite.h>
 
+#include <layout/Playarea2.h>
+
 #include <cmath>
 
 namespace {
 
-constexpr int kColumns = 5;
-// Rows from the top, canvas y.
-constexpr float kRowY[] = {794, 520, 246};
-constexpr float kFirstColumnX = 134;
-constexpr float kColumnStep = 120;
-constexpr engine::Point kCloseAt{686, 932};
+namespace table = layout::playarea2;
 
 void addBackdrop(engine::Node& layer, const char* image) {
     auto sprite = engine::Sprite::create(image);
     sprite->setScale(layout::plainScaleX(), layout::plainScaleY());
-    sprite->setPosition(layout::toPoints(384, 512));
+    sprite->setPosition(layout::toPoints(table::kPanelCentre));
     layer.addChild(std::move(sprite));
 }
 
@@ -38,22 +35,22 @@ void BandaidPicker::build(engine::Node& scene, int zOrder, const engine::MenuCal
     const float sx = layout::plainScaleX();
     const float sy = layout::plainScaleY();
     // Whole points between columns.
-    const float step = std::floor(kColumnStep * sx);
+    const float step = std::floor(table::kPickerColumnStep * sx);
     for (int n = 1; n <= kDesigns; ++n) {
         const std::string image = VekString::stringWithFormat("bandaid (%d).png", n).fetchstring();
         auto item = engine::MenuItemImage::create(image, image, onItem);
         item->setTag(n);
         item->setScale(sx, sy);
-        const int column = (n - 1) % kColumns;
-        const int row = (n - 1) / kColumns;
-        item->setPosition(kFirstColumnX * sx + static_cast<float>(column) * step, kRowY[row] * sy);
+        const int column = (n - 1) % table::kPickerColumns;
+        const int row = (n - 1) / table::kPickerColumns;
+        item->setPosition(table::kPickerFirstColumnX * sx + static_cast<float>(column) * step, table::kPickerRowY[row] * sy);
         designs_[static_cast<std::size_t>(n - 1)] = item.get();
         menu->addChild(std::move(item));
     }
     auto close = engine::MenuItemImage::create("close-button.png", "close-button.png", onItem);
     close->setTag(kCloseTag);
     close->setScale(layout::meanScale());
-    close->setPosition(layout::toPoints(kCloseAt));
+    close->setPosition(layout::toPoints(table::kPickerClose));
     closeItem = close.get();
     menu->addChild(std::move(close));
     picker->addChild(std::move(menu));

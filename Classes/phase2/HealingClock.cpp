@@ -5,6 +5,8 @@
 
 #include <engine/IntervalActions.h>
 
+#include <layout/Playarea2.h>
+
 namespace {
 
 engine::Sprite* addPart(engine::Node& layer, const char* image, engine::Point canvas, float scaleX, float scaleY,
@@ -24,11 +26,11 @@ void HealingClock::build(engine::Node& scene, int zOrder) {
     auto clock = engine::Layer::create();
     clock->setPosition(0, 0);
     const float mean = layout::meanScale();
-    addPart(*clock, "bandaid-bg-back.png", {384, 512}, layout::plainScaleX(), layout::plainScaleY());
-    addPart(*clock, "clock-part03.png", {384, 512}, mean, mean);
+    addPart(*clock, "bandaid-bg-back.png", layout::playarea2::kPanelCentre, layout::plainScaleX(), layout::plainScaleY());
+    addPart(*clock, "clock-part03.png", layout::playarea2::kClockFace, mean, mean);
     // The short hand stands still; the long one turns about its left end.
-    addPart(*clock, "clock-part02.png", {375, 464}, mean, mean, {0.5f, 0});
-    clockHand = addPart(*clock, "clock-part01.png", {375, 456}, mean, mean, {0, 0.5f});
+    addPart(*clock, "clock-part02.png", layout::playarea2::kClockShortHand, mean, mean, {0.5f, 0});
+    clockHand = addPart(*clock, "clock-part01.png", layout::playarea2::kClockLongHand, mean, mean, {0, 0.5f});
     layer = clock.get();
     scene.addChild(std::move(clock), zOrder);
     layer->setScale(0);

@@ -2,27 +2,33 @@
 
 #include "phase2/Playarea2.h"
 
+#include <layout/Playarea2.h>
+
 #include <algorithm>
+
+namespace table = layout::playarea2;
 
 std::vector<ToolRow> phase2ToolRows() {
     return {
-        {.tag = Playarea2::kDrillTag, .shelfImage = "Self_Button_6.png", .shelfAt = {116, 187},
-         .sound = {.file = "tooth Drill.mp3"}, .hintCard = 6,
+        {.tag = Playarea2::kDrillTag, .shelfImage = "Self_Button_6.png", .shelfAt = table::kDrillShelf,
+         .sound = {.file = "tooth Drill.mp3"}, .hintCard = table::kDrillCard,
          // The finger holds the grip's upper right; the spinning head rides above it.
-         .inHand = {{.image = "btn06-dent-dust-remover.png", .home = {90, 86}, .anchor = {0.9f, 0.9f}},
-                    {.image = "btn06-dent-dust-remover-ani01.png", .home = {100, 232}}}},
-        {.tag = Playarea2::kBandaidTag, .shelfImage = "Self_Button_7.png", .shelfAt = {233, 168},
-         .sound = {.file = "band - aid button.mp3", .loop = false}, .hintCard = 7,
-         .inHand = {{.image = "Bandaid_Used_5.png", .home = {233, 168}}}},
-        {.tag = Playarea2::kIceTag, .shelfImage = "Self_Button_8.png", .shelfAt = {377, 140},
-         .sound = {.file = "ice.mp3"}, .hintCard = 8,
-         .inHand = {{.image = "btn08-ice.png", .home = {363, 142}}}},
-        {.tag = Playarea2::kTweezersTag, .shelfImage = "Self_Button_9.png", .shelfAt = {534, 187}, .hintCard = 9,
-         .inHand = {{.image = "plucker02.png", .home = {531, 149}}}},
-        {.tag = Playarea2::kWhitenerTag, .shelfImage = "Self_Button_10.png", .shelfAt = {670, 195}, .itemScale = ItemScale::Mean,
-         .sound = {.file = "teeth whitener.mp3"}, .hintCard = 10,
-         .inHand = {{.image = "teeth-whitner-round-ani.png", .home = {657, 270}, .scale = ItemScale::Mean},
-                    {.image = "teeth-whitner.png", .home = {657, 144}}}},
+         .inHand = {{.image = "btn06-dent-dust-remover.png", .home = table::kDrillHome, .anchor = table::kDrillAnchor},
+                    {.image = "btn06-dent-dust-remover-ani01.png", .home = table::kDrillHeadHome}}},
+        {.tag = Playarea2::kBandaidTag, .shelfImage = "Self_Button_7.png", .shelfAt = table::kBandaidShelf,
+         .sound = {.file = "band - aid button.mp3", .loop = false}, .hintCard = table::kBandaidCard,
+         .inHand = {{.image = "Bandaid_Used_5.png", .home = table::kBandaidHome}}},
+        {.tag = Playarea2::kIceTag, .shelfImage = "Self_Button_8.png", .shelfAt = table::kIceShelf,
+         .sound = {.file = "ice.mp3"}, .hintCard = table::kIceCard,
+         .inHand = {{.image = "btn08-ice.png", .home = table::kIceHome}}},
+        {.tag = Playarea2::kTweezersTag, .shelfImage = "Self_Button_9.png", .shelfAt = table::kTweezersShelf,
+         .hintCard = table::kTweezersCard,
+         .inHand = {{.image = "plucker02.png", .home = table::kTweezersHome}}},
+        {.tag = Playarea2::kWhitenerTag, .shelfImage = "Self_Button_10.png", .shelfAt = table::kWhitenerShelf,
+         .itemScale = ItemScale::Mean,
+         .sound = {.file = "teeth whitener.mp3"}, .hintCard = table::kWhitenerCard,
+         .inHand = {{.image = "teeth-whitner-round-ani.png", .home = table::kWhitenerRingHome, .scale = ItemScale::Mean},
+                    {.image = "teeth-whitner.png", .home = table::kWhitenerHome}}},
     };
 }
 
@@ -41,12 +47,9 @@ const ToolSelection* toolSelection(int tag) {
 
 const std::vector<GlassRecord>& glassRecords() {
     static const std::vector<GlassRecord> kRecords = {
-        {4, {510, 410}, {530, 430}, {-40, 20}, {230, 370}, &FaceOperations<PhaseScene>::RightEyeCloseAnimation,
-         kLineSqueal, true, 0},
-        {6, {325, 330}, {360, 364}, {-40, 0}, {270, 370}, &FaceOperations<PhaseScene>::LeftEyeCloseAnimation, 0, false,
-         0},
-        {5, {290, 370}, {320, 390}, {-40, 0}, {245, 390}, &FaceOperations<PhaseScene>::LeftEyeCloseAnimation, 0, false,
-         kLineHurts},
+        {table::kGlass[0], &FaceOperations<PhaseScene>::RightEyeCloseAnimation, kLineSqueal, true, 0},
+        {table::kGlass[1], &FaceOperations<PhaseScene>::LeftEyeCloseAnimation, 0, false, 0},
+        {table::kGlass[2], &FaceOperations<PhaseScene>::LeftEyeCloseAnimation, 0, false, kLineHurts},
     };
     return kRecords;
 }

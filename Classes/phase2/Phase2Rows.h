@@ -4,7 +4,7 @@
 #include "patient/FaceOperations.h"
 #include "treatment/ToolShelf.h"
 
-#include <engine/Point.h>
+#include <layout/Playarea2.h>
 
 #include <string>
 #include <vector>
@@ -29,12 +29,7 @@ const ToolSelection* toolSelection(int tag);
 
 // One glass piece as the tweezers meet it; the handlers visit them in table order.
 struct GlassRecord {
-    int piece;
-    // Where the finger picks it up, canvas units, bounds exclusive.
-    engine::Point pickMin, pickMax;
-    // Where it hangs from the tweezers: canvas units, plus half the tweezers' height upward.
-    engine::Point heldOffset;
-    engine::Point plateSpot;
+    layout::playarea2::Glass place;
     FaceOperation wink;
     // Said on every move while held, 0 for none.
     int lineWhileHeld;
@@ -44,10 +39,6 @@ struct GlassRecord {
     int lineOnPlate;
 };
 const std::vector<GlassRecord>& glassRecords();
-
-// Where a held piece is let go onto the plate, canvas units, bounds exclusive.
-inline constexpr engine::Point kPlateZoneMin{303, 208};
-inline constexpr engine::Point kPlateZoneMax{353, 268};
 
 // The patient's lines, numbered from 1.
 std::vector<std::string> phase2Lines();

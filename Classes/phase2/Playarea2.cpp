@@ -12,9 +12,14 @@
 #include <engine/Engine.h>
 #include <engine/IntervalActions.h>
 
+#include <layout/Playarea2.h>
+#include <layout/TreatmentRoom.h>
+
 #include <algorithm>
 
 namespace {
+
+namespace table = layout::playarea2;
 
 // The shelf's items and every tool's sprite one above the shelf, drawn in the order they are
 // added: the tray first, the laid band-aid after the drill, the pieces after the ice.
@@ -23,9 +28,7 @@ constexpr int kSceneToolZ = kShelf.inHandZ;
 constexpr int kBurstZ = 1000;
 constexpr int kOverlayZ = 100000;
 
-constexpr HintSettings kHint{.firstCard = 6};
-
-constexpr engine::Point kCandyAt[] = {{328, 610}, {389, 610}, {482, 592}, {452, 615}};
+constexpr HintSettings kHint{.cardImages = table::kHintCardImages};
 
 engine::UserDefaults& store() { return engine::Engine::current().userDefaults(); }
 
@@ -61,9 +64,9 @@ bool Playarea2::build() {
     scheduleOnce(&Playarea2::OpeningLine, 0.3f);
 
     addPatient();
-    addPlainSprite("neck-holder.png", {385, 278});
-    shelf = addPlainSprite("Phase1_self.png", {383.081482f, 110.601097f});
-    shelf->setScaleY(layout::plainScaleY() * 1.2f);
+    addPlainSprite("neck-holder.png", layout::treatment::kNeckHolder);
+    shelf = addPlainSprite("Phase1_self.png", layout::treatment::kShelf);
+    shelf->setScaleY(layout::plainScaleY() * layout::treatment::kShelfStretchY);
 
     mouth.addMouthPart5(*this);
     // Under the stained teeth, showing through as they fade.
@@ -99,12 +102,12 @@ void Playarea2::AllVariableInitialization() {
 void Playarea2::DesignInjury() {
     for (std::size_t i = 0; i < candy.size(); ++i)
         candy[i] = addPlainSprite(VekString::stringWithFormat("candy0%d.png", static_cast<int>(i) + 1).fetchstring().c_str(),
-                                  kCandyAt[i]);
-    bandaidScar = addPlainSprite("Bandaid Injury.png", {431, 434});
-    swelling = addPlainSprite("swelling.png", {345, 509});
-    glassOnTongue(4) = addPlainSprite("glass01.png", {486, 494});
-    glassOnTongue(5) = addPlainSprite("glass02.png", {307, 490});
-    glassOnTongue(6) = addPlainSprite("glass02.png", {351, 457});
+                                  table::kCandies[i]);
+    bandaidScar = addPlainSprite("Bandaid Injury.png", table::kScar);
+    swelling = addPlainSprite("swelling.png", table::kSwelling);
+    glassOnTongue(4) = addPlainSprite("glass01.png", table::kGlassOnTongue[0]);
+    glassOnTongue(5) = addPlainSprite("glass02.png", table::kGlassOnTongue[1]);
+    glassOnTongue(6) = addPlainSprite("glass02.png", table::kGlassOnTongue[2]);
     moveClearedAway(&keys::playArea2Injury, {{0, candy[0]},
                                             {1, candy[1]},
                                             {2, candy[2]},
@@ -139,14 +142,14 @@ void Playarea2::DesignUsedTool() {
     };
     tools.buildInHand(*this, [&](int tag) {
         switch (tag) {
-        case kDrillTag: handPlate = addSceneTool("Hand_Plate.png", layout::toPoints(-1500, 363)); break;
+        case kDrillTag: handPlate = addSceneTool("Hand_Plate.png", layout::toPoints(table::kPlateAway)); break;
         case kBandaidTag:
-            appliedBandaid = addSceneTool("Bandaid_Used_5.png", layout::toPoints(437, 433));
+            appliedBandaid = addSceneTool("Bandaid_Used_5.png", layout::toPoints(table::kBandaidOnScar));
             appliedBandaid->setOpacity(0);
             break;
         case kTweezersTag:
             for (engine::Sprite*& piece : heldGlass) {
-                piece = addSceneTool("glass002-plucker.png", {10000, 10000});
+                piece = addSceneTool("glass002-plucker.png", OUTXY);
                 piece->setRotation(180);
             }
             break;
@@ -160,7 +163,7 @@ void Playarea2::DesignUsedTool() {
     tweezers = tools.inHand(kTweezersTag);
     whitenerRing = tools.inHand(kWhitenerTag, 0);
     whitener = tools.inHand(kWhitenerTag, 1);
-    completionBurst.build(*this, "particle_texture.plist", {384, 512}, kBurstZ);
+    completionBurst.build(*this, "particle_texture.plist", layout::treatment::kBurstAt, kBurstZ);
 }
 
 void Playarea2::ActionOnPanel(engine::MenuItem* sender) {
@@ -203,7 +206,7 @@ void Playarea2::ActionOnHint(int n) { hint.show(n); }
 
 void Playarea2::HideHint() { hint.hide(); }
 
-void Playarea2::StageCompleteParticle() { completionBurst.playAt(layout::toPoints(384, 512)); }
+void Playarea2::StageCompleteParticle() { completionBurst.playAt(layout::toPoints(layout::treatment::kBurstAt)); }
 
 // The menu button too: it lies under the picker's panel, where a touch must not leave the scene.
 void Playarea2::setButtonsEnabled(bool enabled) {

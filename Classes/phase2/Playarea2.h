@@ -11,7 +11,10 @@
 #include <engine/MenuItem.h>
 #include <engine/Sprite.h>
 
+#include <layout/Playarea2.h>
+
 #include <array>
+#include <iterator>
 
 // The second treatment phase: drill the chocolates off the teeth, lay a band-aid on the scar
 // and wait out the healing clock, ice the swelling, pluck the glass pieces onto the hand plate,
@@ -26,7 +29,7 @@ public:
     static constexpr int kWhitenerTag = 105;
     // Glass pieces are numbered by their keys.
     static constexpr int kFirstGlass = 4;
-    static constexpr int kGlassPieces = 3;
+    static constexpr int kGlassPieces = static_cast<int>(std::size(layout::playarea2::kGlassOnTongue));
 
     Playarea2();
 
@@ -79,7 +82,7 @@ public:
     std::array<engine::Sprite*, kGlassPieces> heldGlass{};
 
     // The troubles.
-    std::array<engine::Sprite*, 4> candy{};
+    std::array<engine::Sprite*, std::size(layout::playarea2::kCandies)> candy{};
     engine::Sprite* bandaidScar = nullptr;
     engine::Sprite* swelling = nullptr;
     std::array<engine::Sprite*, kGlassPieces> glassPiece{};

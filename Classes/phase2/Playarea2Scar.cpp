@@ -2,6 +2,7 @@
 // onto the scar, the healing clock a second later, then the used band-aid peeled onto the plate.
 #include "phase2/Playarea2.h"
 
+#include "app/Globals.h"
 #include "phase2/Phase2Rows.h"
 #include "toolkit/VekMoveTo.h"
 #include "toolkit/VekSequence.h"
@@ -10,13 +11,13 @@
 
 #include <engine/IntervalActions.h>
 
+#include <layout/Playarea2.h>
+
 namespace {
 
 constexpr float kFlySeconds = 0.3f;
 constexpr float kClockAfterChoice = 1.0f;
-constexpr engine::Point kOnScar{437, 433};
-constexpr engine::Point kPlateIn{183, 363};
-constexpr engine::Point kOnPlate{281, 374};
+namespace table = layout::playarea2;
 
 std::unique_ptr<engine::Action> moveTo(float seconds, engine::Point canvas) {
     const engine::Point at = layout::toPoints(canvas);
@@ -54,7 +55,7 @@ void Playarea2::ActionOnBandaid(engine::MenuItem* sender) {
     appliedBandaid->setTexture(VekString::stringWithFormat("Bandaid_Used_%d.png", tag).fetchstring());
     appliedBandaid->setOpacity(255);
     appliedBandaid->setPosition(choice->position());
-    appliedBandaid->runAction(moveTo(kFlySeconds, kOnScar));
+    appliedBandaid->runAction(moveTo(kFlySeconds, table::kBandaidOnScar));
     HideBandaidLayer();
     // The shelf and the forward button stay disabled until the clock has closed.
     scheduleOnce(&Playarea2::EnabledClockLayer, kClockAfterChoice);
@@ -74,12 +75,12 @@ void Playarea2::DisabledClockLayer(float) {
     StageCompleteParticle();
     // The tray comes for the used band-aid and takes it away.
     handPlate->stopAllActions();
-    handPlate->runAction(VekSequence::applySequence(moveTo(0.3f, kPlateIn), engine::DelayTime::create(0.7f),
-                                                    moveTo(0.3f, {-1500, kPlateIn.y})));
+    handPlate->runAction(VekSequence::applySequence(moveTo(0.3f, table::kPlateIn), engine::DelayTime::create(0.7f),
+                                                    moveTo(0.3f, table::kPlateAway)));
     bandaidScar->setVisible(false);
-    bandaidScar->setPosition(100000, 10000);
-    appliedBandaid->runAction(VekSequence::applySequence(engine::DelayTime::create(0.3f), moveTo(0.2f, kOnPlate),
+    bandaidScar->setPosition(OUTXY);
+    appliedBandaid->runAction(VekSequence::applySequence(engine::DelayTime::create(0.3f), moveTo(0.2f, table::kBandaidOnPlate),
                                                          engine::DelayTime::create(0.5f),
-                                                         moveTo(0.3f, {-1500, kOnPlate.y})));
+                                                         moveTo(0.3f, {table::kPlateAway.x, table::kBandaidOnPlate.y})));
     sceneLocked = 0;
 }

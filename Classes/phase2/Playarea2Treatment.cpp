@@ -7,6 +7,8 @@
 
 #include <engine/Rect.h>
 
+#include <layout/Playarea2.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,16 +17,15 @@ namespace {
 float sx() { return layout::plainScaleX(); }
 float sy() { return layout::plainScaleY(); }
 
-engine::Point toCanvas(engine::Point points) { return {points.x / sx(), points.y / sy()}; }
+namespace table = layout::playarea2;
 
-// Bounds exclusive.
-bool inside(engine::Point canvas, engine::Point min, engine::Point max) {
-    return canvas.x > min.x && canvas.x < max.x && canvas.y > min.y && canvas.y < max.y;
+// A finger in window points inside a window on the canvas.
+bool inside(engine::Point points, layout::Window canvas) {
+    return canvas.contains(layout::pointsToCanvas({points.x, points.y}));
 }
 
-// Finger zone of the scar, canvas units.
-constexpr engine::Point kScarZoneMin{428, 410};
-constexpr engine::Point kScarZoneMax{458, 440};
+// A tool's reach from a point of its box, in window points.
+engine::Rect reachFrom(float x, float y, layout::Spot reach) { return {x, y, reach.x * sx(), reach.y * sy()}; }
 
 constexpr int kFadeStep = 10;
 constexpr int kWhitenStep = 2;
@@ -63,10 +64,10 @@ void Playarea2::onTouchEnded(const engine::Touch&) {
 
 void Playarea2::moveDrill() {
     drill->setPosition(lastTouch);
-    drillSpin->setPosition(lastTouch + engine::Point{10 * sx(), 146 * sy()});
+    drillSpin->setPosition(lastTouch + engine::Point{table::kDrillHeadOffset.x * sx(), table::kDrillHeadOffset.y * sy()});
     // The tip: the upper right corner of the spinning head.
     const engine::Rect head = drillSpin->boundingBox();
-    const engine::Rect tip{head.maxX() - 30 * sx(), head.maxY() - 30 * sx(), 30 * sx(), 30 * sy()};
+    const engine::Rect tip = reachFrom(head.maxX() - table::kDrillTip.x * sx(), head.maxY() - table::kDrillTip.y * sx(), table::kDrillTip);
     for (std::size_t i = 0; i < candy.size(); ++i) {
         engine::Sprite& piece = *candy[i];
         if (!piece.boundingBox().intersectsRect(tip)) continue;
@@ -84,7 +85,7 @@ void Playarea2::moveDrill() {
 
 void Playarea2::moveBandaid() {
     bandaidCursor->setPosition(lastTouch);
-    if (!inside(toCanvas(lastTouch), kScarZoneMin, kScarZoneMax) || bandaidChosen || treated(8)) return;
+    if (!inside(lastTouch, table::kScarWindow) || bandaidChosen || treated(8)) return;
     // Laid on the scar: the tool is done with this finger; the picker takes over.
     tools.setActive(kBandaidTag, false);
     tools.returnItem(kBandaidTag);
@@ -98,7 +99,7 @@ void Playarea2::moveBandaid() {
 void Playarea2::moveIce(const engine::Touch& touch) {
     ice->setPosition(lastTouch);
     const engine::Rect body = ice->boundingBox();
-    const engine::Rect cold{body.midX(), body.midY(), 50 * sx(), 50 * sy()};
+    const engine::Rect cold = reachFrom(body.midX(), body.midY(), table::kIceReach);
     if (!cold.intersectsRect(swelling->boundingBox())) {
         iceSoundOn = 0;
         tools.pauseToolSound();
@@ -127,33 +128,34 @@ void Playarea2::releaseIce() { iceSoundOn = 0; }
 
 void Playarea2::moveTweezers() {
     tweezers->setPosition(lastTouch);
-    const engine::Point finger = toCanvas(lastTouch);
     for (const GlassRecord& record : glassRecords()) {
-        int& state = glassStateOf(record.piece);
-        engine::Sprite& held = *glassHeld(record.piece);
-        if (inside(finger, record.pickMin, record.pickMax) && state == 0 && !treated(record.piece) && holdingGlass == 0) {
+        const int piece = record.place.piece;
+        int& state = glassStateOf(piece);
+        engine::Sprite& held = *glassHeld(piece);
+        if (inside(lastTouch, record.place.pick) && state == 0 && !treated(piece) && holdingGlass == 0) {
             holdingGlass = 1;
             state = 1;
             tweezers->setTexture("plucker01.png");
-            glassOnTongue(record.piece)->setPosition(1000000, 10000000);
+            glassOnTongue(piece)->setPosition(OUTXY);
             held.setPosition(tweezers->position() + engine::Point{0, tweezers->boundingBox().size.height / 2});
             (this->*record.wink)(0);
             handPlate->stopAllActions();
-            moveTo(*handPlate, 0.3f, layout::toPoints(183, 363));
+            moveTo(*handPlate, 0.3f, layout::toPoints(table::kPlateIn));
             continue;
         }
         if (state != 1) continue;
         tweezers->setPosition(lastTouch);
         const float halfTweezers = tweezers->boundingBox().size.height / 2;
-        held.setPosition(lastTouch + engine::Point{record.heldOffset.x * sx(), halfTweezers + record.heldOffset.y * sy()});
+        const layout::Spot offset = record.place.heldOffset;
+        held.setPosition(lastTouch + engine::Point{offset.x * sx(), halfTweezers + offset.y * sy()});
         if (record.lineWhileHeld) say(record.lineWhileHeld);
-        if (record.keyedWhileHeld) markTreated(record.piece);
-        if (!inside(finger, kPlateZoneMin, kPlateZoneMax)) continue;
-        moveTo(held, 0.2f, layout::toPoints(record.plateSpot));
+        if (record.keyedWhileHeld) markTreated(piece);
+        if (!inside(lastTouch, table::kPlateWindow)) continue;
+        moveTo(held, 0.2f, layout::toPoints(record.place.onPlate));
         state = 2;
         tweezers->setTexture("plucker02.png");
         holdingGlass = 0;
-        if (!record.keyedWhileHeld) markTreated(record.piece);
+        if (!record.keyedWhileHeld) markTreated(piece);
         if (record.lineOnPlate) say(record.lineOnPlate);
     }
     if (std::all_of(glassState.begin(), glassState.end(), [](int s) { return s == 2; }) && !glassDone) {
@@ -163,21 +165,22 @@ void Playarea2::moveTweezers() {
 }
 
 void Playarea2::releaseTweezers() {
-    const float offLeft = layout::toPoints(-1500, 0).x;
+    const float offLeft = layout::toPoints(table::kPlateAway).x;
     handPlate->stopAllActions();
     moveTo(*handPlate, 0.3f, {offLeft, handPlate->position().y});
     for (const GlassRecord& record : glassRecords()) {
-        int& state = glassStateOf(record.piece);
-        engine::Sprite& held = *glassHeld(record.piece);
+        const int piece = record.place.piece;
+        int& state = glassStateOf(piece);
+        engine::Sprite& held = *glassHeld(piece);
         if (state == 2) {
             // What lies on the plate leaves with it.
             held.stopAllActions();
             moveTo(held, 0.3f, {offLeft, held.position().y});
         } else if (state == 1) {
             // Let go in mid-air, it falls off the screen and counts as taken.
-            moveTo(held, 1.0f, {held.position().x, layout::toPoints(0, -200).y});
+            moveTo(held, 1.0f, {held.position().x, layout::toPoints(0, table::kFallenY).y});
             state = 2;
-            markTreated(record.piece);
+            markTreated(piece);
             holdingGlass = 0;
         }
     }
@@ -185,11 +188,12 @@ void Playarea2::releaseTweezers() {
 
 void Playarea2::moveWhitener() {
     whitener->setPosition(lastTouch);
-    whitenerRing->setPosition(lastTouch + engine::Point{0, 126 * sy()});
+    whitenerRing->setPosition(lastTouch + engine::Point{table::kWhitenerRingOffset.x * sx(), table::kWhitenerRingOffset.y * sy()});
     const engine::Rect teeth = mouth.teethOverlay->boundingBox();
-    const engine::Rect band{teeth.minX() + 50 * sx(), teeth.midY() + 70 * sx(), 300 * sx(), 30 * sy()};
+    const engine::Rect band =
+        reachFrom(teeth.minX() + table::kWhitenBandOffset.x * sx(), teeth.midY() + table::kWhitenBandOffset.y * sx(), table::kWhitenBand);
     const engine::Rect ring = whitenerRing->boundingBox();
-    const engine::Rect spot{ring.midX(), ring.midY(), 30 * sx(), 30 * sy()};
+    const engine::Rect spot = reachFrom(ring.midX(), ring.midY(), table::kWhitenerReach);
     if (!band.intersectsRect(spot)) return;
     if (mouth.teethOverlay->opacity() > kFadedBelow) {
         mouth.teethOverlay->setOpacity(mouth.teethOverlay->opacity() - kWhitenStep);

@@ -8,37 +8,17 @@
 #include <engine/CompositeActions.h>
 #include <engine/Log.h>
 
+#include <layout/PlayArea3.h>
+
 #include <cmath>
 
 namespace {
 
-const LaserRow kLeftLaser{"laser-mach-L-button.png",
-                          {169.441956f, 232.550446f},
-                          {0.85f, 0.9f},
-                          {330, 380, 420, 480},
-                          {354.120728f, 441.111023f},
-                          PlayArea3::kJoystickCloseUp,
-                          flow::CloseUp::Joystick};
-const LaserRow kRightLaser{"laser-mach-R-button.png",
-                           {609.688477f, 245.517944f},
-                           {0.15f, 0.9f},
-                           {430, 460, 420, 480},
-                           {446.946381f, 450.188263f},
-                           PlayArea3::kOpenMouthCloseUp,
-                           flow::CloseUp::OpenMouth};
+using namespace layout::playarea3;
 
-constexpr engine::Point kDockingRingAt{397.99408f, 470.071747f};
-constexpr engine::Point kZoomPadAt{100.606163f + 40, 672.796936f};
-// The knob waits at the left end of the pad while the slider shows, and further left while hidden.
-constexpr float kKnobShownX = 55.652172f + 40;
-constexpr float kKnobHiddenX = 55.652172f + 20;
-constexpr float kKnobY = 747.576172f;
-// Each finger move over the knob pushes it this far right; it only moves while left of the stop.
-constexpr float kKnobStep = 7;
-constexpr float kKnobStopX = 154;
-// Past this the slider is through: eight moves from where it starts.
-constexpr float kKnobThroughX = 150;
-constexpr int kKnobStepsThrough = 8;
+const LaserRow kLeftLaserRow{"laser-mach-L-button.png", kLeftLaser, PlayArea3::kJoystickCloseUp, flow::CloseUp::Joystick};
+const LaserRow kRightLaserRow{"laser-mach-R-button.png", kRightLaser, PlayArea3::kOpenMouthCloseUp, flow::CloseUp::OpenMouth};
+
 constexpr float kCloseUpDelay = 0.5f;
 constexpr int kTakenZ = 10;
 constexpr int kHomeZ = 1;
@@ -64,14 +44,14 @@ bool PlayArea3::build() {
     addMouthAsTreatedSoFar();
     addForwardButton();
 
-    dockingRing = addPlainSprite("round-indicator.png", kDockingRingAt);
+    dockingRing = addPlainSprite("round-indicator.png", kDockingRing);
     dockingRing->setScale(layout::meanScale());
     dockingRing->setVisible(false);
-    zoomPad = addPlainSprite("Jostick_Move_Pad.png", kZoomPadAt);
-    zoomKnob = addPlainSprite("Jostick_Move_Button.png", {kKnobShownX, kKnobY}, {0.5f, 0.7f});
+    zoomPad = addPlainSprite("Jostick_Move_Pad.png", kZoomPad);
+    zoomKnob = addPlainSprite("Jostick_Move_Button.png", {kKnobShownX, kKnobY}, kKnobAnchor);
     zoomKnob->setScale(layout::meanScale());
-    laserLeft = addLaser(kLeftLaser);
-    laserRight = addLaser(kRightLaser);
+    laserLeft = addLaser(kLeftLaserRow);
+    laserRight = addLaser(kRightLaserRow);
     pendingCloseUp = kNoCloseUp;
     HideZoomPanel();
 
@@ -86,7 +66,7 @@ void PlayArea3::AllVariableInitialization() {
     laserRightState = kAtHome;
 }
 
-engine::Sprite* PlayArea3::addLaser(const LaserRow& row) { return addPlainSprite(row.image, row.home, row.anchor); }
+engine::Sprite* PlayArea3::addLaser(const LaserRow& row) { return addPlainSprite(row.image, row.place.home, row.place.anchor); }
 
 void PlayArea3::ShowZoomPanel() {
     zoomKnob->setVisible(true);
@@ -138,15 +118,15 @@ bool PlayArea3::takeLaser(engine::Sprite& laser, int& state) {
 
 void PlayArea3::onTouchMoved(const engine::Touch&) {
     engine::log("Button :: POSX*%f,POSY*%f", zoomKnob->position().x, zoomKnob->position().y);
-    if (laserLeftState == kDragged) dragLaser(*laserLeft, laserLeftState, kLeftLaser);
-    if (laserLeftState == kDocked) slideKnob(laserLeftState, kLeftLaser);
-    if (laserRightState == kDragged) dragLaser(*laserRight, laserRightState, kRightLaser);
-    if (laserRightState == kDocked) slideKnob(laserRightState, kRightLaser);
+    if (laserLeftState == kDragged) dragLaser(*laserLeft, laserLeftState, kLeftLaserRow);
+    if (laserLeftState == kDocked) slideKnob(laserLeftState, kLeftLaserRow);
+    if (laserRightState == kDragged) dragLaser(*laserRight, laserRightState, kRightLaserRow);
+    if (laserRightState == kDocked) slideKnob(laserRightState, kRightLaserRow);
 }
 
 void PlayArea3::dragLaser(engine::Sprite& laser, int& state, const LaserRow& row) {
     laser.setPosition(lastTouch);
-    if (row.dockWindow.contains(touchOnCanvas(lastTouch))) dock(laser, state, row);
+    if (row.place.dockWindow.contains(touchOnCanvas(lastTouch))) dock(laser, state, row);
 }
 
 void PlayArea3::slideKnob(int& state, const LaserRow& row) {
@@ -171,11 +151,11 @@ void PlayArea3::completeSlider(int& state, const LaserRow& row) {
 
 void PlayArea3::onTouchEnded(const engine::Touch&) {
     knobClickPlayed = false;
-    releaseLaser(*laserLeft, laserLeftState, kLeftLaser);
-    releaseLaser(*laserRight, laserRightState, kRightLaser);
+    releaseLaser(*laserLeft, laserLeftState, kLeftLaserRow);
+    releaseLaser(*laserRight, laserRightState, kRightLaserRow);
     if (knobHeld && liftedAtTrackEnd()) {
-        if (laserLeftState == kDocked) finishSlide(laserLeftState, kLeftLaser);
-        else if (laserRightState == kDocked) finishSlide(laserRightState, kRightLaser);
+        if (laserLeftState == kDocked) finishSlide(laserLeftState, kLeftLaserRow);
+        else if (laserRightState == kDocked) finishSlide(laserRightState, kRightLaserRow);
     }
     knobHeld = false;
 }
@@ -185,7 +165,7 @@ void PlayArea3::onTouchEnded(const engine::Touch&) {
 bool PlayArea3::liftedOnRing() const {
     const float mean = layout::meanScale();
     const engine::Size size = dockingRing->contentSize();
-    const engine::Point at = layout::toPoints(kDockingRingAt);
+    const engine::Point at = layout::toPoints(kDockingRing);
     const engine::Rect ring(at.x - size.width * mean / 2, at.y - size.height * mean / 2, size.width * mean,
                             size.height * mean);
     return ring.containsPoint(lastTouch);
@@ -205,7 +185,7 @@ void PlayArea3::finishSlide(int& state, const LaserRow& row) {
 
 void PlayArea3::dock(engine::Sprite& laser, int& state, const LaserRow& row) {
     state = kDocked;
-    laser.setPosition(layout::toPoints(row.dockAt));
+    laser.setPosition(layout::toPoints(row.place.dockAt));
     dockingRing->stopAllActions();
     dockingRing->setScale(layout::meanScale());
     ShowZoomPanel();
@@ -217,7 +197,7 @@ void PlayArea3::releaseLaser(engine::Sprite& laser, int& state, const LaserRow& 
     const float sx = layout::plainScaleX();
     const float sy = layout::plainScaleY();
     laser.stopAllActions();
-    laser.setPosition(layout::toPoints(row.home));
+    laser.setPosition(layout::toPoints(row.place.home));
     laser.runAction(VekScaleTo::applyPress(0.2f, 0.3f, {1, 0.8f}, {sx, sy}));
     state = kAtHome;
     laser.setZOrder(kHomeZ);
@@ -226,9 +206,9 @@ void PlayArea3::releaseLaser(engine::Sprite& laser, int& state, const LaserRow& 
 
 void PlayArea3::Transition(float) {
     if (pendingCloseUp == kJoystickCloseUp)
-        enterCloseUp(*laserLeft, laserLeftState, kLeftLaser);
+        enterCloseUp(*laserLeft, laserLeftState, kLeftLaserRow);
     else if (pendingCloseUp == kOpenMouthCloseUp)
-        enterCloseUp(*laserRight, laserRightState, kRightLaser);
+        enterCloseUp(*laserRight, laserRightState, kRightLaserRow);
 }
 
 void PlayArea3::enterCloseUp(engine::Sprite& laser, int& state, const LaserRow& row) {
@@ -236,7 +216,7 @@ void PlayArea3::enterCloseUp(engine::Sprite& laser, int& state, const LaserRow& 
     flow::openCloseUp(row.closeUp);
     setTouchEnabled(true);
     // This scene is only covered: popped back, it shows both lasers home.
-    laser.setPosition(layout::toPoints(row.home));
+    laser.setPosition(layout::toPoints(row.place.home));
     state = kAtHome;
     HideZoomPanel();
 }

@@ -16,26 +16,15 @@
 #include <engine/Log.h>
 #include <engine/Menu.h>
 
+#include <layout/PlayArea4.h>
+
+#include <iterator>
+
 namespace {
 
-constexpr engine::Point kEmojiButtonAt{382.000854f, 131.620087f};
-constexpr engine::Point kCloseButtonAt{676.579163f, 895.40564f};
-constexpr engine::Point kSheetCentre{384, 512};
-constexpr engine::Point kSmallEmojiAt[PlayArea4::kEmojiCount]{
-    {174.412827f, 775.456299f}, {384, 779.562683f}, {592.722656f, 793.610779f}, //
-    {174.412827f, 608},         {384, 608},         {592.722656f, 608},         //
-    {174.412827f, 436},         {384, 436},         {592.722656f, 436},         //
-    {174.412827f, 262},         {384, 262},         {592.722656f, 262},
-};
-// Where a stored choice rests when the scene is built.
-constexpr engine::Point kBigEmojiRestAt{653.561829f, 376.273529f};
-// Off the right edge; both coordinates go by the horizontal factor.
-constexpr engine::Point kBigEmojiOffAt{1200, 653.561829f};
-// The hop-in ends here; the walk comes back to the turn point.
-constexpr engine::Point kHopInTo{653.561829f, 200};
-constexpr engine::Point kWalkBackTo{623.561829f, 200};
-// The walk's far end, by the horizontal factor.
-constexpr float kWalkLeftX = 100;
+using namespace layout::playarea4;
+static_assert(std::size(kSmallEmojis) == PlayArea4::kEmojiCount);
+
 constexpr int kSheetZ = 10000;
 constexpr float kSheetOpenSeconds = 0.5f;
 constexpr float kSheetCloseSeconds = 0.2f;
@@ -88,7 +77,7 @@ void PlayArea4::addEmojiButton() {
                                               [this](engine::MenuItem* sender) { ActionOnEmoji(sender); });
     item->setScale(layout::plainScaleX(), layout::plainScaleY());
     item->setTag(kEmojiButtonTag);
-    item->setPosition(layout::toPoints(kEmojiButtonAt));
+    item->setPosition(layout::toPoints(kEmojiButton));
     const float mean = layout::meanScale();
     item->runAction(engine::RepeatForever::create(VekScaleTo::applyPress(0.2f, 0.2f, {0.9f, 0.9f}, {mean, mean})));
     emojiButton = item.get();
@@ -110,7 +99,7 @@ void PlayArea4::addSheet() {
     addToSheet("PlayArea4_bg.png", kSheetCentre);
     for (int n = 1; n <= kEmojiCount; ++n) {
         engine::Sprite* emoji = addToSheet(VekString::stringWithFormat("Small_Emoji_%d.png", n).fetchstring(), kSheetCentre);
-        emoji->setPosition(layout::toPoints(kSmallEmojiAt[n - 1]));
+        emoji->setPosition(layout::toPoints(kSmallEmojis[n - 1]));
         smallEmoji[static_cast<std::size_t>(n - 1)] = emoji;
     }
 
@@ -118,7 +107,7 @@ void PlayArea4::addSheet() {
                                               [this](engine::MenuItem* sender) { CloseAction(sender); });
     item->setScale(layout::plainScaleX(), layout::plainScaleY());
     item->setTag(kEmojiCloseButtonTag);
-    item->setPosition(layout::toPoints(kCloseButtonAt));
+    item->setPosition(layout::toPoints(kCloseButton));
     emojiCloseButton = item.get();
     auto menu = engine::Menu::create({item});
     menu->setPosition(0, 0);
@@ -126,14 +115,14 @@ void PlayArea4::addSheet() {
 }
 
 void PlayArea4::addBigEmoji() {
-    bigEmoji = addPlainSprite("Big_Emoji_1.png", kBigEmojiRestAt);
+    bigEmoji = addPlainSprite("Big_Emoji_1.png", kBigEmojiRest);
     const int stored = engine::Engine::current().userDefaults().getInt(keys::Emoji);
     if (stored >= 1 && stored <= kEmojiCount) {
         bigEmoji->setTexture(bigEmojiImage(stored));
         return;
     }
     if (stored != 0) engine::log("Emoji %d is no emoji of the sheet: none shown", stored);
-    bigEmoji->setPosition(byHorizontalFactor(kBigEmojiOffAt));
+    bigEmoji->setPosition(byHorizontalFactor(kBigEmojiOff));
 }
 
 void PlayArea4::ActionOnEmoji(engine::MenuItem* sender) {
@@ -183,7 +172,7 @@ void PlayArea4::pickEmoji(int emoji) {
     bigEmoji->stopAllActions();
     // Cut off on its way back, it would otherwise hop in mirrored.
     bigEmoji->setFlipX(false);
-    bigEmoji->setPosition(byHorizontalFactor(kBigEmojiOffAt));
+    bigEmoji->setPosition(byHorizontalFactor(kBigEmojiOff));
     bigEmoji->setTexture(bigEmojiImage(emoji));
     const engine::Point to = layout::toPoints(kHopInTo);
     bigEmoji->runAction(VekJumpTo::applyJump(kHopInSeconds, to.x, to.y, 20 * layout::plainScaleY(), kHops));

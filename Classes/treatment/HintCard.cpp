@@ -5,6 +5,7 @@
 #include "toolkit/VekString.h"
 
 #include <engine/Ease.h>
+#include <engine/Log.h>
 #include <engine/Menu.h>
 
 namespace {
@@ -19,7 +20,7 @@ void setEnabled(engine::Node& node, bool enabled) {
 
 void HintCard::build(engine::Node& scene, HintSettings settings) {
     settings_ = settings;
-    auto card = engine::Sprite::create(VekString::stringWithFormat(settings_.imagePattern, settings_.firstCard).fetchstring());
+    auto card = engine::Sprite::create(imageOf(settings_.firstCard));
     card->setScale(layout::plainScaleX(), layout::plainScaleY());
     card->setPosition(layout::toPoints(settings_.builtAt));
     if (settings_.hidesByVisibility) card->setVisible(false);
@@ -33,16 +34,29 @@ void HintCard::build(engine::Node& scene, HintSettings settings) {
     scene.addChild(std::move(card));
 }
 
+bool HintCard::hasCard(int card) const {
+    return settings_.cardImages.empty() || (card >= 1 && static_cast<std::size_t>(card) <= settings_.cardImages.size());
+}
+
+std::string HintCard::imageOf(int card) const {
+    const int image = settings_.cardImages.empty() ? card : settings_.cardImages[static_cast<std::size_t>(card - 1)];
+    return VekString::stringWithFormat(settings_.imagePattern, image).fetchstring();
+}
+
 void HintCard::clears(engine::Node& node, HintClears how, engine::Point restAt) {
     cleared_.push_back({&node, how, restAt});
 }
 
 void HintCard::show(int card) {
+    if (!hasCard(card)) {
+        engine::log("No hint card %d in this scene", card);
+        return;
+    }
     sprite->stopAllActions();
     sprite->setVisible(true);
     sprite->setOpacity(255);
     sprite->setPosition(layout::toPoints(settings_.from));
-    sprite->setTexture(VekString::stringWithFormat(settings_.imagePattern, card).fetchstring());
+    sprite->setTexture(imageOf(card));
     sprite->runKeptAction(slide_);
     for (const Cleared& c : cleared_) {
         switch (c.how) {

@@ -5,18 +5,25 @@
 #include <engine/Point.h>
 #include <engine/Sprite.h>
 
+#include <layout/TreatmentRoom.h>
+
 #include <memory>
+#include <span>
+#include <string>
 #include <vector>
 
 // How a hint card comes and goes; positions are canvas units.
 struct HintSettings {
-    // "Hint_Tool_%d.png" with the card's number.
+    // "Hint_Tool_%d.png" with the number of the card's image.
     const char* imagePattern = "Hint_Tool_%d.png";
+    // The image number each of the scene's cards shows, card 1 first; when empty, a card's
+    // number is its image's.
+    std::span<const int> cardImages;
     int firstCard = 1;
-    engine::Point builtAt{687, 820};
+    engine::Point builtAt = layout::treatment::kHintBuiltAt;
     // It slides in from `from` to `to` each time it is shown.
-    engine::Point from{1500, 830};
-    engine::Point to{637, 830};
+    engine::Point from = layout::treatment::kHintFrom;
+    engine::Point to = layout::treatment::kHintTo;
     float slideSeconds = 0.2f;
     bool easeBackIn = true;
     // Hidden by turning it invisible and clear; otherwise by putting it back at `from`.
@@ -41,6 +48,7 @@ public:
     // Clears `node` while a card shows; `restAt` (canvas) is where a parked node comes back to.
     void clears(engine::Node& node, HintClears how, engine::Point restAt = {});
 
+    // Card `card` of the scene; a number the scene has no card for is logged and shows nothing.
     void show(int card);
     void hide();
 
@@ -52,6 +60,9 @@ private:
         HintClears how;
         engine::Point restAt;
     };
+    bool hasCard(int card) const;
+    std::string imageOf(int card) const;
+
     HintSettings settings_;
     std::vector<Cleared> cleared_;
     // The card's slide in, built with the card.

@@ -4,12 +4,14 @@
 
 #include <engine/Log.h>
 
+#include <layout/TreatmentRoom.h>
+
 TreatmentScene::TreatmentScene(TreatmentRow treatment, SceneRow row, int phase)
     : FaceOperations(treatment.face, row, phase), treatment_(treatment) {}
 
 void TreatmentScene::addPatient() {
-    addPlainSprite("Phase1_bg-ipad.png", {384, 512});
-    addPlainSprite("Phase1_chair.png", {392.050659f, 141.561844f})->setVisible(false);
+    addPlainSprite("Phase1_bg-ipad.png", layout::treatment::kBackdrop);
+    addPlainSprite("Phase1_chair.png", layout::treatment::kChair)->setVisible(false);
     rig.CharacterDesign(*this, SelectedCharacter);
     face.setRig(rig);
 }

@@ -2,6 +2,7 @@
 // every file it points at is a real PNG, Ogg Vorbis or particle file, the sizes the game's hit
 // rules and texture swaps rely on hold, and a second run gives the same bytes.
 #include <engine/ParticleFile.h>
+#include <layout/Playarea1.h>
 #include <gtest/gtest.h>
 #include <layout/Patients.h>
 #include <unistd.h>
@@ -237,15 +238,16 @@ TEST(AssetFiles, ImagesSwappedOnOneSpriteShareASize) {
 // the art alone decides whether a child can finish. Units are canvas units (a plain-scale sprite
 // is as big there as its image); the window is 320 x 480 points.
 TEST(AssetFiles, PhaseOneBoxesLetEveryTroubleBeTreated) {
-    const double w = 320.0 / 768, h = 480.0 / 1024, mean = (w + h) / 2;
-    // The spray hangs from the finger at anchor (0.5, 0.9) and its jet starts 143 above the
-    // finger: the image's top edge, where the nozzle is drawn, must be there.
-    const double sprayTop = 0.1 * imageSize("Phase1_Used_Tool_1.png").height;
-    EXPECT_GE(sprayTop, 143);
-    EXPECT_LE(sprayTop, 153);
+    using namespace layout::playarea1;
+    const double w = layout::kPointsPerCanvasX, h = layout::kPointsPerCanvasY, mean = (w + h) / 2;
+    // The spray hangs from the finger at its anchor and its jet starts above the finger: the
+    // image's top edge, where the nozzle is drawn, must be there.
+    const double sprayTop = (1 - tool(1).anchor.y) * imageSize("Phase1_Used_Tool_1.png").height;
+    EXPECT_GE(sprayTop, kSprayOffset.y);
+    EXPECT_LE(sprayTop, kSprayOffset.y + 10);
 
-    // The suction band (30 wide for the water, 40 for the mucus, reaching left of the tool's
-    // left edge) meets a box only if the box spans it; on the last step before each vanishes the
+    // The suction band (reaching left of the tool's left edge, narrower for the water than for
+    // the mucus) meets a box only if the box spans it; on the last step before each vanishes the
     // box must still leave the finger room to hit it.
     double water = 0;
     while (water < mean) water += 0.02;
@@ -256,7 +258,7 @@ TEST(AssetFiles, PhaseOneBoxesLetEveryTroubleBeTreated) {
         const char* name;
         double lastScale, band;
     };
-    for (const Case& c : {Case{"Phase1_water-ani04.png", water, 30}, Case{"Phase1_btn_05.png", mucus, 40}}) {
+    for (const Case& c : {Case{"Phase1_water-ani04.png", water, -kWaterReach.x}, Case{"Phase1_btn_05.png", mucus, -kMucusReach.x}}) {
         const double lastWidth = imageSize(c.name).width * c.lastScale / w;
         EXPECT_GE(lastWidth - c.band, 30) << c.name << " at scale " << c.lastScale;
     }

@@ -16,6 +16,15 @@ struct Spot {
     constexpr bool operator==(const Spot&) const = default;
 };
 
+// Where a finger counts as somewhere, bounds exclusive. Takes any {x, y} point type.
+struct Window {
+    Spot min, max;
+    template <class Point>
+    constexpr bool contains(const Point& at) const {
+        return at.x > min.x && at.x < max.x && at.y > min.y && at.y < max.y;
+    }
+};
+
 inline constexpr float kCanvasWidth = 768;
 inline constexpr float kCanvasHeight = 1024;
 // The window every scene is laid out in, in points.
@@ -33,5 +42,6 @@ inline constexpr float kPointsPerCanvasY = kWindowHeight / kCanvasHeight;
 
 constexpr Spot canvasToPoints(Spot canvas) { return {canvas.x * kPointsPerCanvasX, canvas.y * kPointsPerCanvasY}; }
 constexpr Spot pointsToCanvas(Spot points) { return {points.x / kPointsPerCanvasX, points.y / kPointsPerCanvasY}; }
+constexpr Window windowToPoints(Window canvas) { return {canvasToPoints(canvas.min), canvasToPoints(canvas.max)}; }
 
 } // namespace layout

@@ -198,7 +198,7 @@ TEST_F(PickerTest, AfterTheClockTheScarIsGoneAndTheBandaidLeavesOnThePlate) {
     game.tap(designAt(7));
     game.advanceSeconds(6.0);
     EXPECT_FALSE(scene.bandaidScar->isVisible());
-    EXPECT_GT(scene.bandaidScar->position().x, 10000);
+    EXPECT_EQ(scene.bandaidScar->position(), OUTXY);
     game.advanceSeconds(0.3);
     EXPECT_TRUE(near(scene.handPlate->position(), units(183, 363), 0.5f));
     game.advanceSeconds(0.2);

@@ -105,6 +105,25 @@ TEST_F(Playarea2SceneTest, PickingAToolStartsItsSoundFaceAndHintAndItsLineOnlyWh
     }
 }
 
+// The scene's hint cards are numbered from 1, each showing its own image, so that phase two's
+// numbers do not move when phase one's shelf changes; the card is built showing card 1's image,
+// and a number past the scene's cards shows none.
+TEST_F(Playarea2SceneTest, HintCardsAreNumberedFromOneInThisSceneAndShowPhaseTwosImages) {
+    Playarea2& scene = enter();
+    EXPECT_EQ(scene.hint.sprite->textureName(), "Hint_Tool_6.png");
+    for (int card = 1; card <= 5; ++card) {
+        scene.ActionOnHint(card);
+        EXPECT_EQ(scene.hint.sprite->textureName(), "Hint_Tool_" + std::to_string(card + 5) + ".png") << card;
+    }
+    scene.HideHint();
+    for (int card : {0, 6}) {
+        scene.ActionOnHint(card);
+        EXPECT_TRUE(game.log().contains("No hint card " + std::to_string(card) + " in this scene"));
+        EXPECT_FALSE(scene.hint.sprite->isVisible()) << card;
+        EXPECT_TRUE(scene.forwardButton->isEnabled()) << card;
+    }
+}
+
 TEST_F(Playarea2SceneTest, TheToolsFaceRepeatsEveryFiveSecondsWhileHeldUnlessAnotherShows) {
     const FaceOperation sad = &FaceOperations<PhaseScene>::SadExpression;
     Playarea2& scene = enter();

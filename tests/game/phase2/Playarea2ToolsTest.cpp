@@ -120,7 +120,7 @@ TEST_F(Playarea2ToolsTest, TheTweezersPluckAPieceAndLayItOnThePlate) {
     EXPECT_EQ(scene.glassStateOf(6), 1);
     EXPECT_EQ(scene.holdingGlass, 1);
     EXPECT_EQ(scene.tweezers->textureName(), "plucker01.png");
-    EXPECT_GT(scene.glassOnTongue(6)->position().x, 100000);
+    EXPECT_EQ(scene.glassOnTongue(6)->position(), OUTXY);
     game.advanceSeconds(0.3);
     EXPECT_EQ(frameOf(*scene.rig.eyelidL), 1) << "the left eye winks";
     EXPECT_EQ(frameOf(*scene.rig.eyelidR), 15);

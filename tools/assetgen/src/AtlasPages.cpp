@@ -1,8 +1,11 @@
 #include "AtlasPages.h"
 
+#include <span>
 #include <vector>
 
 #include <layout/Patients.h>
+#include <layout/Playarea1.h>
+#include <layout/Playarea2.h>
 
 namespace assetgen {
 namespace {
@@ -64,9 +67,13 @@ const std::vector<Rule>& rules() {
             {"emojis-button", "emojis"},
             {"PlayArea4_", "emojis"},
         };
-        // Each phase's five hint cards ride on its tray: a card shows while its tool is in hand.
-        for (int card = 1; card <= 15; ++card)
-            r.push_back({"Hint_Tool_" + std::to_string(card) + ".png", "tray-" + std::to_string(1 + (card - 1) / 5)});
+        // Each phase's hint cards ride on its tray: a card shows while its tool is in hand.
+        auto cardsOn = [&r](std::span<const int> images, const std::string& tray) {
+            for (int image : images) r.push_back({"Hint_Tool_" + std::to_string(image) + ".png", tray});
+        };
+        cardsOn(layout::playarea1::kHintCardImages, "tray-1");
+        cardsOn(layout::playarea2::kHintCardImages, "tray-2");
+        for (int image = 11; image <= 15; ++image) r.push_back({"Hint_Tool_" + std::to_string(image) + ".png", "tray-3"});
         for (int patient = 1; patient <= layout::kPatientCount; ++patient)
             r.push_back({"char" + std::to_string(patient) + "_", "patient" + std::to_string(patient)});
         return r;

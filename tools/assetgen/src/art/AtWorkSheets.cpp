@@ -13,6 +13,9 @@
 #include <layout/JoystickCloseUp.h>
 #include <layout/Mouth.h>
 #include <layout/OpenCloseUp.h>
+#include <layout/Playarea1.h>
+#include <layout/Playarea2.h>
+#include <layout/TreatmentRoom.h>
 
 namespace assetgen {
 namespace {
@@ -162,13 +165,19 @@ void openMouth(Screen& s, int number, const std::string& teeth, double tongueY =
     s.place(teeth, kInside.x, kInside.y);
     s.place("OpenMouth_part03.png", kGums.x, kGums.y);
     s.place("OpenMouth_part02-char0" + std::to_string(number) + ".png", kLips.x, kLips.y);
-    const double h = s.place("OpenMouth_part01.png", 10000, 0);
-    s.place("OpenMouth_part01.png", kUpperLip.x, tongueY + h / 2, {0.5, 1});
+    const Box lip = s.box("OpenMouth_part01.png", 0, 0);
+    s.place("OpenMouth_part01.png", kUpperLip.x, tongueY + (lip.maxY - lip.minY) / 2, {0.5, 1});
 }
 
 void treatmentFrame(Screen& s) {
-    s.place("neck-holder.png", 385, 278);
-    s.place("Phase1_self.png", 383.081482, 110.601097, {0.5, 0.5, 1, 1.2});
+    using namespace layout::treatment;
+    s.place("Phase1_bg-ipad.png", kBackdrop.x, kBackdrop.y);
+}
+
+void treatmentShelf(Screen& s) {
+    using namespace layout::treatment;
+    s.place("neck-holder.png", kNeckHolder.x, kNeckHolder.y);
+    s.place("Phase1_self.png", kShelf.x, kShelf.y, {0.5, 0.5, 1, kShelfStretchY});
 }
 
 struct PhaseOneState {
@@ -177,30 +186,27 @@ struct PhaseOneState {
     double waterScale = 0;    // the mouth water's scale in the game (0.46 when full)
 };
 
-const double kBubbles[][2] = {{520, 566}, {480, 593}, {504, 579}, {463, 597}, {440, 610}, {409, 610},
-                              {383, 614}, {354, 615}, {325, 608}, {305, 597}, {279, 585}};
-const double kSores[][2] = {{354, 461}, {466, 449}, {407, 507}};
-const double kGerms[][2] = {{302, 491}, {393, 425}, {466, 513}};
-
 // The game's window: what one canvas unit is in points, across and up.
 constexpr double kW = 320.0 / 768;
 constexpr double kH = 480.0 / 1024;
 
 void phaseOneScene(Screen& s, const PatientLook& look, const PhaseOneState& state) {
-    s.place("Phase1_bg-ipad.png", 384, 512);
-    patient(s, look);
+    using namespace layout::playarea1;
     treatmentFrame(s);
+    patient(s, look);
+    treatmentShelf(s);
     s.place("OpenMouth_part05.png", layout::mouth::kInside.x, layout::mouth::kInside.y);
-    s.place("Phase1_btn_05.png", 396, 564);
+    s.place("Phase1_btn_05.png", kMucus.x, kMucus.y);
     openMouth(s, look.number, state.teeth);
-    if (state.waterScale > 0) s.place("Phase1_water-ani04.png", 399, 473, {0.5, 0.5, state.waterScale / kW, state.waterScale / kH});
-    for (int i = 0; i < 3; ++i) {
-        s.place("Phase1_inj0" + std::to_string(i + 1) + ".png", kSores[i][0], kSores[i][1]);
-        s.place("Phase1_germ0" + std::to_string(i + 1) + ".png", kGerms[i][0], kGerms[i][1]);
+    if (state.waterScale > 0)
+        s.place("Phase1_water-ani04.png", kMouthWater.x, kMouthWater.y, {0.5, 0.5, state.waterScale / kW, state.waterScale / kH});
+    for (std::size_t i = 0; i < std::size(kSores); ++i) {
+        s.place("Phase1_inj0" + std::to_string(i + 1) + ".png", kSores[i].x, kSores[i].y);
+        s.place("Phase1_germ0" + std::to_string(i + 1) + ".png", kGerms[i].x, kGerms[i].y);
     }
-    for (const auto& b : kBubbles) s.place("Phase1_bubble.png", b[0], b[1], {0.5, 0.5, 1, 1, state.foam});
-    const double items[][2] = {{105, 187}, {220, 188}, {377, 183}, {528, 187}, {665, 195}};
-    for (int i = 0; i < 5; ++i) s.place("Phase1_Self_Item_" + std::to_string(i + 1) + ".png", items[i][0], items[i][1]);
+    for (const layout::Spot& b : kBubbles) s.place("Phase1_bubble.png", b.x, b.y, {0.5, 0.5, 1, 1, state.foam});
+    for (int n = 1; n <= static_cast<int>(kToolCount); ++n)
+        s.place("Phase1_Self_Item_" + std::to_string(n) + ".png", tool(n).shelfAt.x, tool(n).shelfAt.y);
 }
 
 // The jet as the particle file makes it: drops leaving the nozzle, rising about 80 units and
@@ -217,27 +223,29 @@ void sprayJet(Screen& s, double x, double y) {
 // One tool at a finger position that treats a trouble, the rule's rectangle drawn over it.
 Canvas phaseOneAtWork(const Images& images, const PatientLook& look, int tool, double fx, double fy,
                       const PhaseOneState& state) {
+    using namespace layout::playarea1;
     Screen s(images);
     phaseOneScene(s, look, state);
     const std::string name = "Phase1_Used_Tool_" + std::to_string(tool) + ".png";
-    const Placement anchor = tool == 1 || tool == 5 ? Placement{0.5, 0.9} : Placement{};
+    const layout::Spot anchorAt = layout::playarea1::tool(tool).anchor;
+    const Placement anchor{anchorAt.x, anchorAt.y};
     const Box b = s.box(name, fx, fy, anchor);
-    if (tool == 1) sprayJet(s, fx + 15, fy + 143);
+    if (tool == 1) sprayJet(s, fx + kSprayOffset.x, fy + kSprayOffset.y);
     s.place(name, fx, fy, anchor);
     const double yByX = kW / kH;  // a height written with the x factor
     switch (tool) {
-        case 1: s.rule(b.midX(), b.maxY, 50, 20); break;
+        case 1: s.rule(b.midX(), b.maxY, kJetReach.x, kJetReach.y); break;
         case 2:
-            for (int i = 0; i < 3; ++i) {
-                const Box sore = s.box("Phase1_inj0" + std::to_string(i + 1) + ".png", kSores[i][0], kSores[i][1]);
-                s.rule(sore.midX(), sore.maxY, sore.maxX, -50);
+            for (std::size_t i = 0; i < std::size(kSores); ++i) {
+                const Box sore = s.box("Phase1_inj0" + std::to_string(i + 1) + ".png", kSores[i].x, kSores[i].y);
+                s.rule(sore.midX(), sore.maxY, sore.maxX, -kSoreBandDepth);
             }
             break;
-        case 3: s.rule(b.minX, b.maxY, 30, -30); break;
-        case 4: s.rule(b.minX, b.midY(), 30, 30); break;
+        case 3: s.rule(b.minX, b.maxY, kNozzleReach.x, kNozzleReach.y); break;
+        case 4: s.rule(b.minX, b.midY(), kBristlesReach.x, kBristlesReach.y); break;
         case 5:
-            s.rule(b.minX, b.maxY - 30 * yByX, -30, 30);
-            s.rule(b.minX, b.maxY - 30 * yByX, -40, 40);
+            s.rule(b.minX, b.maxY - kSuctionTipDrop * yByX, kWaterReach.x, kWaterReach.y);
+            s.rule(b.minX, b.maxY - kSuctionTipDrop * yByX, kMucusReach.x, kMucusReach.y);
             break;
     }
     s.finger(fx, fy);
@@ -245,69 +253,72 @@ Canvas phaseOneAtWork(const Images& images, const PatientLook& look, int tool, d
 }
 
 void phaseTwoScene(Screen& s, const PatientLook& look) {
-    s.place("Phase1_bg-ipad.png", 384, 512);
-    patient(s, look);
+    using namespace layout::playarea2;
     treatmentFrame(s);
+    patient(s, look);
+    treatmentShelf(s);
     s.place("OpenMouth_part05.png", layout::mouth::kInside.x, layout::mouth::kInside.y);
     s.place("OpenMouth_part04-white-teeth.png", layout::mouth::kInside.x, layout::mouth::kInside.y);
     openMouth(s, look.number, "OpenMouth_part04-brush-teeth.png");
-    const double candies[][2] = {{328, 610}, {389, 610}, {482, 592}, {452, 615}};
-    for (int i = 0; i < 4; ++i) s.place("candy0" + std::to_string(i + 1) + ".png", candies[i][0], candies[i][1]);
-    s.place("Bandaid Injury.png", 431, 434);
-    s.place("swelling.png", 345, 509);
-    s.place("glass01.png", 486, 494);
-    s.place("glass02.png", 307, 490);
-    s.place("glass02.png", 351, 457);
-    const double buttons[][2] = {{116, 187}, {233, 168}, {377, 140}, {534, 187}, {670, 195}};
-    for (int i = 0; i < 5; ++i) s.place("Self_Button_" + std::to_string(i + 6) + ".png", buttons[i][0], buttons[i][1]);
+    for (std::size_t i = 0; i < std::size(kCandies); ++i) s.place("candy0" + std::to_string(i + 1) + ".png", kCandies[i].x, kCandies[i].y);
+    s.place("Bandaid Injury.png", kScar.x, kScar.y);
+    s.place("swelling.png", kSwelling.x, kSwelling.y);
+    const char* glass[] = {"glass01.png", "glass02.png", "glass02.png"};
+    for (std::size_t i = 0; i < std::size(kGlassOnTongue); ++i) s.place(glass[i], kGlassOnTongue[i].x, kGlassOnTongue[i].y);
+    const layout::Spot buttons[] = {kDrillShelf, kBandaidShelf, kIceShelf, kTweezersShelf, kWhitenerShelf};
+    for (int i = 0; i < 5; ++i) s.place("Self_Button_" + std::to_string(i + 6) + ".png", buttons[i].x, buttons[i].y);
 }
 
 void drill(Screen& s, double fx, double fy) {
-    s.place("btn06-dent-dust-remover.png", fx, fy, {0.9, 0.9});
-    s.place("btn06-dent-dust-remover-ani01.png", fx + 10, fy + 146);
+    using namespace layout::playarea2;
+    s.place("btn06-dent-dust-remover.png", fx, fy, {kDrillAnchor.x, kDrillAnchor.y});
+    s.place("btn06-dent-dust-remover-ani01.png", fx + kDrillHeadOffset.x, fy + kDrillHeadOffset.y);
 }
+
+// A window drawn as a rule.
+void rule(Screen& s, const layout::Window& w) { s.rule(w.min.x, w.min.y, w.max.x - w.min.x, w.max.y - w.min.y); }
 
 // Phase two's tools at finger positions that treat their troubles, with the rules' rectangles.
 enum class PhaseTwoTool { Drill, Bandaid, Ice, Tweezers, Whitener };
 
 Canvas phaseTwoAtWork(const Images& images, const PatientLook& look, PhaseTwoTool tool, double fx,
                       double fy) {
+    using namespace layout::playarea2;
     Screen s(images);
     phaseTwoScene(s, look);
     const double yByX = kW / kH;
     switch (tool) {
         case PhaseTwoTool::Drill: {
             drill(s, fx, fy);
-            const Box head = s.box("btn06-dent-dust-remover-ani01.png", fx + 10, fy + 146);
-            s.rule(head.maxX - 30, head.maxY - 30 * yByX, 30, 30);
+            const Box head = s.box("btn06-dent-dust-remover-ani01.png", fx + kDrillHeadOffset.x, fy + kDrillHeadOffset.y);
+            s.rule(head.maxX - kDrillTip.x, head.maxY - kDrillTip.y * yByX, kDrillTip.x, kDrillTip.y);
             break;
         }
         case PhaseTwoTool::Bandaid:
             s.place("Bandaid_Used_5.png", fx, fy);
-            s.rule(428, 410, 30, 30);
+            rule(s, kScarWindow);
             break;
         case PhaseTwoTool::Ice: {
             s.place("btn08-ice.png", fx, fy);
             const Box ice = s.box("btn08-ice.png", fx, fy);
-            s.rule(ice.midX(), ice.midY(), 50, 50);
+            s.rule(ice.midX(), ice.midY(), kIceReach.x, kIceReach.y);
             break;
         }
         case PhaseTwoTool::Tweezers: {
             s.place("plucker01.png", fx, fy);
             const Box t = s.box("plucker01.png", fx, fy);
-            s.place("glass002-plucker.png", fx - 40, fy + (t.maxY - t.minY) / 2, {0.5, 0.5, 1, 1, 1, 0.5});
-            s.rule(510, 410, 20, 20);
-            s.rule(325, 330, 35, 34);
-            s.rule(290, 370, 30, 20);
+            const layout::Spot held = kGlass[1].heldOffset;
+            s.place("glass002-plucker.png", fx + held.x, fy + held.y + (t.maxY - t.minY) / 2, {0.5, 0.5, 1, 1, 1, 0.5});
+            for (const Glass& glass : kGlass) rule(s, glass.pick);
             break;
         }
         case PhaseTwoTool::Whitener: {
             const Placement mean{0.5, 0.5, kMeanX, kMeanY};
-            s.place("teeth-whitner-round-ani.png", fx, fy + 126, mean);
+            s.place("teeth-whitner-round-ani.png", fx + kWhitenerRingOffset.x, fy + kWhitenerRingOffset.y, mean);
             s.place("teeth-whitner.png", fx, fy);
-            const Box teeth = s.box("OpenMouth_part04-bad-teeth.png", 378, 533);
-            s.rule(teeth.minX + 50, teeth.midY() + 70 * yByX, 300, 30);
-            s.rule(fx, fy + 126, 30, 30);
+            const Box teeth = s.box("OpenMouth_part04-bad-teeth.png", layout::mouth::kInside.x, layout::mouth::kInside.y);
+            s.rule(teeth.minX + kWhitenBandOffset.x, teeth.midY() + kWhitenBandOffset.y * yByX, kWhitenBand.x, kWhitenBand.y);
+            s.rule(fx + kWhitenerRingOffset.x, fy + kWhitenerRingOffset.y, kWhitenerReach.x, kWhitenerReach.y);
             break;
         }
     }

@@ -1,5 +1,6 @@
 #include "ToolAssets.h"
 
+#include <iterator>
 #include <string>
 
 #include "../core/Paint.h"
@@ -129,7 +130,8 @@ struct Hint {
     Trouble trouble;
 };
 
-const Hint kHints[15] = {
+// By image number, from 1.
+const Hint kHints[] = {
     {ToolKind::WaterSpray, Trouble::Foam},     {ToolKind::TongueCleaner, Trouble::Sore},
     {ToolKind::GermSpray, Trouble::Germ},      {ToolKind::Toothbrush, Trouble::BadTooth},
     {ToolKind::SuctionBent, Trouble::Mucus},   {ToolKind::Drill, Trouble::Chocolate},
@@ -171,7 +173,7 @@ void drawTrouble(cairo_t* cr, Trouble t, Point c) {
 
 void buildHints(AssetWriter& out) {
     constexpr Size kCard{260, 200};
-    for (int n = 1; n <= 15; ++n) {
+    for (int n = 1; n <= static_cast<int>(std::size(kHints)); ++n) {
         const Hint& hint = kHints[n - 1];
         out.image("hints", "Hint_Tool_" + std::to_string(n) + ".png", renderLocal(kCard, [&](cairo_t* cr) {
             // A speech-bubble card: tool, arrow, trouble.
