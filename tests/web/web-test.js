@@ -190,6 +190,17 @@ class Visit {
     });
   }
 
+  // An empty store, kept, then a reload with every file here.
+  async startAfresh() {
+    await this.evaluate(() => {
+      Module.FS.writeFile("/pellwick/userdefaults.json", "{}");
+      Module.keptFolder.keep();
+    });
+    await this.settleStore();
+    await this.reload();
+    await this.allFilesHere();
+  }
+
   // Waits until every write handed to IndexedDB has finished.
   async settleStore() {
     await this.page.waitForFunction(() => Module.keptFolder && Module.keptFolder.pending === 0, null, { timeout: 10000 });
@@ -309,19 +320,16 @@ async function checkShare(visit) {
   check("the game draws again once the gate is closed", (await visit.drawsDuring(300)) > 0);
 }
 
+// From the splash to home, then the language sheet, and German picked.
+const kPickGerman = "tap 398 157\nwait 1.2\ntap 654 492\nwait 0.8\ntap 580 740";
+
 // A reload at once after the language is picked (the new home screen is up, nothing waited
 // for) keeps it, time after time; the store is emptied between the tries.
 async function checkPickSurvivesReload(visit) {
-  const pick = parseRoute("tap 398 157\nwait 1.2\ntap 654 492\nwait 0.8\ntap 580 740");
+  const pick = parseRoute(kPickGerman);
   const kept = [];
   for (let attempt = 0; attempt < 3; attempt++) {
-    await visit.evaluate(() => {
-      Module.FS.writeFile("/pellwick/userdefaults.json", "{}");
-      Module.keptFolder.keep();
-    });
-    await visit.settleStore();
-    await visit.reload();
-    await visit.allFilesHere();
+    await visit.startAfresh();
     const homes = (await visit.screens()).filter((s) => s === "Pellwick_HelloWorld").length;
     await visit.play(pick, "pick");
     await visit.page.waitForFunction((before) => Pellwick.screens.filter((s) => s === "Pellwick_HelloWorld").length > before,
@@ -336,13 +344,7 @@ async function checkPickSurvivesReload(visit) {
 // the test's own, kept alive one request after another) comes back from the page's copy, and
 // the copy goes once IndexedDB has the write.
 async function checkWriteInFlight(visit) {
-  await visit.evaluate(() => {
-    Module.FS.writeFile("/pellwick/userdefaults.json", "{}");
-    Module.keptFolder.keep();
-  });
-  await visit.settleStore();
-  await visit.reload();
-  await visit.allFilesHere();
+  await visit.startAfresh();
   await visit.evaluate(() => new Promise((resolve, reject) => {
     const request = indexedDB.open("/pellwick");
     request.onsuccess = () => {
@@ -353,7 +355,7 @@ async function checkWriteInFlight(visit) {
     };
     request.onerror = () => reject(request.error);
   }));
-  await visit.play(parseRoute("tap 398 157\nwait 1.2\ntap 654 492\nwait 0.8\ntap 580 740\nwait 0.5"), "held");
+  await visit.play(parseRoute(`${kPickGerman}\nwait 0.5`), "held");
   const held = await visit.evaluate(() => Module.keptFolder.pending);
   await visit.reload();
   const language = await languageSentAtLaunch(visit);
@@ -380,7 +382,7 @@ async function checkSpoiledRecord(visit) {
   await visit.reload();
   await visit.allFilesHere();
   const setAside = await visit.evaluate(() => Pellwick.logLines.find((line) => line.includes("is not a file")) || "");
-  await visit.play(parseRoute("tap 398 157\nwait 1.2\ntap 654 492\nwait 0.8\ntap 580 740\nwait 1.2"), "spoiled");
+  await visit.play(parseRoute(`${kPickGerman}\nwait 1.2`), "spoiled");
   await visit.settleStore();
   await visit.reload();
   const files = await visit.storeFiles().catch((error) => ({ error: String(error) }));
