@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -45,6 +46,21 @@ std::string trim(const std::string& text) {
 bool number(const std::string& word, double& out) {
     const auto result = std::from_chars(word.data(), word.data() + word.size(), out);
     return result.ec == std::errc() && result.ptr == word.data() + word.size() && std::isfinite(out);
+}
+
+// A last word "x" and a number is a repeat count, whatever the command.
+bool isRepeatWord(const std::string& word) {
+    return word.size() >= 2 && word[0] == 'x' && (std::isdigit(static_cast<unsigned char>(word[1])) || word[1] == '-' ||
+                                                  word[1] == '+' || word[1] == '.');
+}
+
+// Reads a repeat word; returns what is wrong, or "" when it reads.
+std::string readRepeat(const std::string& word, int& repeat) {
+    double n = 0;
+    if (!number(word.substr(1), n) || n < 1 || n > kMostScriptRepeats || n != std::floor(n))
+        return "repeat count takes a whole number from 1 to 100000";
+    repeat = static_cast<int>(n);
+    return {};
 }
 
 // Reads the command's words after its name; returns what is wrong, or "" when it reads.
@@ -140,6 +156,12 @@ std::variant<Script, std::string> parseScript(std::istream& in) {
         ScriptCommand command;
         command.kind = kind->second;
         command.line = lineNumber;
+        if (words.size() >= 2 && isRepeatWord(words.back())) {
+            if (std::string error = readRepeat(words.back(), command.repeat); !error.empty())
+                return where + words[0] + " " + error + ": " + raw;
+            line = trim(line.substr(0, line.size() - words.back().size()));
+            words.pop_back();
+        }
         const std::string rest = trim(line.substr(words[0].size()));
         if (std::string error = readArguments(command, words, rest); !error.empty())
             return where + words[0] + " " + error + ": " + raw;

@@ -26,7 +26,12 @@ bool ScriptPlayer::beforeFrame(ScriptContext& context) {
         waitUntil_ = -1;
     }
     while (next_ < script_.size()) {
-        if (run(script_[next_++], context)) return true;
+        const ScriptCommand& command = script_[next_];
+        if (++timesRun_ >= command.repeat) {
+            ++next_;
+            timesRun_ = 0;
+        }
+        if (run(command, context)) return true;
         if (quit_) return false;
     }
     return false;

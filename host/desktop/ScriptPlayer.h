@@ -47,6 +47,7 @@ private:
 
     Script script_;
     std::size_t next_ = 0;
+    int timesRun_ = 0; // of the command at next_, when it repeats
     std::optional<Gesture> gesture_;
     int framesLeft_ = 0;
     double waitUntil_ = -1;

@@ -1,6 +1,9 @@
-// The desktop program killed with SIGKILL at random moments of write-heavy play: after each
-// kill the store parses, every key holds its old value or one the game writes, and what the
-// kill left behind is cleaned up by the next start.
+// The desktop program killed with SIGKILL in the middle of write-heavy play, at the frames where
+// the game writes its store (read from a rehearsal's trace, so the kills land in play on a slow
+// machine as on a fast one): after each kill the store parses, every key holds its old value or
+// one the game writes, and what the kill left behind is cleaned up by the next start.
+#include "ProgramFixture.h"
+
 #include <engine/desktop/FileUserDefaults.h>
 
 #include <nlohmann/json.hpp>
@@ -12,26 +15,21 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <random>
 #include <set>
 #include <thread>
 
-#include <spawn.h>
 #include <sys/wait.h>
 
 namespace {
 
 constexpr int kKills = 110;
 
-// Into the chooser (73 writes) and back home, again and again, with the ad flag and the banner
-// scale written on the way.
-std::string writeHeavyScript() {
-    std::string script = "tap 398 157\n";
-    for (int round = 0; round < 40; ++round)
-        script += "wait 1.2\ntap 406 385\nwait 0.4\nhost isAdColonyAdAvailable\nhost ScaleMyView 90\nback\n"
-                  "host AdColonyVideoShown\nhost ScaleMyView 80\n";
-    return script;
-}
+// Every kind of write the game makes: the launch's, the chooser's reset (73 keys), and the ad
+// flag and the banner scale from the host, there and back home. The chooser must be in before
+// the back key, or the key closes the game.
+constexpr const char* kWriteHeavyScript = "tap 398 157\nwait 1.2\ntap 406 385\nwait 1.2\nhost isAdColonyAdAvailable\n"
+                                          "host ScaleMyView 90\nback\nhost AdColonyVideoShown\nhost ScaleMyView 80\n"
+                                          "wait 0.5\n";
 
 // What a key may hold after a kill: its old value or one the game writes.
 std::map<std::string, std::set<std::string>> allowedValues(const nlohmann::json& old) {
@@ -48,15 +46,7 @@ std::map<std::string, std::set<std::string>> allowedValues(const nlohmann::json&
 
 nlohmann::json oldStore() {
     nlohmann::json old = nlohmann::json::object();
-    for (int i = 0; i < 12; ++i)
-        for (const char* pattern : {"Injury_%d_Cleared", "Joystick_Injury_%d_Cleared", "PlayArea2_%d_Injury",
-                                    "PlayArea1_%d_Injury"}) {
-            char key[64];
-            std::snprintf(key, sizeof key, pattern, i);
-            old[key] = true;
-        }
-    old["isDoneBrush"] = true;
-    old["isGermDone"] = true;
+    for (const std::string& key : progressKeys()) old[key] = true;
     old["Emoji"] = 7;
     old["Scale_Ratio"] = 0.5;
     old["Ad_Gravity_Bottom"] = true;
@@ -65,30 +55,56 @@ nlohmann::json oldStore() {
     return old;
 }
 
-TEST(KillTest, EveryKillLeavesAStoreThatParsesWithOldOrNewValuesAndNothingTheNextStartCannotClean) {
-    std::random_device seed;
-    std::mt19937 random(seed());
-    const auto folder = std::filesystem::temp_directory_path() / ("pellwick-kill-" + std::to_string(seed()));
-    const auto data = folder / "data";
-    const auto file = data / "userdefaults.json";
-    std::filesystem::create_directories(data);
-    std::ofstream(folder / "play.txt") << writeHeavyScript();
+using KillTest = ProgramFixture;
+
+// The frames in which the game writes, in order.
+std::vector<int> writeFrames(const std::vector<nlohmann::json>& writes) {
+    std::vector<int> frames;
+    for (const auto& write : writes)
+        if (const int frame = write["frame"]; frames.empty() || frames.back() != frame) frames.push_back(frame);
+    return frames;
+}
+
+// Follows the running game's trace until it reaches `frame`; false if the game ends first or
+// a minute goes by.
+bool reachesFrame(pid_t game, TraceFollower& trace, int frame) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (std::chrono::steady_clock::now() < deadline) {
+        for (const auto& line : trace.newLines())
+            if (line.is_object() && line.value("frame", -1) >= frame) return true;
+        if (::waitpid(game, nullptr, WNOHANG) != 0) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return false;
+}
+
+TEST_F(KillTest, EveryKillLeavesAStoreThatParsesWithOldOrNewValuesAndNothingTheNextStartCannotClean) {
+    const auto file = folder / "data" / "userdefaults.json";
+    std::filesystem::create_directories(folder / "data");
+    write("play.txt", kWriteHeavyScript);
     const nlohmann::json old = oldStore();
     const auto allowed = allowedValues(old);
 
-    const std::string command = "cd '" + folder.string() + "' && exec '" PELLWICK_PROGRAM
-                                "' --headless --data-dir data --script play.txt > /dev/null 2>&1 < /dev/null";
-    const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+    std::ofstream(file) << old.dump(2);
+    const Outcome rehearsal = run("--script play.txt --trace rehearsal.jsonl");
+    ASSERT_EQ(rehearsal.status, 0) << rehearsal.output;
+    const std::vector<int> marks = writeFrames(events(trace("rehearsal.jsonl"), "userdefault"));
+    ASSERT_EQ(events(trace("rehearsal.jsonl"), "scene").size(), 4u) << "splash, home, the chooser and home again";
+
     int changed = 0, temporariesLeft = 0;
     for (int kill = 0; kill < kKills; ++kill) {
-        SCOPED_TRACE("kill " + std::to_string(kill));
+        // The marks are spread over the whole play.
+        const int mark = marks[static_cast<std::size_t>(kill) * marks.size() / kKills];
+        SCOPED_TRACE("kill " + std::to_string(kill) + " at frame " + std::to_string(mark));
         std::ofstream(file) << old.dump(2);
-        pid_t game = 0;
-        ASSERT_EQ(::posix_spawn(&game, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ), 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 700'000)(random)));
+        std::filesystem::remove(folder / "trace.jsonl");
+        TraceFollower trace(folder / "trace.jsonl");
+        const pid_t game = spawn("--script play.txt --trace trace.jsonl", "/dev/null", "/dev/null");
+        const bool reached = reachesFrame(game, trace, mark);
         ::kill(game, SIGKILL);
-        int status = 0;
-        ::waitpid(game, &status, 0);
+        const int status = exitStatus(game);
+        ASSERT_TRUE(reached) << "the game ended or stalled before the frame";
+        EXPECT_EQ(status, -SIGKILL);
 
         std::ifstream in(file);
         const nlohmann::json store = nlohmann::json::parse(in, nullptr, false);
@@ -99,6 +115,11 @@ TEST(KillTest, EveryKillLeavesAStoreThatParsesWithOldOrNewValuesAndNothingTheNex
             ASSERT_TRUE(store.contains(key)) << key;
             EXPECT_TRUE(values.count(store[key].dump())) << key << " holds " << store[key].dump();
         }
+        // A write is in the file by the end of the frame it was made in, or of the next one when
+        // made between frames; so two frames after the first write, the file holds it.
+        if (mark > marks.front() + 1) {
+            EXPECT_NE(store, old) << "the first write is kept";
+        }
         if (store != old) ++changed;
         if (std::filesystem::exists(file.string() + ".tmp")) {
             ++temporariesLeft;
@@ -106,9 +127,8 @@ TEST(KillTest, EveryKillLeavesAStoreThatParsesWithOldOrNewValuesAndNothingTheNex
             EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
         }
     }
-    std::printf("%d kills: %d after the store changed, %d left a temporary file\n", kKills, changed, temporariesLeft);
-    EXPECT_GT(changed, kKills / 8) << "the kills fall during play, not only before it";
-    std::filesystem::remove_all(folder);
+    std::printf("%d kills at %zu write frames: %d after the store changed, %d left a temporary file\n", kKills,
+                marks.size(), changed, temporariesLeft);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The desktop program as a user runs it: headless, driven by a script, read back through its
 // trace, dumps and screenshots.
 #include "Harness.h"
+#include "ProgramFixture.h"
 #include "TestImages.h"
 
 #include <engine/AssetCatalog.h>
@@ -10,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <csignal>
@@ -19,12 +19,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <random>
 #include <set>
-#include <sstream>
-#include <thread>
 
-#include <spawn.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -32,69 +28,8 @@
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string output;
-};
-
-class PellwickRunTest : public ::testing::Test {
+class PellwickRunTest : public ProgramFixture {
 protected:
-    std::filesystem::path folder;
-
-    PellwickRunTest() {
-        std::random_device seed;
-        folder = std::filesystem::temp_directory_path() / ("pellwick-run-" + std::to_string(seed()));
-        std::filesystem::create_directories(folder);
-    }
-    ~PellwickRunTest() override { std::filesystem::remove_all(folder); }
-
-    std::filesystem::path write(const std::string& name, const std::string& text) {
-        std::ofstream(folder / name) << text;
-        return folder / name;
-    }
-    // Runs the program with the given arguments (and standard input), in the test's folder.
-    // `before` is shell put before the program (such as a umask).
-    Outcome run(const std::string& arguments, const std::string& input = "", const std::string& before = "") {
-        return runIn(folder, arguments, input, before);
-    }
-    static Outcome runIn(const std::filesystem::path& where, const std::string& arguments, const std::string& input = "",
-                         const std::string& before = "") {
-        // The input is all in a file before the program starts, so a short script cannot end
-        // before a slow pipe has delivered it.
-        const std::string command = "cd '" + where.string() + "' && printf '%s' '" + input + "' > standard-input.txt && " +
-                                    before + "'" PELLWICK_PROGRAM
-                                    "' --headless --data-dir data " + arguments + " < standard-input.txt 2>&1";
-        FILE* pipe = ::popen(command.c_str(), "r");
-        std::string output;
-        char buffer[4096];
-        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-        const int status = ::pclose(pipe);
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-    }
-    // Starts the program in the background, its output in "output.txt"; its process id.
-    pid_t spawn(const std::string& arguments, const std::string& input = "/dev/null") {
-        const std::string command = "cd '" + folder.string() + "' && exec '" PELLWICK_PROGRAM
-                                    "' --headless --data-dir data " + arguments + " > output.txt 2>&1 < " + input;
-        const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
-        pid_t pid = 0;
-        EXPECT_EQ(::posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ), 0);
-        return pid;
-    }
-    // Waits for a file the program writes; false after 60 s.
-    bool waitFor(const std::filesystem::path& file) {
-        for (int i = 0; i < 6000 && !std::filesystem::exists(file); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        return std::filesystem::exists(file);
-    }
-    static int exitStatus(pid_t pid) {
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-    }
-    nlohmann::json store() {
-        std::ifstream in(folder / "data" / "userdefaults.json");
-        return nlohmann::json::parse(in, nullptr, false);
-    }
     // A store from an earlier treatment: everything done, emoji 7.
     void writeTreatedStore() {
         std::filesystem::create_directories(folder / "data");
@@ -103,35 +38,11 @@ protected:
         old["Emoji"] = 7;
         std::ofstream(folder / "data" / "userdefaults.json") << old.dump();
     }
-    static std::vector<std::string> progressKeys() {
-        std::vector<std::string> keys{"isDoneBrush", "isGermDone"};
-        for (int i = 0; i < 12; ++i)
-            for (const char* pattern : {"Injury_%d_Cleared", "Joystick_Injury_%d_Cleared", "PlayArea2_%d_Injury",
-                                        "PlayArea1_%d_Injury"}) {
-                char key[64];
-                std::snprintf(key, sizeof key, pattern, i);
-                keys.push_back(key);
-            }
-        return keys;
-    }
     // Every progress key false and no emoji, as the chooser leaves them.
     static void expectReset(const nlohmann::json& store) {
         ASSERT_TRUE(store.is_object()) << store.dump();
         for (const std::string& key : progressKeys()) EXPECT_EQ(store.value(key, true), false) << key;
         EXPECT_EQ(store.value("Emoji", -1), 0);
-    }
-
-    std::vector<nlohmann::json> trace(const std::string& name = "trace.jsonl") {
-        std::vector<nlohmann::json> lines;
-        std::ifstream in(folder / name);
-        for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-        return lines;
-    }
-    static std::vector<nlohmann::json> events(const std::vector<nlohmann::json>& lines, const std::string& event) {
-        std::vector<nlohmann::json> found;
-        for (const auto& line : lines)
-            if (line["event"] == event) found.push_back(line);
-        return found;
     }
 };
 
@@ -599,15 +510,10 @@ TEST_F(PellwickRunTest, ATraceOrScriptThatCannotBeUsedEndsTheStartWithAMessage) 
 
 TEST_F(PellwickRunTest, WithoutAFolderFromTheEnvironmentTheStartAsksForDataDir) {
     write("short.txt", "frames 1\n");
-    const std::string command = "cd '" + folder.string() + "' && env -u HOME -u XDG_DATA_HOME '" PELLWICK_PROGRAM
-                                "' --headless --script short.txt 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string output;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    EXPECT_EQ(WEXITSTATUS(status), 2) << output;
-    EXPECT_NE(output.find("--data-dir"), std::string::npos) << output;
+    const Outcome result = runShell("cd '" + folder.string() + "' && env -u HOME -u XDG_DATA_HOME '" PELLWICK_PROGRAM
+                                    "' --headless --script short.txt 2>&1");
+    EXPECT_EQ(result.status, 2) << result.output;
+    EXPECT_NE(result.output.find("--data-dir"), std::string::npos) << result.output;
     EXPECT_FALSE(std::filesystem::exists(folder / ".local")) << "nothing is made under the working folder";
 }
 

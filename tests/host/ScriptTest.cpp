@@ -60,6 +60,11 @@ TEST(ScriptTest, ALineThatCannotBeReadNamesItsNumber) {
         {"host ScaleMyView\n", "takes a text"},
         {"screenshot shot.jpg\n", ".png"},
         {"back now\n", "takes nothing"},
+        {"move 1 1 x0\n", "line 1: move repeat count takes a whole number from 1 to 100000"},
+        {"move 1 1 x2.5\n", "repeat count takes a whole number"},
+        {"move 1 1 x-3\n", "repeat count takes a whole number"},
+        {"back x100001\n", "repeat count takes a whole number"},
+        {"tap 1 1 x3 x3\n", "tap takes 2 numbers"},
     };
     for (const auto& [text, expected] : cases) {
         auto result = parse(text);
@@ -106,6 +111,18 @@ TEST(ScriptPlayerTest, EachInputTakesAFrameAndWaitsCountGameTime) {
                                         "6 end"}));
     EXPECT_EQ(play("wait 0.5\ndump a.json\nframes 2\nhost saveShareCallback\nquit\ntap 1 1\n"),
               (std::vector<std::string>{"30 dump", "32 saveShareCallback", "32 end"}));
+}
+
+TEST(ScriptPlayerTest, ALastWordXNRunsTheLineNTimesInARow) {
+    const Script script = std::get<Script>(
+        parse("host ScaleMyView 90 x2\nmessage {\"calling_method_name\": \"x\"} x2\nmove 4 4 x3 # a comment\n"));
+    EXPECT_EQ(script[0].text, "90");
+    EXPECT_EQ(script[0].repeat, 2);
+    EXPECT_EQ(script[1].text, "{\"calling_method_name\": \"x\"}");
+    EXPECT_EQ(script[2].repeat, 3);
+    EXPECT_EQ(play("move 4 4 x3\ntap 5 5 x2\nback x2\nmessage {} x2\nframes 2 x2\ndump a.json\n"),
+              (std::vector<std::string>{"0 move 4", "1 move 4", "2 move 4", "3 down 5", "4 up 5", "5 down 5", "6 up 5",
+                                        "7 back", "8 back", "9 message", "9 message", "13 dump", "13 end"}));
 }
 
 TEST(CommandLineTest, ReadsTheOptionsAndRejectsWhatItCannotRead) {

@@ -397,6 +397,7 @@ async function checkBackButton(browser, url) {
   const context = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
   const visit = new Visit(context, kPhone, url);
   await visit.open();
+  await visit.allFilesHere();
   await visit.play(route, "back");
   const seen = [];
   let left = false;
@@ -655,6 +656,9 @@ async function main() {
       (await phone.evaluate(() => document.querySelector("#bar div").style.width)) === "100%");
     check("the first visit starts in English", (await languageSentAtLaunch(phone)) === "13");
     const silentBefore = await phone.evaluate(() => window.__sound.loudBlocks);
+    // The route's waits are the desktop's; on a slow machine the files that follow the first
+    // frame can take longer, and a tap on the loading cover reaches nothing.
+    await phone.allFilesHere();
     await phone.play(route, "phone");
     console.log(`phone: route played in ${((Date.now() - timer) / 1000).toFixed(1)} s`);
 
@@ -760,6 +764,7 @@ async function main() {
       const context = await browser.newContext({ viewport: size(device), deviceScaleFactor: device.density, hasTouch: true, isMobile: true });
       const visit = new Visit(context, device, url);
       await visit.open();
+      await visit.allFilesHere();
       await visit.play(route, name);
       const screens = await visit.evaluate(() => Pellwick.screens);
       check(`a ${name} reaches phase one too`, screens.includes("Pellwick_Playarea1"), screens.join(" > "));

@@ -50,6 +50,16 @@ protected:
         game.touchMove(finger);
     }
     void lift() { game.touchUp(finger); }
+    // Moves the finger to `world` (or `canvas`) until `done` holds; false after `most` moves, so
+    // a rule that never finishes fails its test instead of hanging it.
+    template <class Done> bool moveWorldUntil(Point world, Done done, int most = 1000) {
+        for (int move = 0; move < most && !done(); ++move) moveWorld(world);
+        return done();
+    }
+    template <class Done> bool moveCanvasUntil(Point canvas, Done done, int most = 1000) {
+        for (int move = 0; move < most && !done(); ++move) moveCanvas(canvas);
+        return done();
+    }
 
     // The finger, in world points, that moves the tool so its box's (minX or midX, maxY or
     // midY) lands on `target`.

@@ -30,7 +30,8 @@ TEST_F(PhaseOneTreatmentTest, TheWholePhasePlaysThroughWithTheFingerAlone) {
     for (engine::Sprite* bubble : p.bubbles) {
         const Rect box = bubble->boundingBox();
         const Point at = fingerPutting(Playarea1::kToothbrush, BoxX::Min, BoxY::Mid, {box.midX() - 15 * w(), box.midY()});
-        while (bubble->opacity() < 240) moveWorld(at);
+        ASSERT_TRUE(moveWorldUntil(at, [&] { return bubble->opacity() >= 240; }))
+            << "a bubble stays at " << static_cast<int>(bubble->opacity());
     }
     lift();
     EXPECT_TRUE(p.foamComplete);
@@ -42,11 +43,13 @@ TEST_F(PhaseOneTreatmentTest, TheWholePhasePlaysThroughWithTheFingerAlone) {
     pick(Playarea1::kSpray);
     EXPECT_EQ(count("Water spray please .mp3"), 1);
     EXPECT_EQ(count("shower.mov"), 1);
-    while (p.mouthWater->scale() < layout::meanScale()) moveCanvas({300, 300});
+    ASSERT_TRUE(moveCanvasUntil({300, 300}, [&] { return p.mouthWater->scale() >= layout::meanScale(); }))
+        << "the water stays at scale " << p.mouthWater->scale();
     for (engine::Sprite* bubble : p.bubbles) {
         const Rect box = bubble->boundingBox();
         const Point at = fingerPutting(Playarea1::kSpray, BoxX::Mid, BoxY::Max, {box.midX(), box.midY()});
-        while (bubble->opacity() > 99) moveWorld(at);
+        ASSERT_TRUE(moveWorldUntil(at, [&] { return bubble->opacity() <= 99; }))
+            << "a bubble stays at " << static_cast<int>(bubble->opacity());
     }
     EXPECT_EQ(count("Thanks ! .mp3"), 0);
     moveCanvas({300, 300});
@@ -69,7 +72,8 @@ TEST_F(PhaseOneTreatmentTest, TheWholePhasePlaysThroughWithTheFingerAlone) {
     for (engine::Sprite* sore : p.sores) {
         const Rect box = sore->boundingBox();
         const Point at = fingerPutting(Playarea1::kTongueCleaner, BoxX::Mid, BoxY::Mid, {box.midX(), box.maxY() - 25 * h()});
-        while (sore->opacity() > 9) moveWorld(at);
+        ASSERT_TRUE(moveWorldUntil(at, [&] { return sore->opacity() <= 9; }))
+            << "a sore stays at " << static_cast<int>(sore->opacity());
     }
     lift();
     for (int item = 3; item <= 5; ++item) EXPECT_TRUE(key(keys::playArea1Injury(item)));
