@@ -115,6 +115,17 @@ TYPED_TEST(AudioContractTest, AMissingSoundLogsOnceAndPlaysNothing) {
     EXPECT_NE(lines[1].find("\"Silence.mp3\": missing"), std::string::npos);
 }
 
+TYPED_TEST(AudioContractTest, AMissingSoundGotReadyLogsOnceAndItsPlaysStaySilent) {
+    auto& audio = this->audio();
+    audio.preloadEffect("Nothing.mp3");
+    audio.preloadEffect("Nothing.mp3");
+    const unsigned id = audio.playEffect("Nothing.mp3", true);
+    EXPECT_EQ(audio.effectState(id), EffectState::Stopped);
+    const auto& lines = this->backend->logLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("\"Nothing.mp3\": missing"), std::string::npos);
+}
+
 TYPED_TEST(AudioContractTest, MusicLoopsPausesResumesAndStops) {
     auto& audio = this->audio();
     audio.playBackgroundMusic("Hum.mp3", true);
@@ -155,6 +166,15 @@ TEST_F(SdlAudioTest, AnEffectPlayedOnceEndsAndALoopingOneGoesOn) {
     const unsigned looping = audio().playEffect("Tick.mp3", true);
     EXPECT_TRUE(reaches(once, EffectState::Stopped));
     EXPECT_EQ(audio().effectState(looping), EffectState::Playing);
+    EXPECT_EQ(audio().decodedEffects(), 1u);
+}
+
+TEST_F(SdlAudioTest, AnEffectGotReadyIsDecodedOnceBeforeItsFirstPlay) {
+    audio().preloadEffect("Hum.mp3");
+    audio().preloadEffect(std::string("Hum.mp3"));
+    EXPECT_EQ(audio().decodedEffects(), 1u);
+    const unsigned id = audio().playEffect("Hum.mp3", true);
+    EXPECT_EQ(audio().effectState(id), EffectState::Playing);
     EXPECT_EQ(audio().decodedEffects(), 1u);
 }
 

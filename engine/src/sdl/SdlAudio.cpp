@@ -89,8 +89,9 @@ void SdlAudio::setBackgroundMusicVolume(float volume) {
     if (open_) Mix_VolumeMusic(mixVolume(musicVolume_));
 }
 
-Mix_Chunk* SdlAudio::chunk(const std::string& name) {
-    if (auto found = chunks_.find(name); found != chunks_.end()) return found->second.get();
+Mix_Chunk* SdlAudio::chunk(std::string_view view) {
+    if (auto found = chunks_.find(view); found != chunks_.end()) return found->second.get();
+    const std::string name(view);
     ChunkPtr sound;
     if (const auto path = catalog_.resolve(name)) {
         sound.reset(Mix_LoadWAV(path->c_str()));
@@ -106,7 +107,11 @@ std::size_t SdlAudio::decodedEffects() const {
     return static_cast<std::size_t>(std::count_if(chunks_.begin(), chunks_.end(), [](const auto& c) { return c.second != nullptr; }));
 }
 
-unsigned SdlAudio::playEffect(const std::string& name, bool loop) {
+void SdlAudio::preloadEffect(std::string_view name) {
+    if (open_) chunk(name);
+}
+
+unsigned SdlAudio::playEffect(std::string_view name, bool loop) {
     const unsigned id = nextId_++;
     if (!open_) return id;
     Mix_Chunk* sound = chunk(name);
@@ -120,7 +125,7 @@ unsigned SdlAudio::playEffect(const std::string& name, bool loop) {
         channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
     }
     if (channel < 0) {
-        log("sound \"%s\": %s", name.c_str(), SDL_GetError());
+        log("sound \"%.*s\": %s", static_cast<int>(name.size()), name.data(), SDL_GetError());
         return id;
     }
     channelOwners_[static_cast<std::size_t>(channel)] = id;

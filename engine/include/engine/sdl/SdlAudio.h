@@ -2,11 +2,13 @@
 
 #include <engine/AssetCatalog.h>
 #include <engine/AudioEngine.h>
+#include <engine/NameHash.h>
 #include <engine/sdl/SdlHandles.h>
 #include <engine/sdl/SdlSubsystem.h>
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -31,7 +33,8 @@ public:
     void setBackgroundMusicVolume(float volume) override;
     float backgroundMusicVolume() const override { return musicVolume_; }
 
-    unsigned playEffect(const std::string& name, bool loop) override;
+    void preloadEffect(std::string_view name) override;
+    unsigned playEffect(std::string_view name, bool loop) override;
     void stopEffect(unsigned id) override;
     void pauseEffect(unsigned id) override;
     void resumeEffect(unsigned id) override;
@@ -50,7 +53,8 @@ public:
 
 private:
     bool openDevice();
-    Mix_Chunk* chunk(const std::string& name);
+    // The decoded effect, loaded at its first use (nullptr for one that is missing or bad).
+    Mix_Chunk* chunk(std::string_view name);
     // The channel the effect is on, or -1 once another effect has taken it.
     int channelOf(unsigned id) const;
     void reportMissing(const std::string& name, const char* what);
@@ -59,7 +63,7 @@ private:
     std::unique_ptr<SdlSubsystem> audio_;
     bool open_ = false;
     MusicPtr music_;
-    std::unordered_map<std::string, ChunkPtr> chunks_;
+    std::unordered_map<std::string, ChunkPtr, NameHash, std::equal_to<>> chunks_;
     std::unordered_set<std::string> reported_;
     std::vector<unsigned> channelOwners_; // the id last started on each channel
     unsigned nextId_ = 1;
