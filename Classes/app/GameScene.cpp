@@ -19,6 +19,7 @@ constexpr int kOverlayZ = 500000;
 bool GameScene::init() {
     if (!Layer::init()) return false;
     if (row_.analyticsScreen) engine::Engine::current().analytics().trackScreen(row_.analyticsScreen);
+    VekSound::preloadButtonClick();
     return build();
 }
 

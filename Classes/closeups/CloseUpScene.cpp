@@ -103,6 +103,8 @@ void CloseUpScene::buildShelf() {
     laserBeam = shelf.inHand(kLaser, 1);
     ointmentTube = shelf.inHand(kOintment);
     germKiller = shelf.inHand(kGermKiller);
+    for (int kind = 1; kind <= kToolSoundKinds; ++kind)
+        if (const ToolSound sound = toolSound(kind); sound.file) VekSound::preloadEffect(sound.file);
 }
 
 engine::Rect CloseUpScene::tipBox(engine::Point from, float dx, float dy, float width, float height) {
@@ -112,7 +114,10 @@ engine::Rect CloseUpScene::tipBox(engine::Point from, float dx, float dy, float 
 
 float CloseUpScene::pointsY(float canvasY) { return canvasY * layout::plainScaleY(); }
 
-void CloseUpScene::buildInjection() { injection.build(*this, row_.injection); }
+void CloseUpScene::buildInjection() {
+    injection.build(*this, row_.injection);
+    VekSound::preloadEffect(kInjectionSound);
+}
 
 void CloseUpScene::buildGermBlast() {
     for (int frame = 1; frame <= kGermBlastFrameCount; ++frame)
@@ -174,10 +179,12 @@ void CloseUpScene::EnabledMove(float) {
     clearBurst.play();
 }
 
-void CloseUpScene::pulseLaserBeam(float seconds, float squash) {
-    laserBeam->runAction(engine::RepeatForever::create(VekScaleTo::applyPress(
-        seconds, seconds, {1, squash}, {layout::plainScaleX(), layout::plainScaleY()})));
+void CloseUpScene::buildLaserPulse(float seconds, float squash) {
+    laserPulse_ = engine::RepeatForever::create(
+        VekScaleTo::applyPress(seconds, seconds, {1, squash}, {layout::plainScaleX(), layout::plainScaleY()}));
 }
+
+void CloseUpScene::pulseLaserBeam() { laserBeam->runKeptAction(laserPulse_); }
 
 bool CloseUpScene::scheduleFinishIfCleared() {
     if (!allTargetsCleared()) return false;

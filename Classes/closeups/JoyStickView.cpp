@@ -24,6 +24,7 @@ constexpr int kJoystickZ = 50;
 constexpr float kZoomerFloor = 300;
 constexpr float kBeamPulseSeconds = 0.3f;
 constexpr float kBeamPulseSquash = 0.7f;
+constexpr const char* kJoystickSound = "Joystick.m4a";
 constexpr float kFinishDelay = 0.5f;
 
 std::vector<ToolRow> joystickTools() {
@@ -120,6 +121,7 @@ JoyStickView::JoyStickView() : SceneBase(joystickRow()) {}
 
 bool JoyStickView::build() {
     toolsDisabled = false;
+    VekSound::preloadEffect(kJoystickSound);
     setKeypadEnabled(true);
     addPlainSprite("JoyStick_CLose_inner-bg.png", {385, 510});
     const std::array<Point, 5> germs{{{120, 890}, {135, 605}, {613, 596}, {184, 294}, {607, 312}}};
@@ -167,6 +169,7 @@ bool JoyStickView::build() {
 
     buildHint();
     buildShelf();
+    buildLaserPulse(kBeamPulseSeconds, kBeamPulseSquash);
     shelf.item(kInjection)->setZOrder(10);
     buildInjection();
     ointmentProbe = addPlainSprite("Self_Used_btn-14.png", {545, 128});
@@ -211,7 +214,7 @@ void JoyStickView::touchesBegan(const engine::TouchSet& touches) {
     rememberTouch(touches);
     // A cleared knob (the close-up finished, or a tool's hint has it faded) is no control.
     if (touches.empty() || joystickKnob->opacity() == 0 || !joystickKnob->boundingBox().containsPoint(lastTouch)) return;
-    VekSound::playEffect("Joystick.m4a", true);
+    VekSound::playEffect(kJoystickSound, true);
     SoundSFX(6);
     joystickActive = true;
 }
@@ -325,7 +328,7 @@ void JoyStickView::onToolPicked(int tag) {
     case kLaser: {
         const Point at = layout::toPoints(374, 316);
         laserBeam->setPosition(at.x, at.y - laserBeam->contentSize().height / 2);
-        pulseLaserBeam(kBeamPulseSeconds, kBeamPulseSquash);
+        pulseLaserBeam();
         break;
     }
     case kOintment:
@@ -390,7 +393,7 @@ void JoyStickView::startInjection(int key) {
     syringeBody->setOpacity(0);
     syringeBody->setPosition(home);
     DisabledTool();
-    VekSound::playEffect("injection giving.mp3");
+    VekSound::playEffect(kInjectionSound);
 }
 
 void JoyStickView::pushPlunger() {

@@ -149,6 +149,7 @@ bool OpenJoyStickView::build() {
 
     buildHint();
     buildShelf();
+    buildLaserPulse(kBeamPulseSeconds, kBeamPulseSquash);
     buildInjection();
     ointmentBlob = addPlainSprite("Self_Used_btn-14-partical.png", {10000, 100000});
     buildGermBlast();
@@ -185,7 +186,7 @@ void OpenJoyStickView::onToolPicked(int tag) {
     case kLaser: {
         laserGun->stopAllActions();
         laserBeam->stopAllActions();
-        pulseLaserBeam(kBeamPulseSeconds, kBeamPulseSquash);
+        pulseLaserBeam();
         break;
     }
     case kOintment: ointmentTube->setZOrder(kTubeZ); break;
@@ -248,7 +249,7 @@ void OpenJoyStickView::startInjection(int which) {
     injectionTarget = which;
     HideHint();
     DisabledTool();
-    VekSound::playEffect("injection giving.mp3");
+    VekSound::playEffect(kInjectionSound);
 }
 
 void OpenJoyStickView::SetInjection(int which) {

@@ -19,6 +19,9 @@
 
 namespace {
 
+constexpr const char* kTitleSound = "pellwick.mp3";
+constexpr const char* kPlaySound = "play button.mp3";
+
 constexpr engine::Point kPlayButtonAt{405.990723f, 385.134644f};
 constexpr engine::Point kTitleHome{-100, 792.530151f};
 constexpr engine::Point kPanelItemOffset{150, -50};
@@ -54,6 +57,8 @@ void HelloWorld::chooseLanguage() {
 
 bool HelloWorld::build() {
     isMainScreen = true;
+    VekSound::preloadEffect(kTitleSound);
+    VekSound::preloadEffect(kPlaySound);
     chooseLanguage();
 
     enableInput(false);
@@ -118,7 +123,7 @@ void HelloWorld::TitleSound(float) {
     if (!titleSoundReady) return;
     titleSoundReady = false;
     scheduleOnce(&HelloWorld::EnabledTitleSound, 1.2f);
-    VekSound::playEffect("pellwick.mp3");
+    VekSound::playEffect(kTitleSound);
 }
 
 void HelloWorld::EnabledTitleSound(float) { titleSoundReady = true; }
@@ -132,7 +137,7 @@ void HelloWorld::TitleAction(engine::MenuItem*) {
 }
 
 void HelloWorld::PlayClicked(engine::MenuItem*) {
-    VekSound::playEffect("play button.mp3");
+    VekSound::playEffect(kPlaySound);
     playPressed = true;
     const float mean = layout::meanScale();
     playButton->stopAllActions();

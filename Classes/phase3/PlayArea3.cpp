@@ -67,6 +67,8 @@ bool PlayArea3::build() {
     dockingRing = addPlainSprite("round-indicator.png", kDockingRingAt);
     dockingRing->setScale(layout::meanScale());
     dockingRing->setVisible(false);
+    const float mean = layout::meanScale();
+    ringPulse_ = engine::RepeatForever::create(VekScaleTo::applyPress(0.3f, 0.3f, {0.7f, 0.7f}, {mean, mean}));
     zoomPad = addPlainSprite("Jostick_Move_Pad.png", kZoomPadAt);
     zoomKnob = addPlainSprite("Jostick_Move_Button.png", {kKnobShownX, kKnobY}, {0.5f, 0.7f});
     zoomKnob->setScale(layout::meanScale());
@@ -107,10 +109,9 @@ void PlayArea3::placeKnob(float canvasX) { zoomKnob->setPosition(layout::toPoint
 float PlayArea3::knobCanvasX() const { return zoomKnob->position().x / layout::plainScaleX(); }
 
 void PlayArea3::startRingPulse() {
-    const float mean = layout::meanScale();
     dockingRing->stopAllActions();
     dockingRing->setVisible(true);
-    dockingRing->runAction(engine::RepeatForever::create(VekScaleTo::applyPress(0.3f, 0.3f, {0.7f, 0.7f}, {mean, mean})));
+    dockingRing->runKeptAction(ringPulse_);
 }
 
 void PlayArea3::stopRing() {

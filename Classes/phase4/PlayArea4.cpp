@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr const char* kToySelectSound = "toy select.mp3";
+
 constexpr engine::Point kEmojiButtonAt{382.000854f, 131.620087f};
 constexpr engine::Point kCloseButtonAt{676.579163f, 895.40564f};
 constexpr engine::Point kSheetCentre{384, 512};
@@ -62,6 +64,7 @@ PlayArea4::PlayArea4()
 
 bool PlayArea4::build() {
     enableInput(true);
+    VekSound::preloadEffect(kToySelectSound);
     emojiLayerOpen = 0;
     addPatient();
     addMouthAsTreatedSoFar();
@@ -81,6 +84,8 @@ void PlayArea4::DesignEmoji() {
     addSheet();
     addBigEmoji();
     emojiLayer->setScale(0);
+    sheetOpens_ = VekScaleTo::applyScale(kSheetOpenSeconds, 1, 1);
+    sheetCloses_ = VekScaleTo::applyScale(kSheetCloseSeconds, 0, 0);
 }
 
 void PlayArea4::addEmojiButton() {
@@ -142,7 +147,7 @@ void PlayArea4::ActionOnEmoji(engine::MenuItem* sender) {
     emojiLayerOpen = 1;
     emojiButton->setEnabled(false);
     emojiCloseButton->setEnabled(true);
-    emojiLayer->runAction(VekScaleTo::applyScale(kSheetOpenSeconds, 1, 1));
+    emojiLayer->runKeptAction(sheetOpens_);
     setTouchEnabled(false);
     // The pulse has done its job once the child found the sheet.
     emojiButton->stopAllActions();
@@ -164,7 +169,7 @@ void PlayArea4::CloseAction(engine::MenuItem* sender) {
 void PlayArea4::closeSheet() {
     emojiCloseButton->setEnabled(false);
     emojiButton->setEnabled(true);
-    emojiLayer->runAction(VekScaleTo::applyScale(kSheetCloseSeconds, 0, 0));
+    emojiLayer->runKeptAction(sheetCloses_);
 }
 
 void PlayArea4::onTouchBegan(const engine::Touch&) {
@@ -178,7 +183,7 @@ void PlayArea4::onTouchBegan(const engine::Touch&) {
 }
 
 void PlayArea4::pickEmoji(int emoji) {
-    VekSound::playEffect("toy select.mp3");
+    VekSound::playEffect(kToySelectSound);
     closeSheet();
     bigEmoji->stopAllActions();
     // Cut off on its way back, it would otherwise hop in mirrored.

@@ -5,7 +5,10 @@
 #include "toolkit/VekString.h"
 
 #include <engine/Ease.h>
+#include <engine/Engine.h>
 #include <engine/Menu.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -19,6 +22,8 @@ void setEnabled(engine::Node& node, bool enabled) {
 
 void HintCard::build(engine::Node& scene, HintSettings settings) {
     settings_ = settings;
+    // A shelf built first kept its cards by the pattern that was then in force.
+    for (Card& card : cards_) card = makeCard(card.number);
     auto card = engine::Sprite::create(VekString::stringWithFormat(settings_.imagePattern, settings_.firstCard).fetchstring());
     card->setScale(layout::plainScaleX(), layout::plainScaleY());
     card->setPosition(layout::toPoints(settings_.builtAt));
@@ -37,12 +42,27 @@ void HintCard::clears(engine::Node& node, HintClears how, engine::Point restAt) 
     cleared_.push_back({&node, how, restAt});
 }
 
+HintCard::Card HintCard::makeCard(int card) const {
+    std::string image = VekString::stringWithFormat(settings_.imagePattern, card).fetchstring();
+    auto texture = engine::Engine::current().textureCache().texture(image);
+    return {card, std::move(image), std::move(texture)};
+}
+
+const std::string& HintCard::cardImage(int card) {
+    const auto kept = std::find_if(cards_.begin(), cards_.end(), [card](const Card& c) { return c.number == card; });
+    if (kept != cards_.end()) return kept->image;
+    cards_.push_back(makeCard(card));
+    return cards_.back().image;
+}
+
+void HintCard::keepCard(int card) { cardImage(card); }
+
 void HintCard::show(int card) {
     sprite->stopAllActions();
     sprite->setVisible(true);
     sprite->setOpacity(255);
     sprite->setPosition(layout::toPoints(settings_.from));
-    sprite->setTexture(VekString::stringWithFormat(settings_.imagePattern, card).fetchstring());
+    sprite->setTexture(cardImage(card));
     sprite->runKeptAction(slide_);
     for (const Cleared& c : cleared_) {
         switch (c.how) {

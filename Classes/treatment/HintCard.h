@@ -4,8 +4,10 @@
 #include <engine/Node.h>
 #include <engine/Point.h>
 #include <engine/Sprite.h>
+#include <engine/Texture.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 // How a hint card comes and goes; positions are canvas units.
@@ -41,6 +43,8 @@ public:
     // Clears `node` while a card shows; `restAt` (canvas) is where a parked node comes back to.
     void clears(engine::Node& node, HintClears how, engine::Point restAt = {});
 
+    // Gets card `card` ready as the scene is built, so that showing it builds nothing.
+    void keepCard(int card);
     void show(int card);
     void hide();
 
@@ -52,8 +56,18 @@ private:
         HintClears how;
         engine::Point restAt;
     };
+    struct Card {
+        int number;
+        std::string image;
+        // Held so that the image stays in the cache for the scene's life.
+        std::shared_ptr<engine::Texture> texture;
+    };
+    Card makeCard(int card) const;
+    // The image of a card, kept on first asking.
+    const std::string& cardImage(int card);
     HintSettings settings_;
     std::vector<Cleared> cleared_;
+    std::vector<Card> cards_;
     // The card's slide in, built with the card.
     std::shared_ptr<engine::Action> slide_;
 };
