@@ -22,8 +22,8 @@ void PhaseScene::addForwardButton() {
     auto item = engine::MenuItemImage::create("Setting_previous.png", "Setting_previous.png",
                                               [this](engine::MenuItem* sender) { ActionOnButton(sender); });
     item->setTag(kForwardButtonTag);
-    item->setScale(layout::meanScale());
     const float mean = layout::meanScale();
+    item->setScale(mean);
     forwardPress_ = VekScaleTo::applyPress(0.1f, 0.2f, {0.7f, 0.7f}, {mean, mean});
     item->setPosition(layout::toPoints(650, 854));
     forwardButton = item.get();

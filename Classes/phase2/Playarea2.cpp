@@ -81,6 +81,7 @@ bool Playarea2::build() {
     DesignHint();
     DesignUsedTool();
     clock.build(*this, kOverlayZ);
+    buildBandaidExit();
 
     startBlinking();
     addPhaseShell();

@@ -74,12 +74,16 @@ void Playarea2::DisabledClockLayer(float) {
     StageCompleteParticle();
     // The tray comes for the used band-aid and takes it away.
     handPlate->stopAllActions();
-    handPlate->runAction(VekSequence::applySequence(moveTo(0.3f, kPlateIn), engine::DelayTime::create(0.7f),
-                                                    moveTo(0.3f, {-1500, kPlateIn.y})));
+    handPlate->runKeptAction(plateFetchesBandaid_);
     bandaidScar->setVisible(false);
     bandaidScar->setPosition(100000, 10000);
-    appliedBandaid->runAction(VekSequence::applySequence(engine::DelayTime::create(0.3f), moveTo(0.2f, kOnPlate),
-                                                         engine::DelayTime::create(0.5f),
-                                                         moveTo(0.3f, {-1500, kOnPlate.y})));
+    appliedBandaid->runKeptAction(bandaidLeaves_);
     sceneLocked = 0;
+}
+
+void Playarea2::buildBandaidExit() {
+    plateFetchesBandaid_ = VekSequence::applySequence(moveTo(0.3f, kPlateIn), engine::DelayTime::create(0.7f),
+                                                      moveTo(0.3f, {-1500, kPlateIn.y}));
+    bandaidLeaves_ = VekSequence::applySequence(engine::DelayTime::create(0.3f), moveTo(0.2f, kOnPlate),
+                                                engine::DelayTime::create(0.5f), moveTo(0.3f, {-1500, kOnPlate.y}));
 }
