@@ -108,9 +108,9 @@ public:
         if (!video_) return;
         const engine::AssetCatalog catalog(PELLWICK_ASSET_DIR);
         engine::Platform platform;
-        // Decoding on three threads, as the windowed program does.
+        // Decoding images on three threads and sounds ahead, as the windowed program does.
         platform.textures = std::make_unique<engine::sdl::SdlTextureLoader>(video_->renderer(), catalog, 3);
-        platform.audio = std::make_unique<TracingAudio>(std::make_unique<engine::sdl::SdlAudio>(catalog), trace_);
+        platform.audio = std::make_unique<TracingAudio>(std::make_unique<engine::sdl::SdlAudio>(catalog, true), trace_);
         platform.userDefaults = std::make_unique<engine::desktop::FileUserDefaults>(dataFolder / "userdefaults.json");
         platform.analytics = std::make_unique<DesktopAnalytics>(trace_);
         platform.log = std::make_unique<DesktopLog>(trace_);

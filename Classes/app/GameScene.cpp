@@ -17,6 +17,7 @@ constexpr int kMenuButtonZ = 50;
 bool GameScene::init() {
     if (!Layer::init()) return false;
     if (row_.analyticsScreen) engine::Engine::current().analytics().trackScreen(row_.analyticsScreen);
+    VekSound::preloadButtonClick();
     return build();
 }
 

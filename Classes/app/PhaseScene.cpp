@@ -24,7 +24,9 @@ void PhaseScene::addForwardButton() {
     auto item = engine::MenuItemImage::create("Setting_previous.png", "Setting_previous.png",
                                               [this](engine::MenuItem* sender) { ActionOnButton(sender); });
     item->setTag(kForwardButtonTag);
-    item->setScale(layout::meanScale());
+    const float mean = layout::meanScale();
+    item->setScale(mean);
+    forwardPress_ = VekScaleTo::applyPress(0.1f, 0.2f, {0.7f, 0.7f}, {mean, mean});
     item->setPosition(layout::toPoints(layout::shell::kForwardButton));
     forwardButton = item.get();
     auto menu = engine::Menu::create({item});
@@ -35,9 +37,7 @@ void PhaseScene::addForwardButton() {
 
 void PhaseScene::ActionOnButton(engine::MenuItem* sender) {
     VekSound::playButtonClick();
-    const float mean = layout::meanScale();
-    if (sender)
-        sender->runAction(VekScaleTo::applyPress(0.1f, 0.2f, {0.7f, 0.7f}, {mean, mean}));
+    if (sender) sender->runKeptAction(forwardPress_);
     nextTarget = kNextPhase;
     // Asked again within 0.3 s, the pending change keeps its moment: one scene change.
     scheduleOnce(&PhaseScene::ActionTransition, 0.3f);

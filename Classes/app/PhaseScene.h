@@ -2,7 +2,10 @@
 
 #include "app/GameScene.h"
 
+#include <engine/Action.h>
 #include <engine/Layer.h>
+
+#include <memory>
 
 // A treatment phase: the scene shell plus the forward button and the pending scene change.
 // Phases one to three have a forward button; where it leads is the scene flow's business.
@@ -34,4 +37,6 @@ protected:
 
 private:
     int phase_;
+    // The forward button's pulse, built with the button.
+    std::shared_ptr<engine::Action> forwardPress_;
 };

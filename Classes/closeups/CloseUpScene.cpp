@@ -24,6 +24,8 @@ constexpr float kGermBlastFrameSeconds = 0.05f;
 // A blasted germ stays in view this long before it leaves.
 constexpr float kGermLeavesAfter = 1.0f;
 constexpr float kBackNavigationSeconds = 2.0f;
+// Played as the injection goes in.
+constexpr const char* kInjectionSound = "injection giving.mp3";
 
 HintSettings bubble() {
     return HintSettings{.imagePattern = "Hint_Tool_%d.png",
@@ -183,6 +185,8 @@ void CloseUpScene::buildShelf() {
     laserBeam = shelf.inHand(kLaser, 1);
     ointmentTube = shelf.inHand(kOintment);
     germKiller = shelf.inHand(kGermKiller);
+    for (int kind = 1; kind <= kToolSoundKinds; ++kind)
+        if (const ToolSound sound = toolSound(kind); sound.file) VekSound::preloadEffect(sound.file);
 }
 
 engine::Rect CloseUpScene::tipBox(engine::Point from, const layout::closeups::TipBox& box) {
@@ -192,7 +196,10 @@ engine::Rect CloseUpScene::tipBox(engine::Point from, const layout::closeups::Ti
 
 float CloseUpScene::pointsY(float canvasY) { return canvasY * layout::plainScaleY(); }
 
-void CloseUpScene::buildInjection() { injection.build(*this, row_.injection); }
+void CloseUpScene::buildInjection() {
+    injection.build(*this, row_.injection);
+    VekSound::preloadEffect(kInjectionSound);
+}
 
 void CloseUpScene::buildGermBlast() {
     for (int frame = 1; frame <= kGermBlastFrameCount; ++frame)
@@ -259,10 +266,12 @@ void CloseUpScene::EnabledMove(float) {
     clearBurst.play();
 }
 
-void CloseUpScene::pulseLaserBeam(float seconds, float squash) {
-    laserBeam->runAction(engine::RepeatForever::create(VekScaleTo::applyPress(
-        seconds, seconds, {1, squash}, {layout::plainScaleX(), layout::plainScaleY()})));
+void CloseUpScene::buildLaserPulse(float seconds, float squash) {
+    laserPulse_ = engine::RepeatForever::create(
+        VekScaleTo::applyPress(seconds, seconds, {1, squash}, {layout::plainScaleX(), layout::plainScaleY()}));
 }
+
+void CloseUpScene::pulseLaserBeam() { laserBeam->runKeptAction(laserPulse_); }
 
 bool CloseUpScene::scheduleFinishIfCleared() {
     if (!allTargetsCleared()) return false;
@@ -294,7 +303,7 @@ void CloseUpScene::beginInjection() {
     syringeBody->setOpacity(0);
     syringeBody->setPosition(home);
     DisabledTool();
-    VekSound::playEffect("injection giving.mp3");
+    VekSound::playEffect(kInjectionSound);
 }
 
 void CloseUpScene::endInjection() {

@@ -49,6 +49,8 @@ public:
     static constexpr int kTargets = 12;
     // Tool tags, in shelf order.
     static constexpr int kSuction = 1, kInjection = 2, kLaser = 3, kOintment = 4, kGermKiller = 5;
+    // The tool sounds' kinds run 1..kToolSoundKinds.
+    static constexpr int kToolSoundKinds = 6;
 
     explicit CloseUpScene(CloseUpRow row);
 
@@ -144,8 +146,9 @@ protected:
     // Germ `key` bursts apart and leaves; blasts are blocked for a while. False while blocked.
     bool blastGerm(int key);
     // The laser's beam breathes while the laser is out: down to `squash` of its height and back,
-    // `seconds` each way.
-    void pulseLaserBeam(float seconds, float squash);
+    // `seconds` each way. Built with the scene; pulseLaserBeam starts it over.
+    void buildLaserPulse(float seconds, float squash);
+    void pulseLaserBeam();
     // Schedules the finish when every target is cleared; true then.
     bool scheduleFinishIfCleared();
     // An injection starts: the syringe leaves the hand for the shelf, the tools wait, its sound plays.
@@ -161,4 +164,5 @@ private:
     void putToolBack();
 
     CloseUpRow row_;
+    std::shared_ptr<engine::Action> laserPulse_;
 };

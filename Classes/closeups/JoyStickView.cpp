@@ -17,6 +17,7 @@ namespace spots = layout::joystick;
 constexpr int kJoystickZ = 50;
 constexpr float kBeamPulseSeconds = 0.3f;
 constexpr float kBeamPulseSquash = 0.7f;
+constexpr const char* kJoystickSound = "Joystick.m4a";
 constexpr float kFinishDelay = 0.5f;
 
 CloseUpRow joystickRow() {
@@ -53,6 +54,7 @@ JoyStickView::JoyStickView() : SceneBase(joystickRow()) {}
 
 bool JoyStickView::build() {
     toolsDisabled = false;
+    VekSound::preloadEffect(kJoystickSound);
     setKeypadEnabled(true);
     addPlainSprite("JoyStick_CLose_inner-bg.png", spots::kBackground);
     // The ointment's blob is drawn over injuries 5 and 6 and under the rest.
@@ -69,6 +71,7 @@ bool JoyStickView::build() {
 
     buildHint();
     buildShelf();
+    buildLaserPulse(kBeamPulseSeconds, kBeamPulseSquash);
     shelf.item(kInjection)->setZOrder(10);
     buildInjection();
     ointmentProbe = addPlainSprite("Self_Used_btn-14.png", spots::kOintmentProbe);
@@ -104,7 +107,7 @@ void JoyStickView::DesignParticle() {
 void JoyStickView::touchesBegan(const engine::TouchSet& touches) {
     rememberTouch(touches);
     if (touches.empty() || !joystick.grab(lastTouch)) return;
-    VekSound::playEffect("Joystick.m4a", true);
+    VekSound::playEffect(kJoystickSound, true);
     SoundSFX(6);
 }
 
@@ -123,7 +126,7 @@ void JoyStickView::onToolPicked(int tag) {
     case kLaser: {
         const Point at = layout::toPoints(spots::kBeamPicked);
         laserBeam->setPosition(at.x, at.y - laserBeam->contentSize().height / 2);
-        pulseLaserBeam(kBeamPulseSeconds, kBeamPulseSquash);
+        pulseLaserBeam();
         break;
     }
     case kOintment:

@@ -62,6 +62,7 @@ bool OpenJoyStickView::build() {
 
     buildHint();
     buildShelf();
+    buildLaserPulse(kBeamPulseSeconds, kBeamPulseSquash);
     buildInjection();
     ointmentBlob = addPlainSprite("Self_Used_btn-14-partical.png", {});
     ointmentBlob->setPosition(OUTXY);
@@ -98,7 +99,7 @@ void OpenJoyStickView::onToolPicked(int tag) {
     case kLaser: {
         laserGun->stopAllActions();
         laserBeam->stopAllActions();
-        pulseLaserBeam(kBeamPulseSeconds, kBeamPulseSquash);
+        pulseLaserBeam();
         break;
     }
     case kOintment: ointmentTube->setZOrder(kTubeZ); break;

@@ -22,6 +22,9 @@
 namespace {
 
 using namespace layout::home;
+
+constexpr const char* kTitleSound = "pellwick.mp3";
+constexpr const char* kPlaySound = "play button.mp3";
 constexpr int kSettingsMenuZ = 50000;
 
 engine::Engine& current() { return engine::Engine::current(); }
@@ -54,6 +57,8 @@ void HelloWorld::chooseLanguage() {
 
 bool HelloWorld::build() {
     isMainScreen = true;
+    VekSound::preloadEffect(kTitleSound);
+    VekSound::preloadEffect(kPlaySound);
     chooseLanguage();
 
     enableInput(false);
@@ -118,7 +123,7 @@ void HelloWorld::TitleSound(float) {
     if (!titleSoundReady) return;
     titleSoundReady = false;
     scheduleOnce(&HelloWorld::EnabledTitleSound, 1.2f);
-    VekSound::playEffect("pellwick.mp3");
+    VekSound::playEffect(kTitleSound);
 }
 
 void HelloWorld::EnabledTitleSound(float) { titleSoundReady = true; }
@@ -132,7 +137,7 @@ void HelloWorld::TitleAction(engine::MenuItem*) {
 }
 
 void HelloWorld::PlayClicked(engine::MenuItem*) {
-    VekSound::playEffect("play button.mp3");
+    VekSound::playEffect(kPlaySound);
     playPressed = true;
     const float mean = layout::meanScale();
     playButton->stopAllActions();

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 using engine::Point;
 using engine::Rect;
@@ -25,6 +26,13 @@ using engine::Rect;
 namespace {
 
 namespace table = layout::playarea1;
+
+constexpr const char* kGermKillerSound = "germ killer.m4a";
+// Lines said outside the voice table.
+constexpr const char* kLineGermsWarning = "germs'll  Damage my teeth.mp3";
+constexpr const char* kLineBrushingTime = "Brushing time.mp3";
+constexpr const char* kLineThanksForHelping = "thanks for helping doctor !!.mp3";
+constexpr const char* kLineThanks = "Thanks ! .mp3";
 
 constexpr int kShelfZ = 0;
 constexpr int kBurstZ = 1000;
@@ -78,6 +86,8 @@ void Playarea1::AllVariableInitialization() {
 
 bool Playarea1::build() {
     enableInput(true);
+    for (const char* sound : {kGermKillerSound, kLineGermsWarning, kLineBrushingTime, kLineThanksForHelping, kLineThanks})
+        VekSound::preloadEffect(sound);
     AllVariableInitialization();
     vocalStep = 1;
     scheduleOnce(&Playarea1::PlayVocal, 0.3f);
@@ -194,10 +204,10 @@ void Playarea1::lineOnPick(int tag) {
         PlayVocal();
         return;
     case kGermKiller:
-        if (!germsDone && anyLeft(0, 2)) voice.sayFile("germs'll  Damage my teeth.mp3");
+        if (!germsDone && anyLeft(0, 2)) voice.sayFile(kLineGermsWarning);
         return;
     case kToothbrush:
-        if (!brushDone && !store().getBool(keys::IsDoneBrush)) voice.sayFile("Brushing time.mp3");
+        if (!brushDone && !store().getBool(keys::IsDoneBrush)) voice.sayFile(kLineBrushingTime);
         return;
     default: return;
     }
@@ -288,14 +298,14 @@ void Playarea1::killGerms() {
         scheduleOnce(&Playarea1::EnabledMove, 0.2f);
         germ.runKeptAction(germKills[i].leave);
         VekSound::stopEffect(tools.toolSoundId);
-        tools.toolSoundId = VekSound::playEffect("germ killer.m4a");
+        tools.toolSoundId = VekSound::playEffect(kGermKillerSound);
         store().setBool(keys::playArea1Injury(static_cast<int>(i)), true);
     }
     const bool allGone = std::all_of(germs.begin(), germs.end(), [](const engine::Sprite* g) { return g->position().x == OUTXY.x; });
     if (!allGone || germsDone || store().getBool(keys::IsGermDone)) return;
     germsDone = true;
     completionBurst.play();
-    voice.sayFile("thanks for helping doctor !!.mp3");
+    voice.sayFile(kLineThanksForHelping);
     store().setBool(keys::IsGermDone, true);
     if (face.expressionBusy == 0) {
         HappyExpression();
@@ -381,7 +391,7 @@ bool Playarea1::allBubblesAtMost(int opacity) const {
 }
 
 void Playarea1::thankForTheRinse() {
-    voice.sayFile("Thanks ! .mp3");
+    voice.sayFile(kLineThanks);
     thanksPlayed = true;
     completionBurst.play();
 }

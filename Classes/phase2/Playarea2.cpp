@@ -84,6 +84,7 @@ bool Playarea2::build() {
     DesignHint();
     DesignUsedTool();
     clock.build(*this, kOverlayZ);
+    buildBandaidExit();
 
     startBlinking();
     addPhaseShell();

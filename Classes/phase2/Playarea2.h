@@ -8,6 +8,7 @@
 #include "treatment/TreatmentScene.h"
 #include "treatment/VoiceLines.h"
 
+#include <engine/Action.h>
 #include <engine/MenuItem.h>
 #include <engine/Sprite.h>
 
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <iterator>
+#include <memory>
 
 // The second treatment phase: drill the chocolates off the teeth, lay a band-aid on the scar
 // and wait out the healing clock, ice the swelling, pluck the glass pieces onto the hand plate,
@@ -132,4 +134,9 @@ private:
     // Release steps besides the common one.
     void releaseIce();
     void releaseTweezers();
+
+    // The tray coming for the used band-aid and both leaving, built with the scene.
+    void buildBandaidExit();
+    std::shared_ptr<engine::Action> plateFetchesBandaid_;
+    std::shared_ptr<engine::Action> bandaidLeaves_;
 };

@@ -75,12 +75,17 @@ void Playarea2::DisabledClockLayer(float) {
     StageCompleteParticle();
     // The tray comes for the used band-aid and takes it away.
     handPlate->stopAllActions();
-    handPlate->runAction(VekSequence::applySequence(moveTo(0.3f, table::kPlateIn), engine::DelayTime::create(0.7f),
-                                                    moveTo(0.3f, table::kPlateAway)));
+    handPlate->runKeptAction(plateFetchesBandaid_);
     bandaidScar->setVisible(false);
     bandaidScar->setPosition(OUTXY);
-    appliedBandaid->runAction(VekSequence::applySequence(engine::DelayTime::create(0.3f), moveTo(0.2f, table::kBandaidOnPlate),
-                                                         engine::DelayTime::create(0.5f),
-                                                         moveTo(0.3f, {table::kPlateAway.x, table::kBandaidOnPlate.y})));
+    appliedBandaid->runKeptAction(bandaidLeaves_);
     sceneLocked = 0;
+}
+
+void Playarea2::buildBandaidExit() {
+    plateFetchesBandaid_ = VekSequence::applySequence(moveTo(0.3f, table::kPlateIn), engine::DelayTime::create(0.7f),
+                                                      moveTo(0.3f, table::kPlateAway));
+    bandaidLeaves_ = VekSequence::applySequence(engine::DelayTime::create(0.3f), moveTo(0.2f, table::kBandaidOnPlate),
+                                                engine::DelayTime::create(0.5f),
+                                                moveTo(0.3f, {table::kPlateAway.x, table::kBandaidOnPlate.y}));
 }

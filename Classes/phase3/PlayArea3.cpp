@@ -47,6 +47,8 @@ bool PlayArea3::build() {
     dockingRing = addPlainSprite("round-indicator.png", kDockingRing);
     dockingRing->setScale(layout::meanScale());
     dockingRing->setVisible(false);
+    const float mean = layout::meanScale();
+    ringPulse_ = engine::RepeatForever::create(VekScaleTo::applyPress(0.3f, 0.3f, {0.7f, 0.7f}, {mean, mean}));
     zoomPad = addPlainSprite("Jostick_Move_Pad.png", kZoomPad);
     zoomKnob = addPlainSprite("Jostick_Move_Button.png", {kKnobShownX, kKnobY}, kKnobAnchor);
     zoomKnob->setScale(layout::meanScale());
@@ -87,10 +89,9 @@ void PlayArea3::placeKnob(float canvasX) { zoomKnob->setPosition(layout::toPoint
 float PlayArea3::knobCanvasX() const { return zoomKnob->position().x / layout::plainScaleX(); }
 
 void PlayArea3::startRingPulse() {
-    const float mean = layout::meanScale();
     dockingRing->stopAllActions();
     dockingRing->setVisible(true);
-    dockingRing->runAction(engine::RepeatForever::create(VekScaleTo::applyPress(0.3f, 0.3f, {0.7f, 0.7f}, {mean, mean})));
+    dockingRing->runKeptAction(ringPulse_);
 }
 
 void PlayArea3::stopRing() {

@@ -3,7 +3,10 @@
 #include "phase3/LaserRow.h"
 #include "treatment/TreatmentScene.h"
 
+#include <engine/Action.h>
 #include <engine/Sprite.h>
+
+#include <memory>
 
 // The third treatment phase. The child drags one of two laser machines onto the mouth, where
 // it docks; a zoom slider then shows, and sliding its knob right pushes the laser's close-up
@@ -58,6 +61,9 @@ private:
     void dock(engine::Sprite& laser, int& state, const LaserRow& row);
     // A laser released before docking docks if lifted on the ring, else goes home with a little squash.
     void releaseLaser(engine::Sprite& laser, int& state, const LaserRow& row);
+
+    // The docking ring's breathing, built with the ring.
+    std::shared_ptr<engine::Action> ringPulse_;
     bool liftedOnRing() const;
     bool liftedAtTrackEnd() const;
     // The knob under the finger moves right; through, the docked laser's close-up is due.

@@ -25,6 +25,8 @@ namespace {
 using namespace layout::playarea4;
 static_assert(std::size(kSmallEmojis) == PlayArea4::kEmojiCount);
 
+constexpr const char* kToySelectSound = "toy select.mp3";
+
 constexpr int kSheetZ = 10000;
 constexpr float kSheetOpenSeconds = 0.5f;
 constexpr float kSheetCloseSeconds = 0.2f;
@@ -51,6 +53,7 @@ PlayArea4::PlayArea4()
 
 bool PlayArea4::build() {
     enableInput(true);
+    VekSound::preloadEffect(kToySelectSound);
     emojiLayerOpen = 0;
     addPatient();
     addMouthAsTreatedSoFar();
@@ -70,6 +73,8 @@ void PlayArea4::DesignEmoji() {
     addSheet();
     addBigEmoji();
     emojiLayer->setScale(0);
+    sheetOpens_ = VekScaleTo::applyScale(kSheetOpenSeconds, 1, 1);
+    sheetCloses_ = VekScaleTo::applyScale(kSheetCloseSeconds, 0, 0);
 }
 
 void PlayArea4::addEmojiButton() {
@@ -131,7 +136,7 @@ void PlayArea4::ActionOnEmoji(engine::MenuItem* sender) {
     emojiLayerOpen = 1;
     emojiButton->setEnabled(false);
     emojiCloseButton->setEnabled(true);
-    emojiLayer->runAction(VekScaleTo::applyScale(kSheetOpenSeconds, 1, 1));
+    emojiLayer->runKeptAction(sheetOpens_);
     setTouchEnabled(false);
     // The pulse has done its job once the child found the sheet.
     emojiButton->stopAllActions();
@@ -153,7 +158,7 @@ void PlayArea4::CloseAction(engine::MenuItem* sender) {
 void PlayArea4::closeSheet() {
     emojiCloseButton->setEnabled(false);
     emojiButton->setEnabled(true);
-    emojiLayer->runAction(VekScaleTo::applyScale(kSheetCloseSeconds, 0, 0));
+    emojiLayer->runKeptAction(sheetCloses_);
 }
 
 void PlayArea4::onTouchBegan(const engine::Touch&) {
@@ -167,7 +172,7 @@ void PlayArea4::onTouchBegan(const engine::Touch&) {
 }
 
 void PlayArea4::pickEmoji(int emoji) {
-    VekSound::playEffect("toy select.mp3");
+    VekSound::playEffect(kToySelectSound);
     closeSheet();
     bigEmoji->stopAllActions();
     // Cut off on its way back, it would otherwise hop in mirrored.

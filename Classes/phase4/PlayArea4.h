@@ -2,11 +2,13 @@
 
 #include "treatment/TreatmentScene.h"
 
+#include <engine/Action.h>
 #include <engine/Layer.h>
 #include <engine/MenuItem.h>
 #include <engine/Sprite.h>
 
 #include <array>
+#include <memory>
 
 // The last phase: no tools, only cheering up. The pulsing emoji button opens a sheet of twelve
 // emojis; the one picked hops in large, walks to the left edge, turns about and hops back.
@@ -47,4 +49,8 @@ private:
     void addBigEmoji();
     void closeSheet();
     void pickEmoji(int emoji);
+
+    // The sheet growing open and shrinking shut, built with the sheet.
+    std::shared_ptr<engine::Action> sheetOpens_;
+    std::shared_ptr<engine::Action> sheetCloses_;
 };

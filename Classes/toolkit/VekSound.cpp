@@ -4,12 +4,13 @@
 
 namespace {
 engine::AudioEngine& audio() { return engine::Engine::current().audio(); }
-// Made once: a name this long would be a new string at every click.
-const std::string kButtonClick = "other button.mp3";
+constexpr std::string_view kButtonClick = "other button.mp3";
 } // namespace
 
-unsigned VekSound::playEffect(const std::string& name) { return playEffect(name, false); }
-unsigned VekSound::playEffect(const std::string& name, bool loop) { return audio().playEffect(name, loop); }
+void VekSound::preloadEffect(std::string_view name) { audio().preloadEffect(name); }
+void VekSound::preloadButtonClick() { preloadEffect(kButtonClick); }
+unsigned VekSound::playEffect(std::string_view name) { return playEffect(name, false); }
+unsigned VekSound::playEffect(std::string_view name, bool loop) { return audio().playEffect(name, loop); }
 void VekSound::stopEffect(unsigned id) { audio().stopEffect(id); }
 void VekSound::pauseEffect(unsigned id) { audio().pauseEffect(id); }
 void VekSound::resumeEffect(unsigned id) { audio().resumeEffect(id); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Sound effects and music on the engine's shared audio engine, by file name.
 class VekSound {
@@ -8,9 +9,12 @@ public:
     VekSound() = delete;
     // The click of every button: "other button.mp3", once.
     static unsigned playButtonClick();
+    // Gets an effect ready as a scene is built, so that playing it later loads nothing.
+    static void preloadEffect(std::string_view name);
+    static void preloadButtonClick();
     // Plays once; returns the effect's id.
-    static unsigned playEffect(const std::string& name);
-    static unsigned playEffect(const std::string& name, bool loop);
+    static unsigned playEffect(std::string_view name);
+    static unsigned playEffect(std::string_view name, bool loop);
     static void stopEffect(unsigned id);
     static void pauseEffect(unsigned id);
     static void resumeEffect(unsigned id);

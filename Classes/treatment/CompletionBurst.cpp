@@ -10,6 +10,7 @@ void CompletionBurst::build(engine::Node& scene, const char* particleFile, engin
     burst->stopSystem();
     system = burst.get();
     scene.addChild(std::move(burst), zOrder);
+    VekSound::preloadEffect(kSound);
 }
 
 void CompletionBurst::play() {

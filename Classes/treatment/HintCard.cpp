@@ -5,8 +5,11 @@
 #include "toolkit/VekString.h"
 
 #include <engine/Ease.h>
+#include <engine/Engine.h>
 #include <engine/Log.h>
 #include <engine/Menu.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,6 +23,9 @@ void setEnabled(engine::Node& node, bool enabled) {
 
 void HintCard::build(engine::Node& scene, HintSettings settings) {
     settings_ = settings;
+    // Cards a shelf built first kept are made now that the scene's images are known.
+    std::erase_if(cards_, [this](const Card& c) { return !hasCard(c.number); });
+    for (Card& card : cards_) card = makeCard(card.number);
     auto card = engine::Sprite::create(imageOf(settings_.firstCard));
     card->setScale(layout::plainScaleX(), layout::plainScaleY());
     card->setPosition(layout::toPoints(settings_.builtAt));
@@ -47,6 +53,24 @@ void HintCard::clears(engine::Node& node, HintClears how, engine::Point restAt) 
     cleared_.push_back({&node, how, restAt});
 }
 
+HintCard::Card HintCard::makeCard(int card) const {
+    std::string image = imageOf(card);
+    auto texture = engine::Engine::current().textureCache().texture(image);
+    return {card, std::move(image), std::move(texture)};
+}
+
+const std::string& HintCard::cardImage(int card) {
+    const auto kept = std::find_if(cards_.begin(), cards_.end(), [card](const Card& c) { return c.number == card; });
+    if (kept != cards_.end()) return kept->image;
+    cards_.push_back(makeCard(card));
+    return cards_.back().image;
+}
+
+void HintCard::keepCard(int card) {
+    if (!sprite) cards_.push_back({card, {}, nullptr});
+    else if (hasCard(card)) cardImage(card);
+}
+
 void HintCard::show(int card) {
     if (!hasCard(card)) {
         engine::log("No hint card %d in this scene", card);
@@ -56,7 +80,7 @@ void HintCard::show(int card) {
     sprite->setVisible(true);
     sprite->setOpacity(255);
     sprite->setPosition(layout::toPoints(settings_.from));
-    sprite->setTexture(imageOf(card));
+    sprite->setTexture(cardImage(card));
     sprite->runKeptAction(slide_);
     for (const Cleared& c : cleared_) {
         switch (c.how) {

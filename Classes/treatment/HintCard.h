@@ -4,6 +4,7 @@
 #include <engine/Node.h>
 #include <engine/Point.h>
 #include <engine/Sprite.h>
+#include <engine/Texture.h>
 
 #include <layout/TreatmentRoom.h>
 
@@ -48,6 +49,9 @@ public:
     // Clears `node` while a card shows; `restAt` (canvas) is where a parked node comes back to.
     void clears(engine::Node& node, HintClears how, engine::Point restAt = {});
 
+    // Gets card `card` ready as the scene is built, so that showing it builds nothing; asked
+    // before build, the card is made by build, which knows the scene's images.
+    void keepCard(int card);
     // Card `card` of the scene; a number the scene has no card for is logged and shows nothing.
     void show(int card);
     void hide();
@@ -60,11 +64,21 @@ private:
         HintClears how;
         engine::Point restAt;
     };
+    struct Card {
+        int number;
+        std::string image;
+        // Held so that the image stays in the cache for the scene's life.
+        std::shared_ptr<engine::Texture> texture;
+    };
     bool hasCard(int card) const;
     std::string imageOf(int card) const;
+    Card makeCard(int card) const;
+    // The image of a card the scene has, kept on first asking.
+    const std::string& cardImage(int card);
 
     HintSettings settings_;
     std::vector<Cleared> cleared_;
+    std::vector<Card> cards_;
     // The card's slide in, built with the card.
     std::shared_ptr<engine::Action> slide_;
 };

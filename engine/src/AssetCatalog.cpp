@@ -86,9 +86,9 @@ void AssetCatalog::readRegions() {
     }
 }
 
-std::optional<AtlasRegion> AssetCatalog::region(const std::string& name) const {
-    if (auto found = regions_.find(name); found != regions_.end()) return found->second;
-    return std::nullopt;
+const AtlasRegion* AssetCatalog::region(const std::string& name) const {
+    const auto found = regions_.find(name);
+    return found == regions_.end() ? nullptr : &found->second;
 }
 
 namespace {

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-unsigned SceneAudio::playEffect(const std::string& name, bool loop) {
+unsigned SceneAudio::playEffect(std::string_view name, bool loop) {
     const unsigned id = audio_.playEffect(name, loop);
     if (loop) loops_.push_back(id);
     return id;

@@ -13,7 +13,7 @@ std::shared_ptr<Sprite> Sprite::create(const std::string& fileName) {
     return sprite;
 }
 
-void Sprite::setTexture(const std::string& fileName) {
+void Sprite::setTexture(std::string_view fileName) {
     texture_ = Engine::current().textureCache().texture(fileName);
     setContentSize(texture_->size());
 }

@@ -6,10 +6,11 @@
 
 namespace engine {
 
-std::shared_ptr<Texture> TextureCache::texture(const std::string& name) {
-    if (auto found = textures_.find(name); found != textures_.end()) return found->second;
+std::shared_ptr<Texture> TextureCache::texture(std::string_view view) {
+    if (auto found = textures_.find(view); found != textures_.end()) return found->second;
+    const std::string name(view);
     // A packed image is drawn from its page only: the asset build writes no file of its own.
-    const auto region = loader_.region(name);
+    const AtlasRegion* region = loader_.region(name);
     std::shared_ptr<Texture> loaded = region ? fromPage(name) : loader_.load(name);
     if (!loaded) {
         if (reportedMissing_.insert(name).second) log("missing image \"%s\": drawing a placeholder", name.c_str());
@@ -23,7 +24,7 @@ std::shared_ptr<Texture> TextureCache::texture(const std::string& name) {
 }
 
 std::shared_ptr<Texture> TextureCache::fromPage(const std::string& name) {
-    const auto region = loader_.region(name);
+    const AtlasRegion* region = loader_.region(name);
     if (!region) return nullptr;
     std::shared_ptr<Texture> page = texture(region->page);
     // A page that failed to load (or is smaller than the catalog says) leaves a placeholder.

@@ -98,11 +98,12 @@ engine::Platform DesktopApp::makePlatform() {
         if (trace_.isOpen()) trace_.write("userdefault", userDefaultFields(key, value));
     });
     engine::Platform platform;
-    // A window decodes the next scene's images on other threads while the last one stays on
-    // screen; headless decodes in place, so every run is the same.
+    // A window decodes the next scene's images and sounds on other threads while the last one
+    // stays on screen; headless decodes in place, so every run is the same.
     platform.textures = std::make_unique<engine::sdl::SdlTextureLoader>(video_->renderer(), catalog,
                                                                          options_.headless ? 0 : kDecodingThreads);
-    platform.audio = std::make_unique<TracingAudio>(std::make_unique<engine::sdl::SdlAudio>(catalog), trace_);
+    platform.audio =
+        std::make_unique<TracingAudio>(std::make_unique<engine::sdl::SdlAudio>(catalog, !options_.headless), trace_);
     platform.userDefaults = std::move(store);
     platform.analytics = std::make_unique<DesktopAnalytics>(trace_);
     platform.log = std::move(log);

@@ -35,7 +35,7 @@ void TracingAudio::setBackgroundMusicVolume(float volume) {
     inner_->setBackgroundMusicVolume(volume);
 }
 
-unsigned TracingAudio::playEffect(const std::string& name, bool loop) {
+unsigned TracingAudio::playEffect(std::string_view name, bool loop) {
     const unsigned id = inner_->playEffect(name, loop);
     if (trace_.isOpen()) sound("play", {{"name", name}, {"loop", loop}, {"id", id}});
     return id;

@@ -20,7 +20,9 @@ public:
     void setBackgroundMusicVolume(float volume) override;
     float backgroundMusicVolume() const override { return inner_->backgroundMusicVolume(); }
 
-    unsigned playEffect(const std::string& name, bool loop) override;
+    // Not traced: getting a sound ready is nothing anyone hears.
+    void preloadEffect(std::string_view name) override { inner_->preloadEffect(name); }
+    unsigned playEffect(std::string_view name, bool loop) override;
     void stopEffect(unsigned id) override;
     void pauseEffect(unsigned id) override;
     void resumeEffect(unsigned id) override;

@@ -22,6 +22,14 @@ struct SdlBackend {
     const std::vector<std::string>& logLines() { return sdl.log().lines(); }
 };
 
+// Effects got ready ahead decode on other threads, as in the windowed program.
+struct SdlAheadBackend {
+    sdltest::SdlEngine sdl;
+    explicit SdlAheadBackend(const sdltest::Folder& assets) : sdl(assets, {}, true) {}
+    engine::sdl::SdlAudio& audio() { return sdl.audio(); }
+    const std::vector<std::string>& logLines() { return sdl.log().lines(); }
+};
+
 struct RecordingBackend {
     harness::Harness headless;
     explicit RecordingBackend(const sdltest::Folder& assets) : headless({640, 960}, assets.path()) {}
@@ -44,11 +52,12 @@ struct AudioContractTest : ::testing::Test {
     auto& audio() { return backend->audio(); }
 };
 
-using Backends = ::testing::Types<SdlBackend, RecordingBackend>;
+using Backends = ::testing::Types<SdlBackend, SdlAheadBackend, RecordingBackend>;
 struct BackendNames {
     template <class Backend>
     static std::string GetName(int) {
-        return std::is_same_v<Backend, SdlBackend> ? "Sdl" : "Recording";
+        if (std::is_same_v<Backend, SdlBackend>) return "Sdl";
+        return std::is_same_v<Backend, SdlAheadBackend> ? "SdlAhead" : "Recording";
     }
 };
 TYPED_TEST_SUITE(AudioContractTest, Backends, BackendNames);
@@ -115,6 +124,17 @@ TYPED_TEST(AudioContractTest, AMissingSoundLogsOnceAndPlaysNothing) {
     EXPECT_NE(lines[1].find("\"Silence.mp3\": missing"), std::string::npos);
 }
 
+TYPED_TEST(AudioContractTest, AMissingSoundGotReadyLogsOnceAndItsPlaysStaySilent) {
+    auto& audio = this->audio();
+    audio.preloadEffect("Nothing.mp3");
+    audio.preloadEffect("Nothing.mp3");
+    const unsigned id = audio.playEffect("Nothing.mp3", true);
+    EXPECT_EQ(audio.effectState(id), EffectState::Stopped);
+    const auto& lines = this->backend->logLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("\"Nothing.mp3\": missing"), std::string::npos);
+}
+
 TYPED_TEST(AudioContractTest, MusicLoopsPausesResumesAndStops) {
     auto& audio = this->audio();
     audio.playBackgroundMusic("Hum.mp3", true);
@@ -156,6 +176,32 @@ TEST_F(SdlAudioTest, AnEffectPlayedOnceEndsAndALoopingOneGoesOn) {
     EXPECT_TRUE(reaches(once, EffectState::Stopped));
     EXPECT_EQ(audio().effectState(looping), EffectState::Playing);
     EXPECT_EQ(audio().decodedEffects(), 1u);
+}
+
+TEST_F(SdlAudioTest, AnEffectGotReadyIsDecodedOnceBeforeItsFirstPlay) {
+    audio().preloadEffect("Hum.mp3");
+    audio().preloadEffect(std::string("Hum.mp3"));
+    EXPECT_EQ(audio().decodedEffects(), 1u);
+    const unsigned id = audio().playEffect("Hum.mp3", true);
+    EXPECT_EQ(audio().effectState(id), EffectState::Playing);
+    EXPECT_EQ(audio().decodedEffects(), 1u);
+}
+
+TEST(SdlAudioAheadTest, EffectsGotReadyAheadPlayOnceTakenAndEachDecodesOnce) {
+    sdltest::Folder assets;
+    assets.wav("Tick.mp3", 0.05);
+    assets.wav("Hum.mp3", 2);
+    sdltest::SdlEngine sdl(assets, {}, true);
+    auto& audio = sdl.audio();
+    audio.preloadEffect("Hum.mp3");
+    audio.preloadEffect("Tick.mp3");
+    audio.preloadEffect("Hum.mp3");
+    const unsigned hum = audio.playEffect("Hum.mp3", true);
+    EXPECT_EQ(audio.effectState(hum), EffectState::Playing);
+    EXPECT_EQ(audio.effectState(audio.playEffect("Hum.mp3", false)), EffectState::Playing);
+    EXPECT_EQ(audio.decodedEffects(), 1u) << "Tick.mp3 is not taken until it plays";
+    EXPECT_EQ(audio.effectState(audio.playEffect("Tick.mp3", true)), EffectState::Playing);
+    EXPECT_EQ(audio.decodedEffects(), 2u);
 }
 
 TEST_F(SdlAudioTest, TheMixerPlaysMusicAtItsVolume) {

@@ -72,12 +72,12 @@ void Folder::wav(const std::string& name, double seconds) {
     std::ofstream(path_ / "manifest.tsv", std::ios::app) << name << '\t' << file << '\n';
 }
 
-SdlEngine::SdlEngine(const Folder& assets, engine::sdl::VideoOptions video)
+SdlEngine::SdlEngine(const Folder& assets, engine::sdl::VideoOptions video, bool audioDecodesAhead)
     : video_(engine::sdl::SdlVideo::open(video)),
       headless_(engine::headless::makeHeadlessPlatform(assets.path(), assets.path())) {
     if (!video_) throw std::runtime_error("no window on this machine's video driver");
     const engine::AssetCatalog catalog(assets.path());
-    auto audio = std::make_unique<engine::sdl::SdlAudio>(catalog);
+    auto audio = std::make_unique<engine::sdl::SdlAudio>(catalog, audioDecodesAhead);
     audio_ = audio.get();
     headless_.platform.audio = std::move(audio);
     headless_.audio = nullptr;

@@ -39,7 +39,7 @@ private:
 class SdlEngine {
 public:
     // The asset catalog reads the folder's manifest now: write sounds before.
-    explicit SdlEngine(const Folder& assets, engine::sdl::VideoOptions video = {});
+    explicit SdlEngine(const Folder& assets, engine::sdl::VideoOptions video = {}, bool audioDecodesAhead = false);
     ~SdlEngine();
 
     engine::Engine& engine() { return *engine_; }

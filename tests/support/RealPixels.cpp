@@ -46,7 +46,7 @@ std::optional<engine::Rect> opaqueShare(const std::filesystem::path& assets, con
     // Below this the edge of a soft shadow: nothing a child sees as the button.
     constexpr Uint8 kFaint = 32;
     const engine::AssetCatalog catalog(assets);
-    const auto region = catalog.region(image);
+    const engine::AtlasRegion* region = catalog.region(image);
     const auto file = catalog.resolve(region ? region->page : image);
     if (!file) return std::nullopt;
     engine::sdl::SurfacePtr loaded(IMG_Load(file->c_str()));

@@ -28,8 +28,9 @@ public:
 
     std::optional<std::filesystem::path> resolve(const std::string& name) const;
     // The atlas page and rectangle of a packed image, read from "atlas.tsv" (name, page name,
-    // x, y, width, height; tab-separated); nullopt for an image that stands alone.
-    std::optional<AtlasRegion> region(const std::string& name) const;
+    // x, y, width, height; tab-separated); nullptr for an image that stands alone. The catalog
+    // keeps it, so asking copies nothing.
+    const AtlasRegion* region(const std::string& name) const;
     std::size_t regionCount() const { return regions_.size(); }
     const std::filesystem::path& root() const { return root_; }
     std::size_t manifestSize() const { return manifest_.size(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -20,8 +21,12 @@ public:
     virtual void setBackgroundMusicVolume(float volume) = 0;
     virtual float backgroundMusicVolume() const = 0;
 
-    // Returns the effect's id; ids are never reused within a run.
-    virtual unsigned playEffect(const std::string& name, bool loop) = 0;
+    // Makes the named effect ready to play, so that its first play loads nothing: scenes ask for
+    // the effects they play as they are built. A missing sound logs as its play would.
+    virtual void preloadEffect(std::string_view name) = 0;
+    // Returns the effect's id; ids are never reused within a run. The name is only looked up, so
+    // a literal costs no string.
+    virtual unsigned playEffect(std::string_view name, bool loop) = 0;
     virtual void stopEffect(unsigned id) = 0;
     virtual void pauseEffect(unsigned id) = 0;
     virtual void resumeEffect(unsigned id) = 0;

@@ -27,7 +27,8 @@ public:
     void setBackgroundMusicVolume(float volume) override { audio_.setBackgroundMusicVolume(volume); }
     float backgroundMusicVolume() const override { return audio_.backgroundMusicVolume(); }
 
-    unsigned playEffect(const std::string& name, bool loop) override;
+    void preloadEffect(std::string_view name) override { audio_.preloadEffect(name); }
+    unsigned playEffect(std::string_view name, bool loop) override;
     void stopEffect(unsigned id) override;
     void pauseEffect(unsigned id) override { audio_.pauseEffect(id); }
     void resumeEffect(unsigned id) override { audio_.resumeEffect(id); }

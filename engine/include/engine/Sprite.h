@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -15,8 +16,9 @@ public:
     Sprite();
     static std::shared_ptr<Sprite> create(const std::string& fileName);
 
-    // Swaps the image by file name; the content size follows the new image.
-    void setTexture(const std::string& fileName);
+    // Swaps the image by file name; the content size follows the new image. An image already
+    // held is only looked up.
+    void setTexture(std::string_view fileName);
     const Texture* texture() const { return texture_.get(); }
     // The file name of the shown image, empty when none.
     const std::string& textureName() const;

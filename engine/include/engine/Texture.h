@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace engine {
@@ -58,8 +57,8 @@ public:
     virtual ~TextureLoader() = default;
     // nullptr when the image is missing or unreadable.
     virtual std::shared_ptr<Texture> load(const std::string& name) = 0;
-    // Where the asset build packed the named image, if it did.
-    virtual std::optional<AtlasRegion> region(const std::string& name) const = 0;
+    // Where the asset build packed the named image; nullptr if it did not.
+    virtual const AtlasRegion* region(const std::string& name) const = 0;
     // A visible stand-in of the given size for a missing image.
     virtual std::shared_ptr<Texture> placeholder(const std::string& name, Size size) = 0;
 

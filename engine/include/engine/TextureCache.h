@@ -1,9 +1,11 @@
 #pragma once
 
+#include <engine/NameHash.h>
 #include <engine/Texture.h>
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -20,10 +22,10 @@ public:
     // Never null: a missing image gives a placeholder and one log line per name. A name the
     // atlas lists comes from its page only; a page that cannot hold it gives a placeholder of
     // the listed size.
-    std::shared_ptr<Texture> texture(const std::string& name);
+    std::shared_ptr<Texture> texture(std::string_view name);
     void removeAllTextures();
     std::size_t size() const { return textures_.size(); }
-    bool contains(const std::string& name) const { return textures_.count(name) != 0; }
+    bool contains(std::string_view name) const { return textures_.find(name) != textures_.end(); }
 
     // Images still being decoded ahead, and handing over what is ready (TextureLoader).
     bool decodesAhead() const { return loader_.decodesAhead(); }
@@ -42,7 +44,7 @@ private:
     std::shared_ptr<Texture> fromPage(const std::string& name);
 
     TextureLoader& loader_;
-    std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
+    std::unordered_map<std::string, std::shared_ptr<Texture>, NameHash, std::equal_to<>> textures_;
     std::unordered_set<std::string> reportedMissing_;
     std::size_t residentBytes_ = 0;
     std::size_t peakBytes_ = 0;

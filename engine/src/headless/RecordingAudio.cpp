@@ -42,8 +42,9 @@ void RecordingAudio::setBackgroundMusicVolume(float volume) {
     musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
 }
 
-unsigned RecordingAudio::playEffect(const std::string& name, bool loop) {
+unsigned RecordingAudio::playEffect(std::string_view view, bool loop) {
     const unsigned id = nextId_++;
+    std::string name(view);
     record(loop ? "playEffect(loop)" : "playEffect", name, id);
     effects_[id] = {name, loop, found(name) ? State::Playing : State::Stopped};
     return id;

@@ -15,7 +15,7 @@ int mixVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_M
 
 } // namespace
 
-SdlAudio::SdlAudio(AssetCatalog catalog) : catalog_(std::move(catalog)) {
+SdlAudio::SdlAudio(AssetCatalog catalog, bool decodesAhead) : catalog_(std::move(catalog)), decodesAhead_(decodesAhead) {
     if (openDevice()) return;
     const std::string reason = SDL_GetError();
     // Sounds cannot even be loaded without an open device, so a machine without one gets
@@ -32,7 +32,8 @@ SdlAudio::~SdlAudio() {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     music_.reset();
-    chunks_.clear();
+    // Waits for what still decodes, so every sound is freed before the device closes.
+    effects_.clear();
     Mix_CloseAudio();
 }
 
@@ -89,24 +90,53 @@ void SdlAudio::setBackgroundMusicVolume(float volume) {
     if (open_) Mix_VolumeMusic(mixVolume(musicVolume_));
 }
 
-Mix_Chunk* SdlAudio::chunk(const std::string& name) {
-    if (auto found = chunks_.find(name); found != chunks_.end()) return found->second.get();
-    ChunkPtr sound;
+SdlAudio::Decoded SdlAudio::decode(const std::filesystem::path& file) {
+    ChunkPtr sound(Mix_LoadWAV(file.c_str()));
+    // SDL keeps its error per thread: it travels back with the result.
+    std::string error = sound ? std::string() : std::string(SDL_GetError());
+    return {std::move(sound), std::move(error)};
+}
+
+SdlAudio::Effects::iterator SdlAudio::load(std::string_view view, bool ahead) {
+    const std::string name(view);
+    Effect effect;
     if (const auto path = catalog_.resolve(name)) {
-        sound.reset(Mix_LoadWAV(path->c_str()));
-        if (!sound) reportMissing(name, SDL_GetError());
+        if (ahead) {
+            effect.decoding = std::async(std::launch::async, [file = *path] { return decode(file); });
+        } else {
+            Decoded decoded = decode(*path);
+            effect.chunk = std::move(decoded.chunk);
+            if (!effect.chunk) reportMissing(name, decoded.error.c_str());
+        }
     } else {
         reportMissing(name, "missing");
     }
     // Failures are kept too, so a bad name is looked for once.
-    return chunks_.emplace(name, std::move(sound)).first->second.get();
+    return effects_.emplace(name, std::move(effect)).first;
+}
+
+Mix_Chunk* SdlAudio::chunk(std::string_view name) {
+    auto found = effects_.find(name);
+    if (found == effects_.end()) found = load(name, false);
+    Effect& effect = found->second;
+    if (effect.decoding.valid()) {
+        Decoded decoded = effect.decoding.get();
+        effect.chunk = std::move(decoded.chunk);
+        if (!effect.chunk) reportMissing(found->first, decoded.error.c_str());
+    }
+    return effect.chunk.get();
 }
 
 std::size_t SdlAudio::decodedEffects() const {
-    return static_cast<std::size_t>(std::count_if(chunks_.begin(), chunks_.end(), [](const auto& c) { return c.second != nullptr; }));
+    return static_cast<std::size_t>(
+        std::count_if(effects_.begin(), effects_.end(), [](const auto& e) { return e.second.chunk != nullptr; }));
 }
 
-unsigned SdlAudio::playEffect(const std::string& name, bool loop) {
+void SdlAudio::preloadEffect(std::string_view name) {
+    if (open_ && effects_.find(name) == effects_.end()) load(name, decodesAhead_);
+}
+
+unsigned SdlAudio::playEffect(std::string_view name, bool loop) {
     const unsigned id = nextId_++;
     if (!open_) return id;
     Mix_Chunk* sound = chunk(name);
@@ -120,7 +150,7 @@ unsigned SdlAudio::playEffect(const std::string& name, bool loop) {
         channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
     }
     if (channel < 0) {
-        log("sound \"%s\": %s", name.c_str(), SDL_GetError());
+        log("sound \"%.*s\": %s", static_cast<int>(name.size()), name.data(), SDL_GetError());
         return id;
     }
     channelOwners_[static_cast<std::size_t>(channel)] = id;

@@ -1,6 +1,7 @@
 #include "PhaseOneFixture.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -21,6 +22,9 @@ TEST_F(Playarea1Test, BuildsTheMouthShelfAndHiddenToolsAndSpeaksFirstAtThreeTent
     EXPECT_EQ(tool(Playarea1::kSpray).anchorPoint(), (Point{0.5f, 0.9f}));
     EXPECT_EQ(tool(Playarea1::kSuction).anchorPoint(), (Point{0.5f, 0.9f}));
     EXPECT_FALSE(p.hint.sprite->isVisible());
+    // Every tool's card is ready from the build, so a pick loads no image.
+    for (int card = 1; card <= 5; ++card)
+        EXPECT_TRUE(game.engine().textureCache().contains("Hint_Tool_" + std::to_string(card) + ".png")) << card;
     EXPECT_EQ(count("I think something's worng with my tongue.mp3"), 0);
     game.advanceSeconds(0.3);
     EXPECT_EQ(count("I think something's worng with my tongue.mp3"), 1);

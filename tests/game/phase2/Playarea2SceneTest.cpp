@@ -4,7 +4,10 @@
 #include "phase2/Phase2Rows.h"
 #include "toolkit/VekBeganMenu.h"
 
+#include <engine/TextureCache.h>
+
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -107,10 +110,14 @@ TEST_F(Playarea2SceneTest, PickingAToolStartsItsSoundFaceAndHintAndItsLineOnlyWh
 
 // The scene's hint cards are numbered from 1, each showing its own image, so that phase two's
 // numbers do not move when phase one's shelf changes; the card is built showing card 1's image,
-// and a number past the scene's cards shows none.
+// and a number past the scene's cards shows none. The shelf, built before the card, gets phase
+// two's images ready, not the ones its numbers would name elsewhere.
 TEST_F(Playarea2SceneTest, HintCardsAreNumberedFromOneInThisSceneAndShowPhaseTwosImages) {
     Playarea2& scene = enter();
     EXPECT_EQ(scene.hint.sprite->textureName(), "Hint_Tool_6.png");
+    const engine::TextureCache& cache = game.engine().textureCache();
+    for (int image = 1; image <= 10; ++image)
+        EXPECT_EQ(cache.contains("Hint_Tool_" + std::to_string(image) + ".png"), image > 5) << image;
     for (int card = 1; card <= 5; ++card) {
         scene.ActionOnHint(card);
         EXPECT_EQ(scene.hint.sprite->textureName(), "Hint_Tool_" + std::to_string(card + 5) + ".png") << card;

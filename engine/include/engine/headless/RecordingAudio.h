@@ -38,7 +38,9 @@ public:
     void setBackgroundMusicVolume(float volume) override;
     float backgroundMusicVolume() const override { return musicVolume_; }
 
-    unsigned playEffect(const std::string& name, bool loop) override;
+    // Checks the name as a play would, and records no call: nothing is heard.
+    void preloadEffect(std::string_view name) override { found(std::string(name)); }
+    unsigned playEffect(std::string_view name, bool loop) override;
     void stopEffect(unsigned id) override;
     void pauseEffect(unsigned id) override;
     void resumeEffect(unsigned id) override;
