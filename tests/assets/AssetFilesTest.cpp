@@ -303,9 +303,9 @@ TEST(AssetAtlas, PackedImagesKeepTheirSizesInsidePaddedRectanglesOfSmallPages) {
 }
 
 TEST(AssetFiles, MusicLoopIsAWholeNumberOfBeats) {
-    // 64 beats at 120 per minute, at 32 kHz: any padding would break the seamless join.
+    // 128 beats at 120 per minute, at 22.05 kHz: any padding would break the seamless join.
     const std::string bytes = readFile(kAssets / manifestMap().at("BGM.mp3"));
-    EXPECT_EQ(oggLengthInSamples(bytes), 1024000);
+    EXPECT_EQ(oggLengthInSamples(bytes), 1411200);
 }
 
 TEST(AssetFiles, WholeOutputStaysUnderTwentyMegabytes) {

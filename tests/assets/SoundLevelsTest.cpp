@@ -1,5 +1,5 @@
 // Decodes every sound the asset build wrote, as the game's mixer would, and checks what a player
-// hears: one loudness for all (K-weighted and gated, in LUFS: tools/assetgen/src/audio/Loudness.h),
+// hears: the mix (K-weighted and gated loudness, in LUFS: tools/assetgen/src/audio/Loudness.h),
 // no clipping, loops that join without a jump, one-shots that start and stop without a click, and
 // spoken lines at a child's pitch.
 #include <gtest/gtest.h>
@@ -121,17 +121,53 @@ std::set<std::string> namesThatLoop(bool loop) {
     return names;
 }
 
-TEST(SoundLevels, EverySoundIsWithinTwoLoudnessUnitsOfTheOthers) {
-    ASSERT_GT(sounds().size(), 30u);
+// The mix by kind: spoken lines, background music (the scores that loop), effects (the rest).
+enum class Kind { Line, Music, Effect };
+Kind kindOf(const std::string& name) {
+    static const std::set<std::string> lines = [] {
+        std::set<std::string> names;
+        for (const auto& row : readRows(kSources / "voice" / "lines.tsv")) names.insert(row.at(0));
+        return names;
+    }();
+    static const std::set<std::string> music = [] {
+        std::set<std::string> names;
+        for (const auto& row : readRows(kSources / "music" / "music.tsv"))
+            if (scoreLoops(kSources / "music" / row.at(1))) names.insert(row.at(0));
+        return names;
+    }();
+    if (lines.count(name) != 0) return Kind::Line;
+    return music.count(name) != 0 ? Kind::Music : Kind::Effect;
+}
+
+struct Span {
     double quietest = 1e9, loudest = -1e9;
     std::string quietName, loudName;
-    for (const auto& [name, wave] : sounds()) {
-        const double lufs = assetgen::loudness(wave);
-        ASSERT_TRUE(std::isfinite(lufs)) << name << " is silent";
+    void add(const std::string& name, double lufs) {
         if (lufs < quietest) quietest = lufs, quietName = name;
         if (lufs > loudest) loudest = lufs, loudName = name;
     }
-    EXPECT_LE(loudest - quietest, 2.0) << loudName << " at " << loudest << " LUFS, " << quietName << " at " << quietest;
+};
+
+// A line is heard over the music and over the effects; sounds of one kind match each other.
+TEST(SoundLevels, LinesStandAboveTheEffectsAndWellAboveTheMusic) {
+    ASSERT_GT(sounds().size(), 30u);
+    std::map<Kind, Span> spans;
+    for (const auto& [name, wave] : sounds()) {
+        const double lufs = assetgen::loudness(wave);
+        ASSERT_TRUE(std::isfinite(lufs)) << name << " is silent";
+        spans[kindOf(name)].add(name, lufs);
+    }
+    ASSERT_EQ(spans.size(), 3u) << "lines, music and effects all among the sounds";
+    for (const auto& [kind, span] : spans)
+        EXPECT_LE(span.loudest - span.quietest, 2.0)
+            << span.loudName << " at " << span.loudest << " LUFS, " << span.quietName << " at " << span.quietest;
+    const Span& lines = spans[Kind::Line];
+    const Span& music = spans[Kind::Music];
+    const Span& effects = spans[Kind::Effect];
+    EXPECT_GE(lines.quietest - music.loudest, 6.0) << lines.quietName << " over " << music.loudName;
+    EXPECT_GT(lines.quietest - effects.loudest, 0.0) << lines.quietName << " over " << effects.loudName;
+    EXPECT_LE(lines.loudest - effects.quietest, 5.0) << effects.quietName << " is not far under the lines";
+    EXPECT_GT(effects.quietest - music.loudest, 0.0) << effects.quietName << " over " << music.loudName;
 }
 
 TEST(SoundLevels, NoSoundClips) {

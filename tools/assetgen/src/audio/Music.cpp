@@ -9,7 +9,9 @@
 namespace assetgen {
 namespace {
 
-constexpr int kRate = 32000;
+// Music sits under the lines and the effects and keeps to the tune's range: at this rate a
+// minute of it stays small enough to come with the first screens' download.
+constexpr int kRate = 22050;
 constexpr double kTail = 1.2;  // a one-shot's ring after its last beat
 
 }  // namespace

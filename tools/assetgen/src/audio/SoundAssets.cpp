@@ -46,9 +46,14 @@ VoiceSettings readVoice(const std::filesystem::path& folder) {
     return voice;
 }
 
-// Every sound leaves at one loudness, so none is much louder than the others in play.
-void write(AssetWriter& out, const std::string& name, Wave wave) {
-    normaliseLoudness(wave);
+// The mix, in LUFS (see Loudness.h): the spoken lines on top, the effects a little under them and
+// the background music well under both, so a line is heard over whatever plays.
+constexpr double kSpokenLoudness = -18.0;
+constexpr double kEffectLoudness = -20.0;
+constexpr double kMusicLoudness = -25.0;
+
+void write(AssetWriter& out, const std::string& name, Wave wave, double lufs) {
+    normaliseLoudness(wave, lufs);
     out.sound(name, encodeOggVorbis(wave, serialFor(name)));
 }
 
@@ -96,7 +101,7 @@ void writeUnshapedLines(const std::filesystem::path& sources, const std::filesys
 
 void buildSounds(AssetWriter& out, const std::filesystem::path& sources) {
     const Speaker speaker(readVoice(sources / "voice"));
-    for (const auto& line : readTsv(sources / "voice" / "lines.tsv", 2)) write(out, line[0], speaker.speak(line[1]));
+    for (const auto& line : readTsv(sources / "voice" / "lines.tsv", 2)) write(out, line[0], speaker.speak(line[1]), kSpokenLoudness);
     for (const auto& effect : readTsv(sources / "sounds" / "effects.tsv", 5)) {
         const std::string& name = effect[0];
         const bool loops = effect[3] == "1";
@@ -104,10 +109,13 @@ void buildSounds(AssetWriter& out, const std::filesystem::path& sources) {
         Wave wave = synthesise(effect[1], std::stod(effect[2]), std::stod(effect[4]), stableHash(name), fold);
         if (loops) makeLoopable(wave, fold);
         else fadeEdges(wave, 0.004, 0.03);
-        write(out, name, std::move(wave));
+        write(out, name, std::move(wave), kEffectLoudness);
     }
     for (const auto& music : readTsv(sources / "music" / "music.tsv", 2)) {
-        write(out, music[0], renderScore(sources / "music" / music[1]));
+        // A loop is the background music; a one-shot tune (the title's jingle) plays as an effect.
+        Wave wave = renderScore(sources / "music" / music[1]);
+        const double lufs = wave.loops ? kMusicLoudness : kEffectLoudness;
+        write(out, music[0], std::move(wave), lufs);
     }
 }
 

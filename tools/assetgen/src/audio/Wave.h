@@ -13,15 +13,13 @@ struct Wave {
     double seconds() const { return static_cast<double>(samples.size()) / rate; }
 };
 
-// Every sound of the game is brought to this loudness (LUFS, see Loudness.h), with its peaks
-// kept under the ceiling so the lossy encoding cannot push them to clipping.
-constexpr double kTargetLoudness = -18.0;
+// Every sound's peaks stay under the ceiling so the lossy encoding cannot push them to clipping.
 constexpr float kPeakCeiling = 0.84f;  // -1.5 dBFS
 
 // Cuts quiet lead-in and tail, keeping a short margin and fading the cut edges.
 void trimSilence(Wave& wave, float threshold = 0.02f, double marginSeconds = 0.02);
 // Scales to the target loudness, then brings any peak that passes the ceiling down to it.
-void normaliseLoudness(Wave& wave, double lufs = kTargetLoudness, float ceiling = kPeakCeiling);
+void normaliseLoudness(Wave& wave, double lufs, float ceiling = kPeakCeiling);
 // A look-ahead limiter: where a peak passes the ceiling the gain dips smoothly over a few
 // milliseconds around it, so the peak is held without the crackle of clipping. A loop is
 // treated as a ring, so its seam stays smooth.
