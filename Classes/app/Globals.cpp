@@ -1,10 +1,12 @@
 #include "app/Globals.h"
 
+#include <layout/Canvas.h>
+
 int SelectedCharacter;
 int isPlaySound;
 int LanguageID;
 float ScalePixels;
-const engine::Point OUTXY{100000, 1000000};
+const engine::Point OUTXY = layout::kOffScreenSpot;
 int isOpenMore;
 bool isMainScreen;
 std::weak_ptr<engine::Node> lng, lng1, lng2, lng3, lng4, lng5, lng6, lng7;

@@ -10,8 +10,7 @@
 namespace layout {
 
 inline constexpr engine::Size kCanvas{kCanvasWidth, kCanvasHeight};
-// Built elements that must exist but stay out of reach wait here.
-inline constexpr engine::Point kParkingPoint{100000000, 100000000};
+inline constexpr engine::Point kParkingPoint = kParkingSpot;
 
 // The window: always 320 x 480 points.
 inline constexpr engine::Size win() { return {kWindowWidth, kWindowHeight}; }

@@ -36,6 +36,12 @@ inline constexpr float kWindowHeight = 480;
 // is shown as this width by the full height, with bands above and below.
 inline constexpr float kSafeCanvasWidth = 700;
 
+// Off screen, in window points, far outside every window: sprites that must disappear are moved
+// to the first (the game's OUTXY); built elements that must exist but stay out of reach wait at
+// the second.
+inline constexpr Spot kOffScreenSpot{100000, 1000000};
+inline constexpr Spot kParkingSpot{100000000, 100000000};
+
 // Window points per canvas unit: 320 / 768 across, 480 / 1024 up.
 inline constexpr float kPointsPerCanvasX = kWindowWidth / kCanvasWidth;
 inline constexpr float kPointsPerCanvasY = kWindowHeight / kCanvasHeight;
