@@ -19,7 +19,7 @@ void drawBeard(cairo_t* cr, const PatientLook& look);
 void drawFaceAroundEyes(cairo_t* cr, const PatientLook& look);
 void drawHair(cairo_t* cr, const PatientLook& look);
 void drawSecondHair(cairo_t* cr, const PatientLook& look);
-// A closed smile, for pictures of the patient without the open mouth (the chooser thumbnails).
+// A laughing mouth, for pictures of the patient without the open mouth (the chooser thumbnails).
 void drawSmile(cairo_t* cr, const PatientLook& look);
 
 }  // namespace assetgen
