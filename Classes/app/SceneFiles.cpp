@@ -15,24 +15,24 @@ const engine::TimerKey& waitKey() {
 void stopWaiting() {
     engine::Engine& engine = engine::Engine::current();
     if (engine::Scene* running = engine.director().runningScene()) engine.scheduler().unschedule(*running, waitKey());
-    engine.device().waitingForFiles(false);
+    engine.device().waitingForFiles(std::nullopt);
 }
 
 } // namespace
 
-void whenFilesHere(std::function<void()> change) {
+void whenFilesHere(std::function<void()> change, engine::FileStage stage) {
     engine::Engine& engine = engine::Engine::current();
     engine::Scene* running = engine.director().runningScene();
     stopWaiting();
-    if (!running || engine.device().filesArrived() >= 1) {
+    if (!running || engine.device().filesArrived(stage) >= 1) {
         change();
         return;
     }
-    engine.device().waitingForFiles(true);
+    engine.device().waitingForFiles(stage);
     engine.scheduler().schedule(
         *running, waitKey(),
-        [change = std::move(change)](float) {
-            if (engine::Engine::current().device().filesArrived() < 1) return;
+        [change = std::move(change), stage](float) {
+            if (engine::Engine::current().device().filesArrived(stage) < 1) return;
             // Kept apart from the timer, which ends here.
             const std::function<void()> now = change;
             stopWaiting();

@@ -2,6 +2,7 @@
 
 #include <engine/Node.h>
 
+#include <functional>
 #include <memory>
 
 // Every scene change of the game, in one place: the chain splash -> home -> patient chooser ->
@@ -10,6 +11,9 @@
 // another. They are made in flow/SceneFlow.cpp, the one file above the screens that names them.
 namespace flow {
 
+// Runs the splash's way home (its music and toHome) once the home screen's files are here,
+// the splash staying under the loading cover until then.
+void whenHomeFilesHere(std::function<void()> toHome);
 // The home screen, fresh (from the splash, the chooser's back, a picked language).
 void toHome();
 // The patient chooser, fresh: every treatment scene's menu button and back key lead here.

@@ -49,10 +49,13 @@ constexpr int kOverlayZ = 500000;
 // Both are reached from a close-up too (its back key, menu button or language overlay): the
 // phase three it covered goes with it, as nothing could ever return to it.
 //
-// The splash and home screens need only the files a browser has before the first frame; every
-// other scene waits for the rest (whenFilesHere) before it is built.
+// A browser has the splash screen's files before the first frame and fetches the home
+// screen's next: the way home waits for those, every other scene for all the files
+// (whenFilesHere) before it is built.
+void whenHomeFilesHere(std::function<void()> toHome) { whenFilesHere(std::move(toHome), engine::FileStage::Home); }
+
 void toHome() {
-    withoutWaiting([] { director().replaceSceneStack(&HelloWorld::scene); });
+    whenFilesHere([] { director().replaceSceneStack(&HelloWorld::scene); }, engine::FileStage::Home);
 }
 
 void toCharacterSelection() {

@@ -45,10 +45,12 @@ void SplashActivity::touchesMoved(const engine::TouchSet& touches) { rememberLoc
 void SplashActivity::touchesEnded(const engine::TouchSet& touches) {
     rememberLocalTouch(touches);
     if (playImage->boundingBox().containsPoint(lastTouch)) {
-        VekSound::playBackgroundMusic("BGM.mp3", true);
-        VekSound::setBackgroundMusicVolume(0.2f);
-        flow::toHome();
-        engine::log("method called");
+        flow::whenHomeFilesHere([] {
+            VekSound::playBackgroundMusic("BGM.mp3", true);
+            VekSound::setBackgroundMusicVolume(0.2f);
+            flow::toHome();
+            engine::log("method called");
+        });
     }
     engine::log("%f %f", lastTouch.x, lastTouch.y);
 }

@@ -23,6 +23,17 @@ void WebDevice::messageBox(const std::string& title, const std::string& message)
     EM_ASM({ Pellwick.messageBox(UTF8ToString($0), UTF8ToString($1)); }, title.c_str(), message.c_str());
 }
 
-float WebDevice::filesArrived() const { return static_cast<float>(EM_ASM_DOUBLE({ return Pellwick.filesArrived(); })); }
+namespace {
 
-void WebDevice::waitingForFiles(bool waiting) { EM_ASM({ Pellwick.waitForFiles($0 !== 0); }, waiting ? 1 : 0); }
+// The page's names for the stages.
+const char* stageName(engine::FileStage stage) { return stage == engine::FileStage::Home ? "home" : "all"; }
+
+} // namespace
+
+float WebDevice::filesArrived(engine::FileStage stage) const {
+    return static_cast<float>(EM_ASM_DOUBLE({ return Pellwick.filesArrived(UTF8ToString($0)); }, stageName(stage)));
+}
+
+void WebDevice::waitingForFiles(std::optional<engine::FileStage> stage) {
+    EM_ASM({ Pellwick.waitForFiles($0 === 0 ? null : UTF8ToString($0)); }, stage ? stageName(*stage) : nullptr);
+}

@@ -1,7 +1,7 @@
-// Finishes the site after the link: node make-site.js SITE_DIR HOST_DIR ICON_DIR REST_DIR
+// Finishes the site after the link: node make-site.js SITE_DIR HOST_DIR ICON_DIR SPLIT_DIR
 // Copies the page's own files and the app icons in, and the asset files the page fetches after
-// the first frame (REST_DIR, from split-assets.js) into "assets/", their list written into the
-// page's host; writes the service worker with the list of every file and a version made from
+// the first frame (SPLIT_DIR's "home" and "rest", from split-assets.js) into "assets/", the
+// lists of both stages written into the page's host; writes the service worker with the list of every file and a version made from
 // their contents (a new build's worker differs, so browsers take it as an update), and puts
 // precompressed ".br" and ".gz" copies beside every file that shrinks, for a server to send to
 // a browser that accepts them.
@@ -12,9 +12,9 @@ const path = require("path");
 const { listFiles } = require("./list-files.js");
 const zlib = require("zlib");
 
-const [siteDir, hostDir, iconDir, restDir] = process.argv.slice(2);
-if (!siteDir || !hostDir || !iconDir || !restDir) {
-  console.error("usage: node make-site.js SITE_DIR HOST_DIR ICON_DIR REST_DIR");
+const [siteDir, hostDir, iconDir, splitDir] = process.argv.slice(2);
+if (!siteDir || !hostDir || !iconDir || !splitDir) {
+  console.error("usage: node make-site.js SITE_DIR HOST_DIR ICON_DIR SPLIT_DIR");
   process.exit(2);
 }
 
@@ -28,13 +28,18 @@ const copy = (from, to) => write(to, fs.readFileSync(from));
 
 const compressed = /\.(br|gz)$/;
 const assetsDir = path.join(siteDir, "assets");
-const rest = listFiles(restDir);
-for (const name of rest) copy(path.join(restDir, name), path.join(assetsDir, name));
-const restSet = new Set(rest);
-for (const stale of listFiles(assetsDir).filter((name) => !restSet.has(name.replace(compressed, "")))) fs.rmSync(path.join(assetsDir, stale));
-const restFiles = rest.map((name) => [name, fs.statSync(path.join(restDir, name)).size]);
-const host = fs.readFileSync(path.join(hostDir, "pellwick-host.js"), "utf8");
-write(path.join(siteDir, "pellwick-host.js"), Buffer.from(host.replace('["@REST_FILES@"]', JSON.stringify(restFiles))));
+// Each stage's files as [path below "assets/", bytes].
+const stages = Object.fromEntries(["home", "rest"].map((stage) => {
+  const dir = path.join(splitDir, stage);
+  const names = listFiles(dir);
+  for (const name of names) copy(path.join(dir, name), path.join(assetsDir, name));
+  return [stage, names.map((name) => [name, fs.statSync(path.join(dir, name)).size])];
+}));
+const fetched = new Set([...stages.home, ...stages.rest].map(([name]) => name));
+for (const stale of listFiles(assetsDir).filter((name) => !fetched.has(name.replace(compressed, "")))) fs.rmSync(path.join(assetsDir, stale));
+const host = fs.readFileSync(path.join(hostDir, "pellwick-host.js"), "utf8")
+  .replace('["@HOME_FILES@"]', JSON.stringify(stages.home)).replace('["@REST_FILES@"]', JSON.stringify(stages.rest));
+write(path.join(siteDir, "pellwick-host.js"), Buffer.from(host));
 copy(path.join(hostDir, "manifest.webmanifest"), path.join(siteDir, "manifest.webmanifest"));
 for (const name of ["icon-192.png", "icon-512.png", "favicon.png"]) copy(path.join(iconDir, name), path.join(siteDir, name));
 
@@ -69,4 +74,4 @@ for (const name of [...files, worker]) {
     else fs.rmSync(copyName, { force: true });
   }
 }
-console.log(`site: version ${version}, ${files.length} files (${rest.length} fetched after the first frame) and the service worker`);
+console.log(`site: version ${version}, ${files.length} files (${stages.home.length} of the home screen's and ${stages.rest.length} more fetched after the first frame) and the service worker`);

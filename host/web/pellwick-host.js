@@ -12,7 +12,9 @@
   // Log lines and host calls kept for whoever drives the page.
   const kKept = 2000;
   // The asset files the page fetches after the first frame ([path below "assets/", bytes]),
-  // filled in by the site's build; the splash and home screens' come in the data file.
+  // filled in by the site's build: the home screen's first, then every other; the splash
+  // screen's come in the data file.
+  const homeFiles = ["@HOME_FILES@"];
   const restFiles = ["@REST_FILES@"];
   const kFetchesAtOnce = 4;
   const kRetrySeconds = [1, 2, 5, 10];
@@ -81,18 +83,20 @@
       fetchRest();
     },
 
-    // The share of the game's files here (whole files only), for the game to wait on before a
-    // scene needs them.
-    filesArrived() {
-      return arrival.total === 0 ? 1 : arrival.written / arrival.total;
+    // The share of a stage's files here ("home", or "all" the game's), whole files only, for
+    // the game to wait on before a scene needs them.
+    filesArrived(stage = "all") {
+      const { written, total } = arrival[stage];
+      return total === 0 ? 1 : written / total;
     },
 
-    // While the game waits for files the loading cover shows how far they have come.
-    waitForFiles(waiting) {
-      if (waiting === arrival.waiting) return;
-      arrival.waiting = waiting;
-      loading.style.display = waiting ? "" : "none";
-      if (waiting) showArrival();
+    // While the game waits for a stage's files ("home" or "all"; null: no longer) the loading
+    // cover shows how far that stage has come.
+    waitForFiles(stage) {
+      if (stage === arrival.waiting) return;
+      arrival.waiting = stage;
+      loading.style.display = stage ? "" : "none";
+      showArrival();
     },
 
     // Before the first frame nothing plays: the cover offers to load the page again.
@@ -128,15 +132,23 @@
     if (progress) bar.style.width = `${(100 * Number(progress[1])) / Number(progress[2])}%`;
   }
 
-  // The rest of the files, fetched a few at a time while the splash and home screens play and
-  // written into the game's folder whole; one that fails is tried again, later and later.
-  const arrival = { written: 0, received: 0, total: restFiles.reduce((sum, [, size]) => sum + size, 0), waiting: false, started: false };
+  // The other files, fetched a few at a time while the game plays, stage by stage, and written
+  // into the game's folder whole; one that fails is tried again, later and later. Each stage
+  // counts the bytes written whole and those received so far; "all" counts the home stage's too.
+  const bytes = (files) => files.reduce((sum, [, size]) => sum + size, 0);
+  const arrival = {
+    home: { written: 0, received: 0, total: bytes(homeFiles) },
+    all: { written: 0, received: 0, total: bytes(homeFiles) + bytes(restFiles) },
+    waiting: null,
+    started: false,
+  };
   // The bar moves with the bytes as they come, not file by file.
   function showArrival() {
-    const share = arrival.total === 0 ? 1 : Math.min(1, arrival.received / arrival.total);
-    if (arrival.waiting) bar.style.width = `${100 * share}%`;
+    if (!arrival.waiting) return;
+    const { received, total } = arrival[arrival.waiting];
+    bar.style.width = `${100 * (total === 0 ? 1 : Math.min(1, received / total))}%`;
   }
-  async function fetchOne(name, size) {
+  async function fetchOne(name, size, counts) {
     const url = `assets/${name.split("/").map(encodeURIComponent).join("/")}`;
     for (let attempt = 0; ; attempt++) {
       let received = 0;
@@ -148,31 +160,37 @@
         for (let part; !(part = await reader.read()).done;) {
           chunks.push(part.value);
           received += part.value.length;
-          arrival.received += part.value.length;
+          for (const count of counts) count.received += part.value.length;
           showArrival();
         }
         const bytes = new Uint8Array(await new Blob(chunks).arrayBuffer());
         const file = `/assets/${name}`;
         Module.FS.mkdirTree(file.slice(0, file.lastIndexOf("/")));
         Module.FS.writeFile(file, bytes);
-        arrival.written += size;
+        for (const count of counts) count.written += size;
         return;
       } catch (error) {
-        arrival.received -= received;
+        for (const count of counts) count.received -= received;
         const wait = kRetrySeconds[Math.min(attempt, kRetrySeconds.length - 1)];
         Pellwick.log(`load: ${name} not fetched (${error}); again in ${wait} s`);
         await new Promise((resolve) => setTimeout(resolve, wait * 1000));
       }
     }
   }
+  // A stage starts once the one before is whole, so the home screen's files have the link
+  // to themselves.
+  async function fetchStage(files, counts) {
+    const queue = [...files];
+    const worker = async () => {
+      for (let next; (next = queue.shift());) await fetchOne(...next, counts);
+    };
+    await Promise.all(Array.from({ length: kFetchesAtOnce }, worker));
+  }
   async function fetchRest() {
     if (arrival.started) return;
     arrival.started = true;
-    const queue = [...restFiles];
-    const worker = async () => {
-      for (let next; (next = queue.shift());) await fetchOne(...next);
-    };
-    await Promise.all(Array.from({ length: kFetchesAtOnce }, worker));
+    await fetchStage(homeFiles, [arrival.home, arrival.all]);
+    await fetchStage(restFiles, [arrival.all]);
     keepOffline();
   }
 

@@ -26,7 +26,7 @@ const kLandscape = { width: 1180, height: 820, density: 2 };
 // The layout's safe width (kSafeCanvasWidth, 700 canvas units) in design points.
 const kSafeWidth = (700 * 320) / 768;
 const kCodeBudget = 2 * 1024 * 1024;
-const kFirstFrameBudget = 1.5 * 1024 * 1024;
+const kFirstFrameBudget = 0.75 * 1024 * 1024;
 const kSlowLink = { bitsPerSecond: 1.6e6 };
 const route = parseRoute(fs.readFileSync(path.join(__dirname, "route.txt"), "utf8"));
 
@@ -436,6 +436,7 @@ async function checkDragAcrossResize(browser, url) {
   const context = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
   const visit = new Visit(context, kPhone, url);
   await visit.open();
+  await visit.allFilesHere();
   await visit.play(parseRoute("tap 398 157\nwait 1.5"), "resize");
   const move = async (type, x, y) => {
     const point = canvasToPage(visit.viewport, x, y);
@@ -553,12 +554,14 @@ function siteFiles(dir) {
   return fs.readdirSync(dir, { recursive: true }).filter((name) => fs.statSync(path.join(dir, name)).isFile());
 }
 
-// A phone's slow link with an empty cache: the first frame comes after at most 1.5 MB (the
-// code and the splash and home screens' files), the rest arrives while those screens play,
-// and play waits for the chooser's files on the loading cover, never drawing a placeholder,
-// then goes on into phase one.
+// A phone's slow link with an empty cache: the first frame comes after at most 0.75 MB (the
+// code and the splash screen's files); the splash's play, tapped twice, waits on the loading
+// cover, its bar moving and no music yet, for the home screen's files, then goes home once with
+// the music; the rest arrives while home plays, and play waits for the chooser's files on the
+// cover, never drawing a placeholder, then goes on into phase one.
 async function checkStagedLoading(browser, url) {
   const context = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
+  await context.addInitScript(listenToAudio);
   const visit = new Visit(context, kPhone, url);
   await visit.open(async ({ cdp }) => {
     await cdp.send("Network.enable");
@@ -569,11 +572,28 @@ async function checkStagedLoading(browser, url) {
     const entries = [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")];
     return entries.filter((entry) => entry.startTime < Pellwick.firstFrameMs).reduce((sum, entry) => sum + entry.transferSize, 0);
   });
-  console.log(`slow link: first frame after ${visit.loadSeconds.toFixed(1)} s`);
-  check("on a slow link the first frame comes after at most 1.5 MB", before > 0 && before <= kFirstFrameBudget,
+  console.log(`slow link: first frame after ${visit.loadSeconds.toFixed(1)} s, ${(before / 1048576).toFixed(2)} MB`);
+  check("on a slow link the first frame comes after at most 0.75 MB", before > 0 && before <= kFirstFrameBudget,
     `${(before / 1048576).toFixed(2)} MB`);
-  await visit.play(parseRoute("tap 398 157\nwait 1.2\ntap 406 385\nwait 1.5"), "slow");
   const bar = () => visit.evaluate(() => parseFloat(document.querySelector("#bar div").style.width) || 0);
+  const state = () => visit.evaluate(() => ({ cover: getComputedStyle(document.getElementById("loading")).display !== "none",
+    home: Pellwick.filesArrived("home"), arrived: Pellwick.filesArrived(), screen: Pellwick.screens.at(-1) || "(splash)",
+    loud: window.__sound.loudBlocks }));
+  await visit.play(parseRoute("tap 398 157\nwait 0.8\ntap 398 157\nwait 0.7"), "slow");
+  const splash = await state();
+  await visit.page.screenshot({ path: path.join(outDir, "slow-link-splash-waiting.png") });
+  splash.bar = [await bar()];
+  await visit.page.waitForTimeout(1000);
+  splash.bar.push(await bar());
+  const home = await visit.page.waitForFunction(() => Pellwick.screens.includes("Pellwick_HelloWorld"), null,
+    { timeout: 60000 }).then(() => true, () => false);
+  await visit.page.waitForTimeout(1500);
+  const atHome = { ...(await state()), homes: (await visit.screens()).filter((s) => s === "Pellwick_HelloWorld").length };
+  check("the splash's play waits on the loading cover, its bar moving and the music not started, for the home screen's files, then goes home once with the music",
+    splash.cover && splash.home < 1 && splash.screen === "(splash)" && splash.loud === 0 && splash.bar[1] > splash.bar[0] &&
+    home && !atHome.cover && atHome.home === 1 && atHome.homes === 1 && atHome.loud > 0,
+    JSON.stringify({ splash, atHome }));
+  await visit.play(parseRoute("tap 406 385\nwait 1.5"), "slow");
   const waiting = await visit.evaluate(() => ({ cover: getComputedStyle(document.getElementById("loading")).display !== "none",
     arrived: Pellwick.filesArrived(), screen: Pellwick.screens.at(-1) }));
   await visit.page.screenshot({ path: path.join(outDir, "slow-link-waiting.png") });

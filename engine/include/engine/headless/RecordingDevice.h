@@ -2,6 +2,7 @@
 
 #include <engine/Device.h>
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -18,21 +19,22 @@ public:
         messageBoxes_.emplace_back(title, message);
     }
 
-    float filesArrived() const override { return filesArrived_; }
-    void waitingForFiles(bool waiting) override { waitingForFiles_ = waiting; }
+    float filesArrived(FileStage stage) const override { return filesArrived_[static_cast<std::size_t>(stage)]; }
+    void waitingForFiles(std::optional<FileStage> stage) override { waitingFor_ = stage; }
 
     void setLanguageCode(std::string code) { languageCode_ = std::move(code); }
-    // A browser still fetching files in the background.
-    void setFilesArrived(float share) { filesArrived_ = share; }
-    bool isWaitingForFiles() const { return waitingForFiles_; }
+    // A browser still fetching a stage's files in the background.
+    void setFilesArrived(FileStage stage, float share) { filesArrived_[static_cast<std::size_t>(stage)] = share; }
+    // The stage the game waits for, if any.
+    std::optional<FileStage> waitingFor() const { return waitingFor_; }
     const std::vector<std::pair<std::string, std::string>>& messageBoxes() const { return messageBoxes_; }
 
 private:
     std::string languageCode_;
     std::filesystem::path writablePath_;
     std::vector<std::pair<std::string, std::string>> messageBoxes_;
-    float filesArrived_ = 1;
-    bool waitingForFiles_ = false;
+    std::array<float, 2> filesArrived_{1, 1};
+    std::optional<FileStage> waitingFor_;
 };
 
 } // namespace engine::headless
