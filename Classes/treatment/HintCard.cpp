@@ -9,8 +9,6 @@
 #include <engine/Log.h>
 #include <engine/Menu.h>
 
-#include <algorithm>
-
 namespace {
 
 // A whole menu, or a single item of one.
@@ -23,10 +21,13 @@ void setEnabled(engine::Node& node, bool enabled) {
 
 void HintCard::build(engine::Node& scene, HintSettings settings) {
     settings_ = settings;
-    // Cards a shelf built first kept are made now that the scene's images are known.
-    std::erase_if(cards_, [this](const Card& c) { return !hasCard(c.number); });
-    for (Card& card : cards_) card = makeCard(card.number);
-    auto card = engine::Sprite::create(imageOf(settings_.firstCard));
+    cards_.clear();
+    for (int image : settings_.cardImages) {
+        std::string name = VekString::stringWithFormat(settings_.imagePattern, image).fetchstring();
+        auto texture = engine::Engine::current().textureCache().texture(name);
+        cards_.push_back({std::move(name), std::move(texture)});
+    }
+    auto card = engine::Sprite::create(cards_.empty() ? std::string() : cards_.front().image);
     card->setScale(layout::plainScaleX(), layout::plainScaleY());
     card->setPosition(layout::toPoints(settings_.builtAt));
     if (settings_.hidesByVisibility) card->setVisible(false);
@@ -40,35 +41,10 @@ void HintCard::build(engine::Node& scene, HintSettings settings) {
     scene.addChild(std::move(card));
 }
 
-bool HintCard::hasCard(int card) const {
-    return settings_.cardImages.empty() || (card >= 1 && static_cast<std::size_t>(card) <= settings_.cardImages.size());
-}
-
-std::string HintCard::imageOf(int card) const {
-    const int image = settings_.cardImages.empty() ? card : settings_.cardImages[static_cast<std::size_t>(card - 1)];
-    return VekString::stringWithFormat(settings_.imagePattern, image).fetchstring();
-}
+bool HintCard::hasCard(int card) const { return card >= 1 && static_cast<std::size_t>(card) <= cards_.size(); }
 
 void HintCard::clears(engine::Node& node, HintClears how, engine::Point restAt) {
     cleared_.push_back({&node, how, restAt});
-}
-
-HintCard::Card HintCard::makeCard(int card) const {
-    std::string image = imageOf(card);
-    auto texture = engine::Engine::current().textureCache().texture(image);
-    return {card, std::move(image), std::move(texture)};
-}
-
-const std::string& HintCard::cardImage(int card) {
-    const auto kept = std::find_if(cards_.begin(), cards_.end(), [card](const Card& c) { return c.number == card; });
-    if (kept != cards_.end()) return kept->image;
-    cards_.push_back(makeCard(card));
-    return cards_.back().image;
-}
-
-void HintCard::keepCard(int card) {
-    if (!sprite) cards_.push_back({card, {}, nullptr});
-    else if (hasCard(card)) cardImage(card);
 }
 
 void HintCard::show(int card) {
@@ -80,7 +56,7 @@ void HintCard::show(int card) {
     sprite->setVisible(true);
     sprite->setOpacity(255);
     sprite->setPosition(layout::toPoints(settings_.from));
-    sprite->setTexture(cardImage(card));
+    sprite->setTexture(cards_[static_cast<std::size_t>(card - 1)].image);
     sprite->runKeptAction(slide_);
     for (const Cleared& c : cleared_) {
         switch (c.how) {

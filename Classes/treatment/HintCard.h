@@ -17,10 +17,9 @@
 struct HintSettings {
     // "Hint_Tool_%d.png" with the number of the card's image.
     const char* imagePattern = "Hint_Tool_%d.png";
-    // The image number each of the scene's cards shows, card 1 first; when empty, a card's
-    // number is its image's.
+    // The image number each of the scene's cards shows, card 1 first; the card is built showing
+    // card 1.
     std::span<const int> cardImages;
-    int firstCard = 1;
     engine::Point builtAt = layout::treatment::kHintBuiltAt;
     // It slides in from `from` to `to` each time it is shown.
     engine::Point from = layout::treatment::kHintFrom;
@@ -49,9 +48,6 @@ public:
     // Clears `node` while a card shows; `restAt` (canvas) is where a parked node comes back to.
     void clears(engine::Node& node, HintClears how, engine::Point restAt = {});
 
-    // Gets card `card` ready as the scene is built, so that showing it builds nothing; asked
-    // before build, the card is made by build, which knows the scene's images.
-    void keepCard(int card);
     // Card `card` of the scene; a number the scene has no card for is logged and shows nothing.
     void show(int card);
     void hide();
@@ -64,17 +60,13 @@ private:
         HintClears how;
         engine::Point restAt;
     };
+    // Every card of the scene is made with it, so that showing one loads and builds nothing.
     struct Card {
-        int number;
         std::string image;
         // Held so that the image stays in the cache for the scene's life.
         std::shared_ptr<engine::Texture> texture;
     };
     bool hasCard(int card) const;
-    std::string imageOf(int card) const;
-    Card makeCard(int card) const;
-    // The image of a card the scene has, kept on first asking.
-    const std::string& cardImage(int card);
 
     HintSettings settings_;
     std::vector<Cleared> cleared_;

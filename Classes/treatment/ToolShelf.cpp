@@ -28,7 +28,6 @@ void ToolShelf::buildItems(engine::Node& scene, PickCallback onPick, HintCard* h
         tool.item = item.get();
         tool.squash = squash(row);
         if (row.sound.file) VekSound::preloadEffect(row.sound.file);
-        if (hint_ && row.hintCard) hint_->keepCard(row.hintCard);
         menu_->addChild(std::move(item));
         tools_.push_back(std::move(tool));
     }

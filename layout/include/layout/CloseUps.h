@@ -39,6 +39,8 @@ struct InjectionSpot {
 };
 
 inline constexpr Spot kBackButton{110, 947};
+// The image number each of the close-ups' hint cards shows, card 1 (the suction) first.
+inline constexpr int kHintCardImages[] = {11, 12, 13, 14, 15};
 // The hint bubble waits off to the right and slides in to here while a tool is out.
 inline constexpr Spot kHintWaits{1500, 828};
 inline constexpr Spot kHintShown{624, 828};

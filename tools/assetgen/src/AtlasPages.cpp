@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include <layout/CloseUps.h>
 #include <layout/Patients.h>
 #include <layout/Playarea1.h>
 #include <layout/Playarea2.h>
@@ -73,7 +74,7 @@ const std::vector<Rule>& rules() {
         };
         cardsOn(layout::playarea1::kHintCardImages, "tray-1");
         cardsOn(layout::playarea2::kHintCardImages, "tray-2");
-        for (int image = 11; image <= 15; ++image) r.push_back({"Hint_Tool_" + std::to_string(image) + ".png", "tray-3"});
+        cardsOn(layout::closeups::kHintCardImages, "tray-3");
         for (int patient = 1; patient <= layout::kPatientCount; ++patient)
             r.push_back({"char" + std::to_string(patient) + "_", "patient" + std::to_string(patient)});
         return r;
