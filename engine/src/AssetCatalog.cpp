@@ -8,10 +8,12 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <climits>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <memory>
+#include <string_view>
 
 namespace engine {
 
@@ -45,36 +47,59 @@ std::string readList(const std::filesystem::path& file) {
     return text;
 }
 
+// Calls `each` with every line of `text`, without its newline.
+template <typename Each> void forEachLine(std::string_view text, Each each) {
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        each(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+}
+
+// The next tab-separated field of `line`, taken off its front.
+std::string_view nextField(std::string_view& line) {
+    const auto tab = line.find('\t');
+    const std::string_view field = line.substr(0, tab);
+    line.remove_prefix(tab == std::string_view::npos ? line.size() : tab + 1);
+    return field;
+}
+
+// A whole field read as an int: digits with an optional minus, nothing else, within an int.
+bool readInt(std::string_view field, int& out) {
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), out);
+    return error == std::errc{} && end == field.data() + field.size() && !field.empty();
+}
+
 } // namespace
 
 AssetCatalog::AssetCatalog(std::filesystem::path root) : root_(std::move(root)) {
-    std::istringstream manifest(readList(root_ / "manifest.tsv"));
-    std::string line;
-    while (std::getline(manifest, line)) {
+    forEachLine(readList(root_ / "manifest.tsv"), [this](std::string_view line) {
         const auto tab = line.find('\t');
-        if (tab == std::string::npos || tab == 0) continue;
-        manifest_[line.substr(0, tab)] = line.substr(tab + 1);
-    }
+        if (tab == std::string_view::npos || tab == 0) return;
+        manifest_[std::string(line.substr(0, tab))] = std::string(line.substr(tab + 1));
+    });
     readRegions();
 }
 
 void AssetCatalog::readRegions() {
-    std::istringstream atlas(readList(root_ / "atlas.tsv"));
-    std::string line;
-    for (int number = 1; std::getline(atlas, line); ++number) {
-        std::istringstream fields(line);
-        std::string name;
+    int number = 0;
+    forEachLine(readList(root_ / "atlas.tsv"), [this, &number](std::string_view line) {
+        ++number;
+        std::string_view fields = line;
+        const std::string_view name = nextField(fields);
         AtlasRegion region;
+        region.page = nextField(fields);
         // A line that does not read whole is skipped: its image then loads from its own file.
-        if (!std::getline(fields, name, '\t') || !std::getline(fields, region.page, '\t') ||
-            !(fields >> region.x >> region.y >> region.width >> region.height) || name.empty() ||
-            region.page.empty() || region.x < 0 || region.y < 0 || region.width <= 0 || region.height <= 0 ||
-            region.x > INT_MAX - region.width || region.y > INT_MAX - region.height) {
+        // Fields after the fourth number are left for later builds.
+        if (!readInt(nextField(fields), region.x) || !readInt(nextField(fields), region.y) ||
+            !readInt(nextField(fields), region.width) || !readInt(nextField(fields), region.height) ||
+            name.empty() || region.page.empty() || region.x < 0 || region.y < 0 || region.width <= 0 ||
+            region.height <= 0 || region.x > INT_MAX - region.width || region.y > INT_MAX - region.height) {
             if (!line.empty()) log("assets: line %d of atlas.tsv does not read; its image loads from its own file", number);
-            continue;
+            return;
         }
-        regions_[name] = std::move(region);
-    }
+        regions_[std::string(name)] = std::move(region);
+    });
     // A page is a file, never another packed image: that would only lead round in circles.
     std::vector<std::string> circular;
     for (const auto& [name, region] : regions_)
@@ -118,9 +143,9 @@ std::optional<std::filesystem::path> AssetCatalog::resolve(const std::string& na
 }
 
 std::optional<PngSize> readPngSize(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
     std::array<unsigned char, 24> header{};
-    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
+    if (!in || std::fread(header.data(), 1, header.size(), in.get()) != header.size()) return std::nullopt;
     static constexpr std::array<unsigned char, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (!std::equal(signature.begin(), signature.end(), header.begin())) return std::nullopt;
     if (header[12] != 'I' || header[13] != 'H' || header[14] != 'D' || header[15] != 'R') return std::nullopt;

@@ -10,9 +10,11 @@
 
 #include <sys/stat.h>
 
+#include <array>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -124,6 +126,30 @@ TEST(AtlasLinesTest, APageThatIsAPackedImageOrARectangleBeyondIntLeavesEachImage
         EXPECT_EQ(&sprite->texture()->pixelSource(), sprite->texture());
         EXPECT_FALSE(sprite->texture()->isPlaceholder());
     }
+}
+
+// Each number is a whole int or the line does not read; columns after the fourth are ignored.
+TEST(AtlasLinesTest, ALineReadsOnlyWhenItsFourNumbersAreWholeInts) {
+    harness::TestImages images;
+    std::ofstream(images.folder() / "atlas.tsv") << "beyond.png\tpage.png\t99999999999\t0\t6\t4\n"
+                                                 << "suffixed.png\tpage.png\t2x\t0\t6\t4\n"
+                                                 << "blank.png\tpage.png\t\t0\t6\t4\n"
+                                                 << "short.png\tpage.png\t0\t0\t6\n"
+                                                 << "signed.png\tpage.png\t-0\t+1\t6\t4\n"
+                                                 << "extra.png\tpage.png\t1\t2\t6\t4\tlater\n"
+                                                 << "last.png\tpage.png\t3\t4\t5\t6";
+    harness::Harness h(Size{640, 960}, images.folder());
+    const engine::AssetCatalog catalog(images.folder());
+    EXPECT_EQ(catalog.regionCount(), 2u);
+    for (const auto& [name, x, y, width, height] :
+         {std::tuple{"extra.png", 1, 2, 6, 4}, std::tuple{"last.png", 3, 4, 5, 6}}) {
+        SCOPED_TRACE(name);
+        const engine::AtlasRegion* region = catalog.region(name);
+        ASSERT_NE(region, nullptr);
+        EXPECT_EQ(region->page, "page.png");
+        EXPECT_EQ((std::array{region->x, region->y, region->width, region->height}), (std::array{x, y, width, height}));
+    }
+    EXPECT_TRUE(h.log().contains("assets: line 5 of atlas.tsv does not read"));
 }
 
 TEST(AtlasLinesTest, ListsThatAreNotRegularFilesAreRefusedWithoutWaiting) {

@@ -26,7 +26,8 @@ const kLandscape = { width: 1180, height: 820, density: 2 };
 // The layout's safe width (kSafeCanvasWidth, 700 canvas units) in design points.
 const kSafeWidth = (700 * 320) / 768;
 const kCodeBudget = 2 * 1024 * 1024;
-const kFirstFrameBudget = 0.75 * 1024 * 1024;
+const kFirstFrameBudget = 0.5 * 1024 * 1024;
+const kFirstFrameSeconds = 3;
 const kSlowLink = { bitsPerSecond: 1.6e6 };
 const route = parseRoute(fs.readFileSync(path.join(__dirname, "route.txt"), "utf8"));
 
@@ -466,15 +467,28 @@ async function until(test, ms) {
   return false;
 }
 
-// A load that fails (the assets never come) offers to try again rather than a full bar.
+// A load that fails offers to try again rather than a full bar: when the data file never
+// comes, and in a browser without WebGL, where the game cannot draw and says why in its log.
+function withoutWebGl() {
+  const getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+    return /webgl/.test(type) ? null : getContext.call(this, type, ...rest);
+  };
+}
 async function checkFailedLoad(browser, url) {
-  const context = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
-  const page = await context.newPage();
-  await page.route("**/index.data", (route) => route.abort());
-  await page.goto(url);
-  const retry = await page.waitForSelector("#loading.failed .retry", { state: "visible", timeout: 15000 }).then(() => true, () => false);
-  check("a load that fails shows a button to try again", retry);
-  await context.close();
+  for (const [name, spoil, line] of [
+    ["the data file never comes", (page) => page.route("**/index.data", (route) => route.abort()), null],
+    ["the browser has no WebGL", (page) => page.addInitScript(withoutWebGl), /^video: no window could be opened/]]) {
+    const context = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
+    const page = await context.newPage();
+    await spoil(page);
+    await page.goto(url);
+    const retry = await page.waitForSelector("#loading.failed .retry", { state: "visible", timeout: 15000 }).then(() => true, () => false);
+    const lines = retry ? await page.evaluate(() => Pellwick.logLines) : [];
+    check(`a load that fails shows a button to try again: ${name}`, retry && (!line || lines.some((l) => line.test(l))),
+      lines.slice(-3).join(" | "));
+    await context.close();
+  }
 }
 
 // The first visit keeps the site: it installs as an app (Chromium finds no installability
@@ -554,9 +568,9 @@ function siteFiles(dir) {
   return fs.readdirSync(dir, { recursive: true }).filter((name) => fs.statSync(path.join(dir, name)).isFile());
 }
 
-// A phone's slow link with an empty cache: the first frame comes after at most 0.75 MB (the
-// code and the splash screen's files); the splash's play, tapped twice, waits on the loading
-// cover, its bar moving and no music yet, for the home screen's files, then goes home once with
+// A phone's slow link with an empty cache: the first frame comes within 3 s, after at most
+// 0.5 MB (the code and the splash screen's files); the splash's play, tapped twice, waits on the
+// loading cover, its bar moving and no music yet, for the home screen's files, then goes home once with
 // the music; the rest arrives while home plays, and play waits for the chooser's files on the
 // cover, never drawing a placeholder, then goes on into phase one.
 async function checkStagedLoading(browser, url) {
@@ -573,8 +587,9 @@ async function checkStagedLoading(browser, url) {
     return entries.filter((entry) => entry.startTime < Pellwick.firstFrameMs).reduce((sum, entry) => sum + entry.transferSize, 0);
   });
   console.log(`slow link: first frame after ${visit.loadSeconds.toFixed(1)} s, ${(before / 1048576).toFixed(2)} MB`);
-  check("on a slow link the first frame comes after at most 0.75 MB", before > 0 && before <= kFirstFrameBudget,
-    `${(before / 1048576).toFixed(2)} MB`);
+  check("on a slow link the first frame comes within 3 s of the page being asked for, after at most 0.5 MB",
+    before > 0 && before <= kFirstFrameBudget && visit.firstFrameMs <= kFirstFrameSeconds * 1000,
+    `${(visit.firstFrameMs / 1000).toFixed(2)} s, ${(before / 1048576).toFixed(2)} MB`);
   const bar = () => visit.evaluate(() => parseFloat(document.querySelector("#bar div").style.width) || 0);
   const state = () => visit.evaluate(() => ({ cover: getComputedStyle(document.getElementById("loading")).display !== "none",
     home: Pellwick.filesArrived("home"), arrived: Pellwick.filesArrived(), screen: Pellwick.screens.at(-1) || "(splash)",

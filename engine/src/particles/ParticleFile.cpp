@@ -6,10 +6,10 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -199,14 +199,15 @@ std::optional<ParticleDescription> parseParticlePlist(std::string_view xml, std:
 }
 
 std::optional<ParticleDescription> loadParticleFile(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
+    std::string text;
+    char chunk[16384];
+    for (std::size_t n; in && (n = std::fread(chunk, 1, sizeof chunk, in.get())) > 0;) text.append(chunk, n);
+    if (!in || std::ferror(in.get())) {
         error = "cannot be read";
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parseParticlePlist(text.str(), error);
+    return parseParticlePlist(text, error);
 }
 
 } // namespace engine
