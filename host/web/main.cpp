@@ -16,7 +16,8 @@ bool started = false;
 
 void frame(void*) { theApp().frame(); }
 
-void launch(void*) {
+void launch(bool kept, void*) {
+    if (!kept) EM_ASM({ Pellwick.progressNotKept(); });
     started = theApp().start();
     if (!started) {
         EM_ASM({ Pellwick.failed("The game could not start in this browser."); });

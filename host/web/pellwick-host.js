@@ -17,6 +17,21 @@
   const homeFiles = ["@HOME_FILES@"];
   const restFiles = ["@REST_FILES@"];
   const kFetchesAtOnce = 4;
+  // How long the note that progress is not kept stays up, and its line in each game language.
+  const kNotKeptSeconds = 8;
+  const notKeptLines = {
+    en: "Progress will not be saved in this browser.",
+    zh: "此浏览器不会保存游戏进度。",
+    fr: "La progression ne sera pas enregistrée dans ce navigateur.",
+    de: "Der Spielstand wird in diesem Browser nicht gespeichert.",
+    es: "El progreso no se guardará en este navegador.",
+    ru: "Прогресс не будет сохранён в этом браузере.",
+    ko: "이 브라우저에서는 진행 상황이 저장되지 않습니다.",
+    ja: "このブラウザでは進行状況が保存されません。",
+    nl: "De voortgang wordt in deze browser niet bewaard.",
+    ar: "لن يتم حفظ التقدم في هذا المتصفح.",
+    hi: "इस ब्राउज़र में प्रगति सहेजी नहीं जाएगी।",
+  };
   const kRetrySeconds = [1, 2, 5, 10];
 
   const canvas = document.getElementById("canvas");
@@ -24,6 +39,7 @@
   const bar = document.querySelector("#bar div");
   const gate = document.getElementById("gate");
   const turn = document.getElementById("turn");
+  const notKept = document.getElementById("not-kept");
 
   // The methods a phone's host has, by class, name and signature; anything else is not found.
   const methods = new Map([
@@ -79,6 +95,7 @@
     firstFrame() {
       Pellwick.firstFrameMs = performance.now();
       loading.style.display = "none";
+      if (notKeptNote.asked) showNotKept();
       rest();
       fetchRest();
     },
@@ -97,6 +114,13 @@
       arrival.waiting = stage;
       loading.style.display = stage ? "" : "none";
       showArrival();
+    },
+
+    // The browser keeps nothing (no IndexedDB, or one that refuses): a parent is told once, as
+    // the game appears.
+    progressNotKept() {
+      notKeptNote.asked = true;
+      if (Pellwick.firstFrameMs !== null) showNotKept();
     },
 
     // Before the first frame nothing plays: the cover offers to load the page again.
@@ -125,6 +149,15 @@
     },
   };
   window.Pellwick = Pellwick;
+
+  const notKeptNote = { asked: false, shown: false };
+  function showNotKept() {
+    if (notKeptNote.shown) return;
+    notKeptNote.shown = true;
+    notKept.querySelector("span").textContent = notKeptLines[Pellwick.languageCode()] || notKeptLines.en;
+    notKept.classList.add("shown");
+    setTimeout(() => notKept.classList.remove("shown"), kNotKeptSeconds * 1000);
+  }
 
   // Loading: the data file's progress drives the bar.
   function setStatus(text) {

@@ -103,6 +103,12 @@ function countDraws() {
   }
 }
 
+// The page's note that progress is not kept: whether it is up, and its line.
+function notKeptNote() {
+  const note = document.getElementById("not-kept");
+  return { shown: getComputedStyle(note).display !== "none", line: note.textContent.trim() };
+}
+
 // A browser without IndexedDB (some private windows, some embedded browsers).
 function withoutIndexedDb() {
   Object.defineProperty(window, "indexedDB", { configurable: true, get: () => undefined });
@@ -421,13 +427,16 @@ async function checkNoIndexedDb(browser, url) {
   await context.addInitScript(withoutIndexedDb);
   const visit = new Visit(context, kPhone, url);
   await visit.open();
+  const note = await visit.evaluate(notKeptNote);
+  await visit.page.screenshot({ path: path.join(outDir, "no-indexeddb-note.png") });
   await visit.allFilesHere();
   await visit.play(parseRoute("tap 398 157\nwait 1.2\ntap 406 385\nwait 1.2"), "no-indexeddb");
   const lines = await visit.evaluate(() => Pellwick.logLines.filter((line) => line.startsWith("store:")));
   const coverShown = await visit.evaluate(() => getComputedStyle(document.getElementById("loading")).display !== "none");
-  check("without IndexedDB the game plays on to the chooser and says once that progress is not kept",
+  check("without IndexedDB the game plays on to the chooser and says once, in the log and to the parent, that progress is not kept",
     (await visit.screens()).includes("Pellwick_CharacterSelection") && lines.length === 1 && !coverShown &&
-    visit.errors.length === 0, lines.join(" | ") || visit.errors.join(" | "));
+    note.shown && note.line === "Progress will not be saved in this browser." && visit.errors.length === 0,
+    [...lines, JSON.stringify(note), ...visit.errors].join(" | "));
   await context.close();
 }
 
@@ -687,6 +696,7 @@ async function main() {
     await phone.open();
     console.log(`phone: page load to first frame ${phone.firstFrameMs.toFixed(0)} ms`);
     check("the canvas draws at the screen's density", (await phone.canvasDensity()) === kPhone.density);
+    check("where progress is kept, no note says otherwise", !(await phone.evaluate(notKeptNote)).shown);
     check("the progress bar filled while the assets loaded",
       (await phone.evaluate(() => document.querySelector("#bar div").style.width)) === "100%");
     check("the first visit starts in English", (await languageSentAtLaunch(phone)) === "13");

@@ -32,7 +32,7 @@ mergeInto(LibraryManager.library, {
     unkept: function(why, done) {
       KeptFolder.db = null;
       KeptFolder.say(why + '; progress is kept only until the page is closed');
-      done();
+      done(false);
     },
 
     open: function(folder, done) {
@@ -80,7 +80,7 @@ mergeInto(LibraryManager.library, {
         KeptFolder.restore(records);
         KeptFolder.restoreCopies();
         KeptFolder.keep();
-        done();
+        done(true);
       };
       // Writing after a failed read could replace what is kept with the defaults.
       transaction.onabort = function() {
@@ -331,7 +331,7 @@ mergeInto(LibraryManager.library, {
     var folder = UTF8ToString(path);
     FS.mkdirTree(folder);
     Module['keptFolder'] = KeptFolder;
-    KeptFolder.open(folder, function() { {{{ makeDynCall('vi', 'ready') }}}(context); });
+    KeptFolder.open(folder, function(kept) { {{{ makeDynCall('vii', 'ready') }}}(kept ? 1 : 0, context); });
   },
 
   engine_web_keep_folder__deps: ['$KeptFolder'],
