@@ -17,6 +17,7 @@
   const homeFiles = ["@HOME_FILES@"];
   const restFiles = ["@REST_FILES@"];
   const kFetchesAtOnce = 4;
+  const kRetrySeconds = [1, 2, 5, 10];
   // How long the note that progress is not kept stays up, and its line in each game language.
   const kNotKeptSeconds = 8;
   const notKeptLines = {
@@ -32,7 +33,6 @@
     ar: "لن يتم حفظ التقدم في هذا المتصفح.",
     hi: "इस ब्राउज़र में प्रगति सहेजी नहीं जाएगी।",
   };
-  const kRetrySeconds = [1, 2, 5, 10];
 
   const canvas = document.getElementById("canvas");
   const loading = document.getElementById("loading");
