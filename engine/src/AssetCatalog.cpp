@@ -2,6 +2,8 @@
 
 #include <engine/Log.h>
 
+#include "FileHandle.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,9 +12,7 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string_view>
 
 namespace engine {
@@ -143,7 +143,7 @@ std::optional<std::filesystem::path> AssetCatalog::resolve(const std::string& na
 }
 
 std::optional<PngSize> readPngSize(const std::filesystem::path& file) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
+    const FileHandle in = openForReading(file);
     std::array<unsigned char, 24> header{};
     if (!in || std::fread(header.data(), 1, header.size(), in.get()) != header.size()) return std::nullopt;
     static constexpr std::array<unsigned char, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};

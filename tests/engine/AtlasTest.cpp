@@ -128,7 +128,7 @@ TEST(AtlasLinesTest, APageThatIsAPackedImageOrARectangleBeyondIntLeavesEachImage
     }
 }
 
-// Each number is a whole int or the line does not read; columns after the fourth are ignored.
+// Each number is a whole int or the line does not read; columns after the fourth number are ignored.
 TEST(AtlasLinesTest, ALineReadsOnlyWhenItsFourNumbersAreWholeInts) {
     harness::TestImages images;
     std::ofstream(images.folder() / "atlas.tsv") << "beyond.png\tpage.png\t99999999999\t0\t6\t4\n"

@@ -109,6 +109,14 @@ function notKeptNote() {
   return { shown: getComputedStyle(note).display !== "none", line: note.textContent.trim() };
 }
 
+// A browser without WebGL: every WebGL context is refused.
+function withoutWebGl() {
+  const getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+    return /webgl/.test(type) ? null : getContext.call(this, type, ...rest);
+  };
+}
+
 // A browser without IndexedDB (some private windows, some embedded browsers).
 function withoutIndexedDb() {
   Object.defineProperty(window, "indexedDB", { configurable: true, get: () => undefined });
@@ -478,12 +486,6 @@ async function until(test, ms) {
 
 // A load that fails offers to try again rather than a full bar: when the data file never
 // comes, and in a browser without WebGL, where the game cannot draw and says why in its log.
-function withoutWebGl() {
-  const getContext = HTMLCanvasElement.prototype.getContext;
-  HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
-    return /webgl/.test(type) ? null : getContext.call(this, type, ...rest);
-  };
-}
 async function checkFailedLoad(browser, url) {
   for (const [name, spoil, line] of [
     ["the data file never comes", (page) => page.route("**/index.data", (route) => route.abort()), null],
@@ -579,9 +581,9 @@ function siteFiles(dir) {
 
 // A phone's slow link with an empty cache: the first frame comes within 3 s, after at most
 // 0.5 MB (the code and the splash screen's files); the splash's play, tapped twice, waits on the
-// loading cover, its bar moving and no music yet, for the home screen's files, then goes home once with
-// the music; the rest arrives while home plays, and play waits for the chooser's files on the
-// cover, never drawing a placeholder, then goes on into phase one.
+// loading cover, its bar moving and no music yet, for the home screen's files, then goes home
+// once with the music; the rest arrives while home plays, and play waits for the chooser's files
+// on the cover, never drawing a placeholder, then goes on into phase one.
 async function checkStagedLoading(browser, url) {
   const context = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
   await context.addInitScript(listenToAudio);

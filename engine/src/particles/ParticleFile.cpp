@@ -2,14 +2,14 @@
 
 #include <pugixml.hpp>
 
+#include "../FileHandle.h"
+
 #include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -199,7 +199,7 @@ std::optional<ParticleDescription> parseParticlePlist(std::string_view xml, std:
 }
 
 std::optional<ParticleDescription> loadParticleFile(const std::filesystem::path& file, std::string& error) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
+    const FileHandle in = openForReading(file);
     std::string text;
     char chunk[16384];
     for (std::size_t n; in && (n = std::fread(chunk, 1, sizeof chunk, in.get())) > 0;) text.append(chunk, n);
