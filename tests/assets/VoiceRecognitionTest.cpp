@@ -1,17 +1,17 @@
 // The voice must say its words: a speech recogniser (pocketsphinx, trained on adults) hears the
-// lines as festival speaks them before the child shaping and must get most words right.
+// lines as festival speaks them before the child shaping, and as shipped, and must get most
+// words right. A child's voice is harder for it than an adult's, so the shipped lines may lose
+// some, not most.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "ShippedVoice.h"
 
 namespace fs = std::filesystem;
 
@@ -45,27 +45,24 @@ std::size_t wordErrors(const std::vector<std::string>& said, const std::vector<s
     return row[heard.size()];
 }
 
-struct PipeCloser {
-    void operator()(FILE* f) const { pclose(f); }
-};
-
-std::string output(const std::string& command) {
-    std::unique_ptr<FILE, PipeCloser> pipe(popen(command.c_str(), "r"));
-    std::string text;
-    if (!pipe) return text;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) text.append(buffer, n);
-    return text;
-}
-
-std::vector<std::string> spokenTexts() {
-    std::ifstream in(fs::path(PELLWICK_ASSET_SOURCES) / "voice" / "lines.tsv");
-    std::vector<std::string> texts;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        texts.push_back(line.substr(line.find('\t') + 1));
+// The word error rate of the recogniser over every line: the files named as the lines' order
+// gives them, each with the ending given.
+double wordErrorRate(const fs::path& dir, const std::string& ending, const std::string& what) {
+    const auto& lines = voice::lines();
+    std::size_t errors = 0, words = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const fs::path file = dir / (voice::fileName(i) + ending);
+        EXPECT_TRUE(fs::exists(file)) << file;
+        const std::string heard = voice::output("pocketsphinx_continuous -infile '" + file.string() + "' -logfn /dev/null 2>/dev/null");
+        const auto said = wordsOf(lines[i].words);
+        errors += wordErrors(said, wordsOf(heard));
+        words += said.size();
+        testing::Test::RecordProperty(what + " " + voice::fileName(i), lines[i].words + " -> " + heard);
     }
-    return texts;
+    EXPECT_GE(words, 60u);
+    const double rate = static_cast<double>(errors) / static_cast<double>(std::max<std::size_t>(words, 1));
+    testing::Test::RecordProperty(what + " word error rate", std::to_string(errors) + " in " + std::to_string(words) + " words");
+    return rate;
 }
 
 }  // namespace
@@ -78,23 +75,9 @@ TEST(VoiceRecognition, WordErrorsAreCounted) {
 }
 
 TEST(VoiceRecognition, ARecogniserHearsMostWordsOfTheUnshapedLines) {
-    const fs::path dir = fs::temp_directory_path() / ("pellwick-voice-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    ASSERT_EQ(std::system(("'" PELLWICK_ASSETGEN "' --unshaped-lines '" PELLWICK_ASSET_SOURCES "' '" + dir.string() + "'").c_str()), 0);
-    const auto texts = spokenTexts();
-    ASSERT_GE(texts.size(), 17u);
-    std::size_t errors = 0, words = 0;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        char name[32];
-        std::snprintf(name, sizeof name, "line-%02zu.wav", i + 1);
-        const std::string heard =
-            output("pocketsphinx_continuous -infile '" + (dir / name).string() + "' -logfn /dev/null 2>/dev/null");
-        const auto said = wordsOf(texts[i]);
-        const std::size_t e = wordErrors(said, wordsOf(heard));
-        errors += e;
-        words += said.size();
-        RecordProperty(name, texts[i] + " -> " + heard);
-    }
-    fs::remove_all(dir);
-    EXPECT_LE(static_cast<double>(errors) / static_cast<double>(words), 0.40) << errors << " errors in " << words << " words";
+    EXPECT_LE(wordErrorRate(voice::unshapedLines(), ".wav", "unshaped"), 0.40);
+}
+
+TEST(VoiceRecognition, ARecogniserHearsMostWordsOfTheShippedLines) {
+    EXPECT_LE(wordErrorRate(voice::shippedLines(), "-16k.wav", "shipped"), 0.55);
 }

@@ -38,7 +38,13 @@ VoiceSettings readVoice(const std::filesystem::path& folder) {
     VoiceSettings voice;
     voice.voice = value("voice");
     voice.speed = std::stod(value("speed"));
-    voice.childShift = std::stod(value("child shift"));
+    voice.shaping = folder / value("shaping");
+    voice.formantShift = std::stod(value("formant shift"));
+    voice.pitchMedian = std::stod(value("pitch median"));
+    voice.pitchRange = std::stod(value("pitch range"));
+    voice.screamFrom = std::stod(value("scream from"));
+    voice.screamTo = std::stod(value("scream to"));
+    voice.screamSeconds = std::stod(value("scream seconds"));
     voice.lowCut = std::stod(value("low cut"));
     voice.highCut = std::stod(value("high cut"));
     voice.levelling = std::stod(value("levelling"));
@@ -46,41 +52,24 @@ VoiceSettings readVoice(const std::filesystem::path& folder) {
     return voice;
 }
 
-// The mix, in LUFS (see Loudness.h): the spoken lines on top, the effects a little under them and
-// the background music well under both, so a line is heard over whatever plays.
+// The mix, in LUFS (see Loudness.h): the spoken lines on top, the one-shot effects a little under
+// them, and what runs on under a line (a tool's loop, the background music) well under it, so a
+// line said while the drill runs is heard.
 constexpr double kSpokenLoudness = -18.0;
 constexpr double kEffectLoudness = -20.0;
+constexpr double kLoopLoudness = -24.5;
 constexpr double kMusicLoudness = -25.0;
+
+// The third column of lines.tsv: how the line is said.
+Delivery deliveryOf(const std::vector<std::string>& line) {
+    if (line.size() < 3 || line[2] == "speech") return Delivery::Speech;
+    if (line[2] == "scream") return Delivery::Scream;
+    throw std::runtime_error("lines.tsv: \"" + line[0] + "\" is said as \"" + line[2] + "\", not as speech or a scream");
+}
 
 void write(AssetWriter& out, const std::string& name, Wave wave, double lufs) {
     normaliseLoudness(wave, lufs);
     out.sound(name, encodeOggVorbis(wave, serialFor(name)));
-}
-
-// 16-bit mono PCM in a RIFF WAVE file.
-std::string wavBytes(const Wave& wave) {
-    std::string bytes;
-    auto put = [&](std::uint32_t v, int size) {
-        for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-    };
-    const auto data = static_cast<std::uint32_t>(wave.samples.size() * 2);
-    bytes += "RIFF";
-    put(36 + data, 4);
-    bytes += "WAVEfmt ";
-    put(16, 4);
-    put(1, 2);
-    put(1, 2);
-    put(static_cast<std::uint32_t>(wave.rate), 4);
-    put(static_cast<std::uint32_t>(wave.rate * 2), 4);
-    put(2, 2);
-    put(16, 2);
-    bytes += "data";
-    put(data, 4);
-    for (float v : wave.samples) {
-        const auto sample = static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
-        put(static_cast<std::uint16_t>(sample), 2);
-    }
-    return bytes;
 }
 
 }  // namespace
@@ -101,7 +90,8 @@ void writeUnshapedLines(const std::filesystem::path& sources, const std::filesys
 
 void buildSounds(AssetWriter& out, const std::filesystem::path& sources) {
     const Speaker speaker(readVoice(sources / "voice"));
-    for (const auto& line : readTsv(sources / "voice" / "lines.tsv", 2)) write(out, line[0], speaker.speak(line[1]), kSpokenLoudness);
+    for (const auto& line : readTsv(sources / "voice" / "lines.tsv", 2))
+        write(out, line[0], speaker.speak(line[1], deliveryOf(line)), kSpokenLoudness);
     for (const auto& effect : readTsv(sources / "sounds" / "effects.tsv", 5)) {
         const std::string& name = effect[0];
         const bool loops = effect[3] == "1";
@@ -109,7 +99,7 @@ void buildSounds(AssetWriter& out, const std::filesystem::path& sources) {
         Wave wave = synthesise(effect[1], std::stod(effect[2]), std::stod(effect[4]), stableHash(name), fold);
         if (loops) makeLoopable(wave, fold);
         else fadeEdges(wave, 0.004, 0.03);
-        write(out, name, std::move(wave), kEffectLoudness);
+        write(out, name, std::move(wave), loops ? kLoopLoudness : kEffectLoudness);
     }
     for (const auto& music : readTsv(sources / "music" / "music.tsv", 2)) {
         // A loop is the background music; a one-shot tune (the title's jingle) plays as an effect.

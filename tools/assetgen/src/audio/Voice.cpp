@@ -1,5 +1,6 @@
 #include "Voice.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <stdexcept>
 
 #include "Biquad.h"
@@ -20,66 +20,71 @@ namespace fs = std::filesystem;
 namespace assetgen {
 namespace {
 
-// The text goes to festival through a file, so no shell ever sees it.
-class TextFile {
+// A scratch file named for this process, removed when it goes. The text goes to festival
+// through one, so no shell ever sees it.
+class ScratchFile {
 public:
-    explicit TextFile(const std::string& text)
-        : path_(fs::temp_directory_path() / ("assetgen-line-" + std::to_string(getpid()) + ".txt")) {
-        std::ofstream out(path_, std::ios::trunc);
-        out << text;
-        if (!out) throw std::runtime_error("cannot write " + path_.string());
+    explicit ScratchFile(const std::string& suffix)
+        : path_(fs::temp_directory_path() / ("assetgen-voice-" + std::to_string(getpid()) + suffix)) {}
+    ~ScratchFile() {
+        std::error_code ignored;
+        fs::remove(path_, ignored);
     }
-    ~TextFile() { fs::remove(path_); }
-    TextFile(const TextFile&) = delete;
-    TextFile& operator=(const TextFile&) = delete;
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
     const fs::path& path() const { return path_; }
 
 private:
     fs::path path_;
 };
 
-struct PipeCloser {
-    void operator()(FILE* f) const { pclose(f); }
+struct Finished {
+    std::string output;
+    int status = 0;  // the shell's exit status: 127 when the program is not installed
 };
 
-std::string run(const std::string& command) {
-    std::string bytes;
-    std::unique_ptr<FILE, PipeCloser> pipe(popen(command.c_str(), "r"));
+Finished run(const std::string& command) {
+    Finished finished;
+    FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) throw std::runtime_error("cannot run " + command);
     char buffer[65536];
     std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0) bytes.append(buffer, n);
-    return bytes;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) finished.output.append(buffer, n);
+    const int status = pclose(pipe);
+    finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    return finished;
 }
 
-// A RIFF WAVE file of 16-bit mono samples, as text2wave writes it.
-Wave decodeWav(const std::string& bytes) {
-    auto u32 = [&](std::size_t at) {
-        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])) |
-               static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8 |
-               static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 16 |
-               static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + 3])) << 24;
-    };
+// A RIFF WAVE file of 16- or 32-bit mono samples, as text2wave and Praat write them.
+Wave decodeWav(const std::string& bytes, const std::string& writer) {
+    auto byte = [&](std::size_t at) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at])); };
+    auto u32 = [&](std::size_t at) { return byte(at) | byte(at + 1) << 8 | byte(at + 2) << 16 | byte(at + 3) << 24; };
     if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
-        throw std::runtime_error("festival wrote no WAVE file");
+        throw std::runtime_error(writer + " wrote no WAVE file");
     Wave wave;
+    std::size_t width = 2;
     for (std::size_t at = 12; at + 8 <= bytes.size();) {
         const std::string id = bytes.substr(at, 4);
         const std::size_t size = u32(at + 4);
-        if (id == "fmt " && at + 16 <= bytes.size()) wave.rate = static_cast<int>(u32(at + 12));
+        if (id == "fmt " && at + 24 <= bytes.size()) {
+            wave.rate = static_cast<int>(u32(at + 12));
+            width = (byte(at + 22) | byte(at + 23) << 8) / 8;
+            if (width != 2 && width != 4) throw std::runtime_error(writer + " wrote samples of " + std::to_string(width) + " bytes");
+        }
         if (id == "data") {
-            const std::size_t count = std::min(size, bytes.size() - at - 8) / 2;
+            const std::size_t count = std::min(size, bytes.size() - at - 8) / width;
             wave.samples.resize(count);
             for (std::size_t i = 0; i < count; ++i) {
-                const auto lo = static_cast<unsigned char>(bytes[at + 8 + 2 * i]);
-                const auto hi = static_cast<unsigned char>(bytes[at + 9 + 2 * i]);
-                wave.samples[i] = static_cast<float>(static_cast<std::int16_t>(lo | (hi << 8))) / 32768.0f;
+                const std::size_t from = at + 8 + width * i;
+                const double value = width == 2 ? static_cast<std::int16_t>(byte(from) | byte(from + 1) << 8) / 32768.0
+                                                : static_cast<std::int32_t>(u32(from)) / 2147483648.0;
+                wave.samples[i] = static_cast<float>(value);
             }
             return wave;
         }
         at += 8 + size + (size & 1);
     }
-    throw std::runtime_error("festival's WAVE file holds no samples");
+    throw std::runtime_error(writer + "'s WAVE file holds no samples");
 }
 
 void filter(Wave& wave, double lowCut, double highCut) {
@@ -130,23 +135,6 @@ std::string respelled(std::string text, const std::vector<std::pair<std::string,
     return text;
 }
 
-// A scratch file named for this process, removed when it goes.
-class ScratchFile {
-public:
-    explicit ScratchFile(const std::string& suffix)
-        : path_(fs::temp_directory_path() / ("assetgen-voice-" + std::to_string(getpid()) + suffix)) {}
-    ~ScratchFile() {
-        std::error_code ignored;
-        fs::remove(path_, ignored);
-    }
-    ScratchFile(const ScratchFile&) = delete;
-    ScratchFile& operator=(const ScratchFile&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
 std::string readAll(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -164,32 +152,46 @@ Speaker::Speaker(VoiceSettings settings) : settings_(std::move(settings)) {
     if (!isVoiceName(settings_.voice)) throw std::runtime_error("not a festival voice name: " + settings_.voice);
 }
 
-Wave Speaker::synthesise(const std::string& text, double speed, int rate) const {
-    const TextFile input(respelled(text, settings_.pronunciations));
-    const ScratchFile output(".wav");
+void Speaker::say(const std::string& text, double speed, int rate, const fs::path& into) const {
+    const ScratchFile input(".txt");
+    std::ofstream(input.path(), std::ios::trunc) << respelled(text, settings_.pronunciations);
     char rateText[32];
     std::snprintf(rateText, sizeof rateText, "%.4f", speed);
     // "-r" is the HTS engine's speech rate: below 1 it speaks slower without changing pitch.
     const std::string command = "text2wave -eval '(voice_" + settings_.voice + ")' -eval '(set! hts_engine_params (append " +
                                 "hts_engine_params (list (list \"-r\" " + rateText + "))))' -F " + std::to_string(rate) +
-                                " -o '" + output.path().string() + "' '" + input.path().string() + "' 2>&1";
-    const std::string said = run(command);
-    Wave wave = decodeWav(readAll(output.path()));
-    if (wave.samples.empty()) throw std::runtime_error("festival said nothing for \"" + text + "\": " + said);
-    return wave;
+                                " -o '" + into.string() + "' '" + input.path().string() + "' 2>&1";
+    const Finished said = run(command);
+    if (said.status == 127) throw std::runtime_error("festival is not installed (Debian packages festival and festvox-us-slt-hts)");
+    std::error_code missing;
+    if (fs::file_size(into, missing) <= 44 || missing)
+        throw std::runtime_error("festival said nothing for \"" + text + "\": " + said.output);
 }
 
-Wave Speaker::speakUnshaped(const std::string& text) const { return synthesise(text, 1.0, 16000); }
+Wave Speaker::speakUnshaped(const std::string& text) const {
+    const ScratchFile said(".wav");
+    say(text, 1.0, 16000, said.path());
+    return decodeWav(readAll(said.path()), "festival");
+}
 
-Wave Speaker::speak(const std::string& text) const {
-    constexpr int kRate = 32000;
-    Wave wave = synthesise(text, settings_.speed, kRate);
-    // The low-pass goes before the resampling, which would otherwise fold the top back down.
-    filter(wave, settings_.lowCut / settings_.childShift, settings_.highCut / settings_.childShift);
-    Wave shaped = resampled(wave, settings_.childShift);
-    level(shaped, settings_.levelling);
-    trimSilence(shaped);
-    return shaped;
+Wave Speaker::speak(const std::string& text, Delivery delivery) const {
+    const ScratchFile said(".wav"), shaped("-child.wav");
+    say(text, settings_.speed, 32000, said.path());
+    const bool scream = delivery == Delivery::Scream;
+    char numbers[160];
+    std::snprintf(numbers, sizeof numbers, "%.4f %.2f %.4f %.2f %.2f %.3f", settings_.formantShift,
+                  settings_.pitchMedian, settings_.pitchRange, scream ? settings_.screamFrom * settings_.pitchMedian : 0.0,
+                  scream ? settings_.screamTo * settings_.pitchMedian : 0.0, scream ? settings_.screamSeconds : 0.0);
+    const Finished praat = run("praat --run '" + settings_.shaping.string() + "' '" + said.path().string() + "' '" +
+                               shaped.path().string() + "' " + numbers + " 2>&1");
+    if (praat.status == 127) throw std::runtime_error("praat is not installed (Debian package praat): it shapes the child's voice");
+    if (praat.status != 0) throw std::runtime_error("praat could not shape \"" + text + "\": " + praat.output);
+    Wave wave = decodeWav(readAll(shaped.path()), "praat");
+    if (wave.samples.empty()) throw std::runtime_error("praat shaped \"" + text + "\" into silence");
+    filter(wave, settings_.lowCut, settings_.highCut);
+    level(wave, settings_.levelling);
+    trimSilence(wave);
+    return wave;
 }
 
 }  // namespace assetgen

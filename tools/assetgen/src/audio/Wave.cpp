@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "Loudness.h"
 
@@ -59,22 +60,6 @@ void limitPeaks(Wave& wave, float ceiling) {
         for (std::ptrdiff_t d = -radius; d <= radius; ++d) sum += around(held, i + d, wave.loops);
         s[static_cast<std::size_t>(i)] = static_cast<float>(s[static_cast<std::size_t>(i)] * sum / static_cast<double>(2 * radius + 1));
     }
-}
-
-Wave resampled(const Wave& wave, double factor) {
-    Wave out;
-    out.rate = wave.rate;
-    const auto count = static_cast<std::size_t>(static_cast<double>(wave.samples.size()) / factor);
-    out.samples.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        const double pos = static_cast<double>(i) * factor;
-        const auto j = static_cast<std::size_t>(pos);
-        const double t = pos - static_cast<double>(j);
-        const float a = wave.samples[j];
-        const float b = j + 1 < wave.samples.size() ? wave.samples[j + 1] : a;
-        out.samples[i] = static_cast<float>(a + (b - a) * t);
-    }
-    return out;
 }
 
 namespace {
@@ -143,6 +128,31 @@ void fadeEdges(Wave& wave, double inSeconds, double outSeconds) {
     };
     fade(inSeconds, false);
     fade(outSeconds, true);
+}
+
+std::string wavBytes(const Wave& wave) {
+    std::string bytes;
+    auto put = [&](std::uint32_t v, int size) {
+        for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    };
+    const auto data = static_cast<std::uint32_t>(wave.samples.size() * 2);
+    bytes += "RIFF";
+    put(36 + data, 4);
+    bytes += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);
+    put(1, 2);
+    put(static_cast<std::uint32_t>(wave.rate), 4);
+    put(static_cast<std::uint32_t>(wave.rate * 2), 4);
+    put(2, 2);
+    put(16, 2);
+    bytes += "data";
+    put(data, 4);
+    for (float v : wave.samples) {
+        const auto sample = static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+        put(static_cast<std::uint16_t>(sample), 2);
+    }
+    return bytes;
 }
 
 }  // namespace assetgen

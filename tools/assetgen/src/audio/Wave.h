@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace assetgen {
@@ -24,12 +25,12 @@ void normaliseLoudness(Wave& wave, double lufs, float ceiling = kPeakCeiling);
 // milliseconds around it, so the peak is held without the crackle of clipping. A loop is
 // treated as a ring, so its seam stays smooth.
 void limitPeaks(Wave& wave, float ceiling);
-// Resamples by a factor (> 1 raises pitch and shortens), linear interpolation.
-Wave resampled(const Wave& wave, double factor);
 // Folds the tail into the head with a crossfade, so the sound repeats without a click, then turns
 // the loop so it starts at a rising zero crossing in its quietest stretch: starting or stopping
 // it there does not click either.
 void makeLoopable(Wave& wave, double fadeSeconds);
+// 16-bit mono PCM in a RIFF WAVE file, for the tools that read and write those.
+std::string wavBytes(const Wave& wave);
 // Raised-cosine fades at both ends so a one-shot starts softly and stops cleanly.
 void fadeEdges(Wave& wave, double inSeconds = 0.005, double outSeconds = 0.005);
 
