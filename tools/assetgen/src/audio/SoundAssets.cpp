@@ -1,7 +1,5 @@
 #include "SoundAssets.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -57,7 +55,7 @@ VoiceSettings readVoice(const std::filesystem::path& folder) {
 // line said while the drill runs is heard.
 constexpr double kSpokenLoudness = -18.0;
 constexpr double kEffectLoudness = -20.0;
-constexpr double kLoopLoudness = -24.5;
+constexpr double kLoopLoudness = -25.0;
 constexpr double kMusicLoudness = -25.0;
 
 // The third column of lines.tsv: how the line is said.
