@@ -86,9 +86,6 @@ inline const std::filesystem::path& unshapedLines() {
     return folder;
 }
 
-// The folder of the shipped lines, decoded; each also at 16 kHz ("line-01-16k.wav").
-inline std::filesystem::path shippedLines() { return scratch() / "shipped"; }
-
 // The loudness of festival's lines before the shaping (-25.5 to -29.5 LUFS).
 constexpr double kFestivalLoudness = -26.0;
 
@@ -106,7 +103,7 @@ inline const std::vector<Line>& lines() {
             const double gain = std::pow(10.0, (kFestivalLoudness - assetgen::loudness(wave)) / 20);
             for (float& v : wave.samples) v = static_cast<float>(v * gain);
             const std::string bytes = assetgen::wavBytes(wave);
-            std::ofstream(shippedLines() / (fileName(i) + ".wav"), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            std::ofstream(scratch() / "shipped" / (fileName(i) + ".wav"), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         }
         std::istringstream table(output("praat --run '" PELLWICK_VOICE_MEASURES "' '" + scratch().string() + "' " +
                                         std::to_string(all.size()) + " 2>&1"));
@@ -125,6 +122,12 @@ inline const std::vector<Line>& lines() {
         return all;
     }();
     return measured;
+}
+
+// The folder of the shipped lines, decoded and measured; each also at 16 kHz ("line-01-16k.wav").
+inline std::filesystem::path shippedLines() {
+    lines();
+    return scratch() / "shipped";
 }
 
 }  // namespace voice

@@ -48,16 +48,16 @@ std::size_t wordErrors(const std::vector<std::string>& said, const std::vector<s
 // The word error rate of the recogniser over every line: the files named as the lines' order
 // gives them, each with the ending given.
 double wordErrorRate(const fs::path& dir, const std::string& ending, const std::string& what) {
-    const auto& lines = voice::lines();
+    const auto lines = decoded::readRows(decoded::kSources / "voice" / "lines.tsv");
     std::size_t errors = 0, words = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const fs::path file = dir / (voice::fileName(i) + ending);
         EXPECT_TRUE(fs::exists(file)) << file;
         const std::string heard = voice::output("pocketsphinx_continuous -infile '" + file.string() + "' -logfn /dev/null 2>/dev/null");
-        const auto said = wordsOf(lines[i].words);
+        const auto said = wordsOf(lines[i].at(1));
         errors += wordErrors(said, wordsOf(heard));
         words += said.size();
-        testing::Test::RecordProperty(what + " " + voice::fileName(i), lines[i].words + " -> " + heard);
+        testing::Test::RecordProperty(what + " " + voice::fileName(i), lines[i][1] + " -> " + heard);
     }
     EXPECT_GE(words, 60u);
     const double rate = static_cast<double>(errors) / static_cast<double>(std::max<std::size_t>(words, 1));

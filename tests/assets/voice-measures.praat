@@ -14,8 +14,9 @@ for kind to 2
         file$ = folder$ + "/" + kind$ + "/line-" + right$ ("0" + string$ (line), 2)
         sound = Read from file: file$ + ".wav"
         # The same settings for both voices, so the ratios compare like with like: pitch from
-        # a man's lowest to a screaming child's highest; five formants under 6 kHz, between a
-        # woman's usual ceiling and a child's.
+        # 100 Hz, under the adult voice, to 800, over the scream; five formants under 6 kHz,
+        # between a woman's usual ceiling and a child's (at this ceiling raising the pitch alone
+        # leaves the measured formants where they were).
         pitch = To Pitch: 0, 100, 800
         selectObject: sound
         formant = To Formant (burg): 0, 5, 6000, 0.025, 50
