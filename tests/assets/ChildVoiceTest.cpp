@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,22 @@ TEST(ChildVoice, TheScreamIsALongCryRisingAboveTheSpeech) {
     const double start = quantile({f0.begin(), f0.begin() + static_cast<long>(third)}, 0.5);
     const double end = quantile({f0.end() - static_cast<long>(third), f0.end()}, 0.5);
     EXPECT_GE(semitones(start, end), 3.0) << scream->name << " from " << start << " Hz to " << end << " Hz";
+}
+
+// Without praat the asset build must not ship festival's adult voice, or no voice: it stops and
+// names the package. Only festival is on the path it runs with.
+TEST(ChildVoice, WithoutPraatTheBuildStopsAndSaysWhy) {
+    const std::filesystem::path bin = voice::scratch() / "bin", out = voice::scratch() / "out";
+    std::filesystem::create_directories(bin);
+    const std::string text2wave = voice::output("command -v text2wave");
+    ASSERT_FALSE(text2wave.empty()) << "festival (Debian package festival) is not installed";
+    std::filesystem::create_symlink(text2wave.substr(0, text2wave.find('\n')), bin / "text2wave");
+    const std::string said = voice::output("PATH='" + bin.string() + "' '" PELLWICK_ASSETGEN "' --out '" + out.string() +
+                                           "' --sources '" PELLWICK_ASSET_SOURCES "' 2>&1; echo \"exit $?\"");
+    EXPECT_NE(said.find("praat is not installed (Debian package praat)"), std::string::npos) << said;
+    EXPECT_NE(said.find("exit 1"), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(out / "manifest.tsv"));
+    EXPECT_FALSE(std::filesystem::exists(out / "sounds" / "Thanks ! .ogg"));
 }
 
 }  // namespace
