@@ -11,6 +11,11 @@ namespace {
 
 double eyeLevel(const PatientLook& look) { return (look.rig.whiteL.y + look.rig.whiteR.y) / 2; }
 
+// A fringe clear of the brows, which lift towards it.
+constexpr double kFringeAboveBrows = 44;
+// The nose sits between the eyes' lower rims and the open mouth's upper lip.
+constexpr double kNoseBelowEyes = 44;
+
 // A round head: full cheeks down to a soft chin, widest a little below the eyes.
 void headPath(cairo_t* cr, const PatientLook& look) {
     const double cx = look.rig.face.x;
@@ -236,10 +241,11 @@ void drawFace(cairo_t* cr, const PatientLook& look) {
             }
         }
     }
-    // A small button nose between the eyes, above the open mouth.
-    ellipsePath(cr, {cx, ye + 6}, 15, 11);
+    // A small button nose under the eyes, above the open mouth.
+    const double nose = ye + kNoseBelowEyes;
+    ellipsePath(cr, {cx, nose}, 15, 11);
     paintShape(cr, look.skin.darker(0.06), 4);
-    glint(cr, {cx - 5, ye + 2}, 5, 3, 0.6);
+    glint(cr, {cx - 5, nose - 4}, 5, 3, 0.6);
 }
 
 void drawFaceAroundEyes(cairo_t* cr, const PatientLook& look) {
@@ -302,7 +308,7 @@ void spikyHair(cairo_t* cr, const PatientLook& look) {
     const double cx = look.rig.face.x;
     const double hw = look.faceHalfWidth;
     const double top = look.headTop;
-    const double fringe = look.rig.browL.y - 28;
+    const double fringe = look.rig.browL.y - kFringeAboveBrows;
     cairo_move_to(cr, cx - hw + 14, fringe + 90);
     cairo_curve_to(cr, cx - hw - 14, fringe + 10, cx - hw - 6, top + 60, cx - hw + 30, top + 26);
     const int spikes = 7;
@@ -332,7 +338,7 @@ void longHairFront(cairo_t* cr, const PatientLook& look) {
     const double cx = look.rig.face.x;
     const double hw = look.faceHalfWidth;
     const double top = look.headTop;
-    const double fringe = look.rig.browL.y - 26;
+    const double fringe = look.rig.browL.y - kFringeAboveBrows;
     const double lockEnd = eyeLevel(look) + 120;
     cairo_move_to(cr, cx - hw - 8, lockEnd);
     cairo_curve_to(cr, cx - hw - 40, fringe, cx - hw * 0.8, top - 34, cx, top - 36);
@@ -368,7 +374,7 @@ void curlyHair(cairo_t* cr, const PatientLook& look) {
     const double cx = look.rig.face.x;
     const double hw = look.faceHalfWidth;
     const double top = look.headTop;
-    const double fringe = look.rig.browL.y - 24;
+    const double fringe = look.rig.browL.y - kFringeAboveBrows;
     // One puffy mass: every curl is stroked first and filled afterwards, so only the outline of
     // the whole mass stays dark.
     struct Curl {
