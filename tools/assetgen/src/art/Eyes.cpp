@@ -11,7 +11,8 @@ namespace {
 
 // Past the eye white's rim the lid skin fades out over this width into the face under it: the
 // game filters images with straight alpha, which would darken a hard edge against transparency.
-constexpr double kRimFeather = 5;
+// The fade eases out, so the faintest texels at its end darken nothing that shows.
+constexpr double kRimFeather = 8;
 // A cubic through two corners with both handles this far above (times the half height) runs
 // along the rim of an ellipse.
 constexpr double kRimHandle = 4.0 / 3.0;
@@ -70,7 +71,10 @@ double upperCornerY(const EyeShape& e, const LidPose& pose) {
 // soon bends it into the arch of a smiling eye.
 void lowerEdge(cairo_t* cr, const EyeShape& e, const LidPose& pose) {
     const double handle = e.c.y + kRimHandle * e.ry * (1 - 3 * pose.lower);
-    cairo_curve_to(cr, e.innerX, handle, e.outerX, handle, e.outerX, e.c.y);
+    // Handles drawn in towards the middle round the arch into a crescent.
+    const double inward = 1.2 * std::min(pose.lower, 0.4);
+    cairo_curve_to(cr, e.innerX + (e.c.x - e.innerX) * inward, handle, e.outerX + (e.c.x - e.outerX) * inward, handle,
+                   e.outerX, e.c.y);
 }
 
 // Lid skin is the face itself, with a soft shade along the lash line so the lid reads as
@@ -122,6 +126,8 @@ void maskToRim(cairo_t* cr, const EyeShape& e) {
     cairo_pattern_t* fade = cairo_pattern_create_radial(0, 0, 0, 0, 0, e.ry + kRimFeather);
     const double rim = e.ry / (e.ry + kRimFeather);
     cairo_pattern_add_color_stop_rgba(fade, rim, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fade, rim + (1 - rim) * 0.4, 0, 0, 0, 0.35);
+    cairo_pattern_add_color_stop_rgba(fade, rim + (1 - rim) * 0.75, 0, 0, 0, 0.06);
     cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
     cairo_mask(cr, fade);
     cairo_pattern_destroy(fade);
