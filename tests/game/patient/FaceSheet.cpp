@@ -37,7 +37,7 @@ const Shot kShots[] = {
     {"8-rest", [](TreatmentScene& s) { s.NormalExpression(); }, 0.3},
 };
 
-// The head on the canvas, from the chin to the top of the hair.
+// The head on the canvas, from the open mouth to the hair.
 constexpr float kHeadLeft = 150, kHeadBottom = 470, kHeadWidth = 470, kHeadHeight = 420;
 
 bool shoot(harness::GameHarness& game, const std::filesystem::path& out) {
