@@ -78,7 +78,7 @@ TEST_F(PatientRigTest, PatientFourKeepsTheDefaultsButForItsEyesAndTheyAreItsHome
     EXPECT_TRUE(near(rig.home.earR, layout::toPoints(590.669495f, 628.707458f)));
     EXPECT_TRUE(near(rig.home.hair, layout::toPoints(391.078094f, 660.69397f)));
     // The eyes and brows sit higher than the defaults, clear of the open mouth.
-    EXPECT_TRUE(near(rig.home.eyeballL, layout::toPoints(296, 690)));
+    EXPECT_TRUE(near(rig.home.eyeballL, layout::toPoints(296, 695)));
     EXPECT_TRUE(near(rig.home.eyelidR, layout::toPoints(483, 698)));
     EXPECT_TRUE(near(rig.home.eyebrowL, layout::toPoints(290, 762)));
     EXPECT_TRUE(near(rig.eyeWhiteR->position(), layout::toPoints(483, 690)));
@@ -89,9 +89,9 @@ TEST_F(PatientRigTest, PatientsOneToThreeSitAtTheirOwnPlaces) {
         int patient;
         Point body, hair, eyeballR, earL;
     };
-    for (const Case& c : {Case{1, {389, 132}, {391, 777}, {458, 695}, {198, 595}},
-                          Case{2, {383, 136}, {395, 697}, {477, 688}, {186, 622}},
-                          Case{3, {385, 112}, {396, 760}, {480, 687}, {168, 601}}}) {
+    for (const Case& c : {Case{1, {389, 132}, {391, 777}, {458, 700}, {198, 595}},
+                          Case{2, {383, 136}, {395, 697}, {477, 693}, {186, 622}},
+                          Case{3, {385, 112}, {396, 760}, {480, 692}, {168, 601}}}) {
         SCOPED_TRACE(c.patient);
         const PatientRig& rig = startTreatment(c.patient).rig;
         EXPECT_TRUE(near(rig.body->position(), layout::toPoints(c.body)));
@@ -203,8 +203,8 @@ TEST_F(PatientRigTest, ChooserSeatsEveryPatientWithWhiteTeethAndShowsTheFirst) {
         EXPECT_NEAR(mouth.mouthPart1->boundingBox().midY(), layout::toPoints(393, 464).y, 1e-3f);
     }
     // Patient 1 looks a little higher in the chooser's chair.
-    EXPECT_TRUE(near(scene.patients.rig(1).home.eyeballL, layout::toPoints(316, 705)));
-    EXPECT_TRUE(near(scene.patients.rig(1).home.eyeballR, layout::toPoints(458, 705)));
+    EXPECT_TRUE(near(scene.patients.rig(1).home.eyeballL, layout::toPoints(316, 710)));
+    EXPECT_TRUE(near(scene.patients.rig(1).home.eyeballR, layout::toPoints(458, 710)));
     EXPECT_TRUE(scene.isScheduled(&CharacterSelection::EyeBlinkingExpression));
 
     game.advanceFrames(1);
