@@ -217,7 +217,7 @@ const std::vector<EyelidFrame>& eyelidFrames(Side side) {
     // at the temples, which a blink passes through; 7 to 10: the blink closing; 13 to 15: the
     // other eye of a wink opening wide; 16: puzzled, one eye narrowed and one wide.
     static const std::vector<EyelidFrame> left = {
-        {1, {0, 0, 0.36}},        {2, {0.01, 0.01, 0.26}}, {3, {0.02, 0.02, 0.17}},  {4, {0.03, 0.03, 0.08}},
+        {1, {0, 0, 0.4}},         {2, {0.01, 0.01, 0.28}}, {3, {0.02, 0.02, 0.17}},  {4, {0.03, 0.03, 0.08}},
         {5, {0.03, 0.03, 0}},     {6, {0.04, 0.7, 0.1}},  {7, {0.5, 0.5, 0.04}},    {8, {0.68, 0.68, 0}},
         {9, {0.86, 0.86, 0}},     {10, {1, 1, 0, true}},   {13, {0.14, 0.14, 0.12}}, {14, {0.07, 0.07, 0.06}},
         {15, {0, 0, 0}},          {16, {0.42, 0.4, 0.1}}};
