@@ -1,6 +1,7 @@
 #include "patient/FaceAnimator.h"
 
 #include "app/Layout.h"
+#include "patient/PatientLayout.h"
 #include "toolkit/VekArray.h"
 #include "toolkit/VekEaseBackInOut.h"
 #include "toolkit/VekEaseBounce.h"
@@ -15,6 +16,7 @@
 #include <engine/TextureCache.h>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <tuple>
 #include <utility>
@@ -237,11 +239,23 @@ void FaceAnimator::EyeRotation(Point lastTouch) {
     const bool first = rig_->patient == 1;
     const Point gazeCentre{win.width / 2, win.height / 2 - (first ? 350 : 250) * hy};
     const float gain = first ? 0.06f : 0.05f;
-    rig_->eyeballL->setPosition(rig_->home.eyeballL + (lastTouch - gazeCentre) * gain);
-    rig_->eyeballR->setPosition(rig_->home.eyeballR + (lastTouch - gazeCentre) * gain);
+    rig_->eyeballL->setPosition(insideWhite(rig_->home.eyeballL + (lastTouch - gazeCentre) * gain, *rig_->eyeWhiteL));
+    rig_->eyeballR->setPosition(insideWhite(rig_->home.eyeballR + (lastTouch - gazeCentre) * gain, *rig_->eyeWhiteR));
     const Point earDrift = (lastTouch - Point{win.width / 2, win.height / 2 + 50 * hy}) * 0.007f;
     rig_->earL->setPosition(rig_->home.earL - earDrift);
     rig_->earR->setPosition(rig_->home.earR - earDrift);
+}
+
+Point FaceAnimator::insideWhite(Point eyeball, const engine::Sprite& white) const {
+    // The lids are drawn over the eye alone, so nothing round the eye hides an iris that strays
+    // past the white: a finger far off leaves it at the white's edge, looking that way.
+    const layout::PatientLook& look = layout::findPatient(rig_->patient)->look;
+    const float iris = layout::irisRadius(look.eyeWidth, look.eyeHeight) * layout::meanScale();
+    const float reachX = look.eyeWidth / 2 * layout::plainScaleX() - iris;
+    const float reachY = look.eyeHeight / 2 * layout::plainScaleY() - iris;
+    const Point off = eyeball - white.position();
+    const float spread = std::hypot(off.x / reachX, off.y / reachY);
+    return spread <= 1 ? eyeball : white.position() + off * (1 / spread);
 }
 
 void FaceAnimator::NormalEyeRotation() {

@@ -75,6 +75,9 @@ private:
                        int jumps) const;
     HairMove hairMoves(engine::Point hairOffset, engine::Point hair2Offset) const;
 
+    // The eyeball's position moved, if need be, towards the eye white's centre until the iris
+    // lies inside the white.
+    engine::Point insideWhite(engine::Point eyeball, const engine::Sprite& white) const;
     void setBusy(int busy);
     void stopEyeballs();
     void frameRun(engine::Sprite& eyelid, const Kept& run);

@@ -20,6 +20,9 @@
 // The whole game, headless, with a scene that shows the patient running.
 class PatientFixture : public ::testing::Test {
 public:
+    // Backends swapped in before the engine starts: real pixels, say.
+    explicit PatientFixture(const harness::PlatformAdjustment& adjust = {}) : game({640, 960}, nullptr, adjust) {}
+
     // A treatment scene (phase one unless named) with the given patient in the chair.
     template <class Scene = Playarea1>
     Scene& startTreatment(int patient) {

@@ -66,22 +66,22 @@ TEST_F(PatientRigTest, PartsDrawInOrderWithTheExtrasOfPatientsTwoAndFour) {
     }
 }
 
-TEST_F(PatientRigTest, PatientFourStaysAtTheDefaultsAndTheyAreItsHomes) {
+TEST_F(PatientRigTest, PatientFourKeepsTheDefaultsButForItsEyesAndTheyAreItsHomes) {
     const PatientRig& rig = startTreatment(4).rig;
     const RigPositions& at = kDefaultPositions;
     const std::pair<const engine::Sprite*, Point> parts[] = {
-        {rig.body, at.body},         {rig.earL, at.earL},           {rig.earR, at.earR},
-        {rig.face, at.face},         {rig.beard, at.beard},         {rig.eyeWhiteL, at.eyeWhiteL},
-        {rig.eyeWhiteR, at.eyeWhiteR}, {rig.eyeballL, at.eyeballL}, {rig.eyeballR, at.eyeballR},
-        {rig.eyelidL, at.eyelidL},   {rig.eyelidR, at.eyelidR},     {rig.eyebrowL, at.eyebrowL},
-        {rig.eyebrowR, at.eyebrowR}, {rig.hair, at.hair},
+        {rig.body, at.body}, {rig.earL, at.earL}, {rig.earR, at.earR}, {rig.face, at.face},
+        {rig.beard, at.beard}, {rig.hair, at.hair},
     };
     for (const auto& [part, canvas] : parts) EXPECT_TRUE(near(part->position(), layout::toPoints(canvas))) << part->textureName();
     EXPECT_TRUE(near(layout::toPoints(393.023224f, 659.829468f), rig.beard->position()));
-    EXPECT_TRUE(near(rig.home.eyeballL, layout::toPoints(296.199249f, 642.752197f)));
     EXPECT_TRUE(near(rig.home.earR, layout::toPoints(590.669495f, 628.707458f)));
     EXPECT_TRUE(near(rig.home.hair, layout::toPoints(391.078094f, 660.69397f)));
-    EXPECT_TRUE(near(rig.home.eyelidR, layout::toPoints(482.931183f, 658.74884f)));
+    // The eyes and brows sit higher than the defaults, clear of the open mouth.
+    EXPECT_TRUE(near(rig.home.eyeballL, layout::toPoints(296, 695)));
+    EXPECT_TRUE(near(rig.home.eyelidR, layout::toPoints(483, 698)));
+    EXPECT_TRUE(near(rig.home.eyebrowL, layout::toPoints(290, 762)));
+    EXPECT_TRUE(near(rig.eyeWhiteR->position(), layout::toPoints(483, 690)));
 }
 
 TEST_F(PatientRigTest, PatientsOneToThreeSitAtTheirOwnPlaces) {
@@ -89,9 +89,9 @@ TEST_F(PatientRigTest, PatientsOneToThreeSitAtTheirOwnPlaces) {
         int patient;
         Point body, hair, eyeballR, earL;
     };
-    for (const Case& c : {Case{1, {389, 132}, {391, 777}, {458, 646}, {198, 595}},
-                          Case{2, {383, 136}, {395, 697}, {477, 646}, {186, 622}},
-                          Case{3, {385, 112}, {396, 760}, {480, 646}, {168, 601}}}) {
+    for (const Case& c : {Case{1, {389, 132}, {391, 777}, {458, 700}, {198, 595}},
+                          Case{2, {383, 136}, {395, 697}, {477, 693}, {186, 622}},
+                          Case{3, {385, 112}, {396, 760}, {480, 692}, {168, 601}}}) {
         SCOPED_TRACE(c.patient);
         const PatientRig& rig = startTreatment(c.patient).rig;
         EXPECT_TRUE(near(rig.body->position(), layout::toPoints(c.body)));
@@ -203,8 +203,8 @@ TEST_F(PatientRigTest, ChooserSeatsEveryPatientWithWhiteTeethAndShowsTheFirst) {
         EXPECT_NEAR(mouth.mouthPart1->boundingBox().midY(), layout::toPoints(393, 464).y, 1e-3f);
     }
     // Patient 1 looks a little higher in the chooser's chair.
-    EXPECT_TRUE(near(scene.patients.rig(1).home.eyeballL, layout::toPoints(316, 656)));
-    EXPECT_TRUE(near(scene.patients.rig(1).home.eyeballR, layout::toPoints(458, 656)));
+    EXPECT_TRUE(near(scene.patients.rig(1).home.eyeballL, layout::toPoints(316, 710)));
+    EXPECT_TRUE(near(scene.patients.rig(1).home.eyeballR, layout::toPoints(458, 710)));
     EXPECT_TRUE(scene.isScheduled(&CharacterSelection::EyeBlinkingExpression));
 
     game.advanceFrames(1);

@@ -9,8 +9,10 @@
 namespace assetgen {
 namespace {
 
-// Width of the skin frame around the eye opening that hides a wandering eyeball.
-constexpr double kFrameMargin = 16;
+// Past the eye white's rim the lid skin fades out over this width into the face under it: the
+// game filters images with straight alpha, which would darken a hard edge against transparency.
+// The fade eases out, so the faintest texels at its end darken nothing that shows.
+constexpr double kRimFeather = 8;
 // A cubic through two corners with both handles this far above (times the half height) runs
 // along the rim of an ellipse.
 constexpr double kRimHandle = 4.0 / 3.0;
@@ -69,7 +71,10 @@ double upperCornerY(const EyeShape& e, const LidPose& pose) {
 // soon bends it into the arch of a smiling eye.
 void lowerEdge(cairo_t* cr, const EyeShape& e, const LidPose& pose) {
     const double handle = e.c.y + kRimHandle * e.ry * (1 - 3 * pose.lower);
-    cairo_curve_to(cr, e.innerX, handle, e.outerX, handle, e.outerX, e.c.y);
+    // Handles drawn in towards the middle round the arch into a crescent.
+    const double inward = 1.2 * std::min(pose.lower, 0.4);
+    cairo_curve_to(cr, e.innerX + (e.c.x - e.innerX) * inward, handle, e.outerX + (e.c.x - e.outerX) * inward, handle,
+                   e.outerX, e.c.y);
 }
 
 // Lid skin is the face itself, with a soft shade along the lash line so the lid reads as
@@ -96,40 +101,47 @@ Point onUpperEdge(const EyeShape& e, const LidPose& pose, double t) {
     return {x, y};
 }
 
-// Lashes flick up and out from the lid's edge near the temple; longer ones for the girl.
+// Lashes flick up and out from the lid's edge near the temple; longer ones for the girl. A lid
+// more than half down leaves its corners off the rim, where flicks would stick out of the socket.
 void lashFlicks(cairo_t* cr, const PatientLook& look, const EyeShape& e, const LidPose& pose) {
+    if (pose.upperInner + pose.upperOuter > 1) return;
     const bool girl = look.style == HairStyle::LongWithBow;
     const int count = girl ? 3 : 2;
     const double out = e.outerX < e.innerX ? -1 : 1;
     for (int i = 0; i < count; ++i) {
         const Point at = onUpperEdge(e, pose, 0.06 + 0.09 * i);
-        const double reach = (girl ? 15 : 11) - 2 * i;
+        const double reach = (girl ? 13 : 11) - 2 * i;
         cairo_move_to(cr, at.x, at.y);
         cairo_line_to(cr, at.x + out * reach * (0.85 - 0.25 * i), at.y - reach * (0.6 + 0.3 * i));
         strokeLine(cr, lashColour(look), 4.5 - 0.5 * i);
     }
 }
 
-void drawShutEye(cairo_t* cr, const PatientLook& look, const EyeShape& e, LidPose::Closed closed) {
-    {
-        // A little past the rim, so no white shows through its soft edge.
-        SavedState s(cr);
-        ellipsePath(cr, e.c, e.rx + 3, e.ry + 3);
-        cairo_clip(cr);
-        drawFaceAroundEyes(cr, look);
-    }
+// Paints what was drawn since cairo_push_group, opaque up to the eye's rim and fading out past it.
+void maskToRim(cairo_t* cr, const EyeShape& e) {
+    cairo_pop_group_to_source(cr);
+    SavedState s(cr);
+    cairo_translate(cr, e.c.x, e.c.y);
+    cairo_scale(cr, e.rx / e.ry, 1);
+    cairo_pattern_t* fade = cairo_pattern_create_radial(0, 0, 0, 0, 0, e.ry + kRimFeather);
+    const double rim = e.ry / (e.ry + kRimFeather);
+    cairo_pattern_add_color_stop_rgba(fade, rim, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(fade, rim + (1 - rim) * 0.4, 0, 0, 0, 0.35);
+    cairo_pattern_add_color_stop_rgba(fade, rim + (1 - rim) * 0.75, 0, 0, 0, 0.06);
+    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+    cairo_mask(cr, fade);
+    cairo_pattern_destroy(fade);
+}
+
+void drawShutEye(cairo_t* cr, const PatientLook& look, const EyeShape& e) {
+    cairo_push_group(cr);
+    drawFaceAroundEyes(cr, look);
+    maskToRim(cr, e);
     const Colour lash = lashColour(look);
     const double rx = e.rx;
     const double ry = e.ry;
     const Point c = e.c;
-    if (closed == LidPose::Closed::Smiling) {
-        // A happy arch, as if the cheeks pushed the eye shut.
-        cairo_move_to(cr, c.x - rx * 0.8, c.y + ry * 0.3);
-        cairo_curve_to(cr, c.x - rx * 0.45, c.y - ry * 0.62, c.x + rx * 0.45, c.y - ry * 0.62, c.x + rx * 0.8, c.y + ry * 0.3);
-        strokeLine(cr, lash, 8);
-        return;
-    }
-    // A blink: the lid's crease above, the lash line hanging below it, lashes pointing down.
+    // The lid's crease above, the lash line hanging below it, lashes pointing down.
     cairo_move_to(cr, c.x - rx * 0.62, c.y - ry * 0.28);
     cairo_curve_to(cr, c.x - rx * 0.3, c.y - ry * 0.62, c.x + rx * 0.3, c.y - ry * 0.62, c.x + rx * 0.62, c.y - ry * 0.28);
     strokeLine(cr, look.skin.darker(0.3).withAlpha(0.55), 3);
@@ -145,14 +157,17 @@ void drawShutEye(cairo_t* cr, const PatientLook& look, const EyeShape& e, LidPos
     }
 }
 
+// Only the lids are drawn: skin above the upper edge and below the lower one, clipped to the
+// opening, so the eye white and the eyeball show through wherever the eye is open.
 void drawOpenEye(cairo_t* cr, const PatientLook& look, const EyeShape& e, const LidPose& pose) {
     const Colour lash = lashColour(look);
-    if (pose.lower > 0) {
-        SavedState s(cr);
-        ellipsePath(cr, e.c, e.rx, e.ry);
-        cairo_clip(cr);
-        // Lower lid: everything below its edge.
-        cairo_rectangle(cr, std::min(e.innerX, e.outerX), e.c.y, 2 * e.rx, e.ry + 4);
+    const double left = std::min(e.innerX, e.outerX) - kRimFeather, width = 2 * (e.rx + kRimFeather);
+    cairo_push_group(cr);
+    {
+        // Lower lid: everything below its edge; the edge runs on along the eye's middle line
+        // past the corners, where the fade past the rim ends it.
+        SavedState lid(cr);
+        cairo_rectangle(cr, left, e.c.y, width, e.ry + kRimFeather);
         cairo_new_sub_path(cr);
         cairo_move_to(cr, e.innerX, e.c.y);
         lowerEdge(cr, e, pose);
@@ -162,48 +177,53 @@ void drawOpenEye(cairo_t* cr, const PatientLook& look, const EyeShape& e, const 
         cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
         drawFaceAroundEyes(cr, look);
     }
-    SavedState s(cr);
-    ellipsePath(cr, e.c, e.rx + 5, e.ry + 5);
-    cairo_clip(cr);
-    cairo_move_to(cr, e.innerX, e.c.y);
-    lowerEdge(cr, e, pose);
-    strokeLine(cr, lash.withAlpha(0.55), 3);
     {
-        // Upper lid: everything above its edge, the rim under it included.
+        // Upper lid: everything above its edge.
         SavedState lid(cr);
         const double corner = upperCornerY(e, pose);
         cairo_move_to(cr, e.outerX, corner);
-        cairo_line_to(cr, e.outerX, e.c.y - e.ry - 6);
-        cairo_line_to(cr, e.innerX, e.c.y - e.ry - 6);
+        cairo_line_to(cr, e.outerX, e.c.y - e.ry - kRimFeather);
+        cairo_line_to(cr, e.innerX, e.c.y - e.ry - kRimFeather);
         cairo_line_to(cr, e.innerX, corner);
         upperEdge(cr, e, pose, Walk::TowardsTemple);
         cairo_close_path(cr);
         cairo_clip(cr);
         paintLid(cr, look, e, pose);
     }
+    if (pose.lower > 0.2) {
+        // A cheek pushed up by a smile: a soft crease under the lower lid.
+        const double lift = e.ry * (1 - 3 * pose.lower);
+        cairo_move_to(cr, e.innerX - (e.innerX - e.c.x) * 0.15, e.c.y + lift * 0.5 + e.ry * 0.5);
+        cairo_curve_to(cr, e.c.x + (e.innerX - e.c.x) * 0.4, e.c.y + lift + e.ry * 0.35, e.c.x + (e.outerX - e.c.x) * 0.4,
+                       e.c.y + lift + e.ry * 0.35, e.outerX - (e.outerX - e.c.x) * 0.15, e.c.y + lift * 0.5 + e.ry * 0.5);
+        strokeLine(cr, look.skin.darker(0.25).withAlpha(0.6), 3);
+    }
+    maskToRim(cr, e);
+    // The lower lid's line, heavier as a smile pushes it up.
+    cairo_move_to(cr, e.innerX, e.c.y);
+    lowerEdge(cr, e, pose);
+    strokeLine(cr, lash.withAlpha(0.55 + pose.lower), 3 + 4 * pose.lower);
     cairo_move_to(cr, e.outerX, upperCornerY(e, pose));
     upperEdge(cr, e, pose);
     strokeLine(cr, lash, 6.5);
-    cairo_reset_clip(cr);
     lashFlicks(cr, look, e, pose);
 }
 
 }  // namespace
 
 const std::vector<EyelidFrame>& eyelidFrames(Side side) {
-    using C = LidPose::Closed;
-    // 1 to 5: shut with a smile opening to rest (happy runs them backwards); 6: the sad droop
-    // with a heavy lower lid, which a blink passes through; 7 to 10: the blink closing; 13 to
-    // 15: the other eye squeezing in a wink; 16: puzzled, one eye narrowed and one wide.
+    // 1 to 5: smiling eyes, the lower lids pushed up but the iris showing, opening to rest (happy
+    // runs them backwards, and a wink ends its winking eye on 1); 6: sad, the upper lids drooping
+    // at the temples, which a blink passes through; 7 to 10: the blink closing; 13 to 15: the
+    // other eye of a wink opening wide; 16: puzzled, one eye narrowed and one wide.
     static const std::vector<EyelidFrame> left = {
-        {1, {1, 1, 0, C::Smiling}},      {2, {0.4, 0.4, 0.36, C::No}},   {3, {0.26, 0.26, 0.26, C::No}},
-        {4, {0.12, 0.12, 0.12, C::No}},  {5, {0.03, 0.03, 0, C::No}},          {6, {0.12, 0.44, 0.24, C::No}},
-        {7, {0.5, 0.5, 0.04, C::No}},    {8, {0.68, 0.68, 0, C::No}},    {9, {0.86, 0.86, 0, C::No}},
-        {10, {1, 1, 0, C::Blinking}},    {13, {0.22, 0.22, 0.2, C::No}}, {14, {0.3, 0.3, 0.26, C::No}},
-        {15, {0.36, 0.36, 0.3, C::No}},  {16, {0.42, 0.4, 0.1, C::No}}};
+        {1, {0, 0, 0.4}},         {2, {0.01, 0.01, 0.28}}, {3, {0.02, 0.02, 0.17}},  {4, {0.03, 0.03, 0.08}},
+        {5, {0.03, 0.03, 0}},     {6, {0.04, 0.7, 0.1}},  {7, {0.5, 0.5, 0.04}},    {8, {0.68, 0.68, 0}},
+        {9, {0.86, 0.86, 0}},     {10, {1, 1, 0, true}},   {13, {0.14, 0.14, 0.12}}, {14, {0.07, 0.07, 0.06}},
+        {15, {0, 0, 0}},          {16, {0.42, 0.4, 0.1}}};
     static const std::vector<EyelidFrame> right = [] {
         auto frames = left;
-        frames.back().pose = {0, 0, 0, C::No};
+        frames.back().pose = {0, 0, 0};
         return frames;
     }();
     return side == Side::Left ? left : right;
@@ -224,7 +244,7 @@ void drawEyeWhite(cairo_t* cr, const PatientLook& look, Side side) {
 
 void drawEyeball(cairo_t* cr, const PatientLook& look, Side side) {
     const Point c = side == Side::Left ? look.rig.ballL : look.rig.ballR;
-    const double iris = std::min(look.eyeWidth * 0.3, look.eyeHeight * 0.29);
+    const double iris = layout::irisRadius(static_cast<float>(look.eyeWidth), static_cast<float>(look.eyeHeight));
     ellipsePath(cr, c, iris, iris);
     cairo_pattern_t* p = cairo_pattern_create_radial(c.x, c.y + iris * 0.3, iris * 0.1, c.x, c.y, iris);
     const Colour light = look.iris.lighter(0.5);
@@ -240,7 +260,8 @@ void drawEyeball(cairo_t* cr, const PatientLook& look, Side side) {
     ellipsePath(cr, c, iris * 0.5, iris * 0.5);
     setColour(cr, Colour::hex(0x1b1020));
     cairo_fill(cr);
-    glint(cr, {c.x - iris * 0.34, c.y - iris * 0.36}, iris * 0.34, iris * 0.26, 0.97);
+    // High in the iris, so it shows above a smiling lower lid.
+    glint(cr, {c.x - iris * 0.32, c.y - iris * 0.44}, iris * 0.34, iris * 0.26, 0.97);
     ellipsePath(cr, {c.x + iris * 0.36, c.y + iris * 0.3}, iris * 0.13, iris * 0.13);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
     cairo_fill(cr);
@@ -248,26 +269,13 @@ void drawEyeball(cairo_t* cr, const PatientLook& look, Side side) {
 
 Size eyelidSize(const PatientLook& look, Side side) {
     const Point d = whiteOf(look, side) - lidOf(look, side);
-    return {static_cast<int>(std::ceil(look.eyeWidth + 2 * kFrameMargin + 2 * std::abs(d.x))) + 2,
-            static_cast<int>(std::ceil(look.eyeHeight + 2 * kFrameMargin + 2 * std::abs(d.y))) + 2};
+    return {static_cast<int>(std::ceil(look.eyeWidth + 2 * layout::kSocketMargin + 2 * std::abs(d.x))) + 2,
+            static_cast<int>(std::ceil(look.eyeHeight + 2 * layout::kSocketMargin + 2 * std::abs(d.y))) + 2};
 }
 
 void drawEyelid(cairo_t* cr, const PatientLook& look, Side side, const LidPose& pose) {
-    const Point lid = lidOf(look, side);
-    const Size size = eyelidSize(look, side);
-    // The frame round the opening is the face under it, blush, beard and all, so it cannot be
-    // told from the face.
-    {
-        SavedState frame(cr);
-        cairo_rectangle(cr, lid.x - size.width / 2.0, lid.y - size.height / 2.0, size.width, size.height);
-        eyePath(cr, look, side);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        cairo_clip(cr);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-        drawFaceAroundEyes(cr, look);
-    }
     const EyeShape e = shapeOf(look, side);
-    if (pose.closed != LidPose::Closed::No) drawShutEye(cr, look, e, pose.closed);
+    if (pose.closed) drawShutEye(cr, look, e);
     else drawOpenEye(cr, look, e, pose);
 }
 
@@ -277,16 +285,19 @@ void drawBrow(cairo_t* cr, const PatientLook& look, Side side, bool lifted) {
     const Point c = side == Side::Left ? look.rig.browL : look.rig.browR;
     const double dir = side == Side::Left ? 1 : -1;  // towards the nose
     const double half = std::min(look.eyeWidth * 0.5, 54.0);
-    const double lift = lifted ? 10 : 0;
-    const double arch = lifted ? 22 : 12;
-    const double innerRaise = lifted ? 8 : 0;
-    cairo_move_to(cr, c.x - dir * half, c.y + 8 - lift * 0.4);
-    cairo_curve_to(cr, c.x - dir * half * 0.5, c.y - arch - lift, c.x + dir * half * 0.4, c.y - arch - lift,
-                   c.x + dir * half, c.y - 2 - innerRaise - lift * 0.6);
+    // Lifted, the brow tilts up towards the nose and flattens: worried over sad lids, eager over
+    // smiling ones, a wink's or a blink's lift either way.
+    const double outerY = lifted ? c.y + 12 : c.y + 8;
+    const double innerY = lifted ? c.y - 22 : c.y - 2;
+    const double archY = lifted ? c.y - 6 : c.y - 12;
+    auto brow = [&](double reach, double inset) {
+        cairo_move_to(cr, c.x - dir * half * reach, outerY - inset);
+        cairo_curve_to(cr, c.x - dir * half * reach * 0.5, archY + inset * 0.6, c.x + dir * half * reach * 0.4,
+                       (archY + innerY) / 2 - (lifted ? 6 : 0) + inset * 0.6, c.x + dir * half * reach, innerY + inset * 0.2);
+    };
+    brow(1, 0);
     strokeLine(cr, look.hair.darker(0.45), 15);
-    cairo_move_to(cr, c.x - dir * half * 0.7, c.y + 1 - lift * 0.5);
-    cairo_curve_to(cr, c.x - dir * half * 0.35, c.y - arch - lift + 4, c.x + dir * half * 0.3, c.y - arch - lift + 4,
-                   c.x + dir * half * 0.7, c.y - innerRaise - lift * 0.6);
+    brow(0.7, 6);
     strokeLine(cr, look.hair.lighter(0.1), 5);
 }
 

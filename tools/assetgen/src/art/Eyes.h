@@ -15,8 +15,8 @@ struct LidPose {
     double upperInner = 0;  // upper lid at the nose side
     double upperOuter = 0;  // and at the temple side: higher there for a sad droop
     double lower = 0;       // the lower lid pushed up by a smiling or squeezed cheek
-    // A shut eye is drawn as its lash line alone: arched for a smile, hanging for a blink.
-    enum class Closed { No, Smiling, Blinking } closed = Closed::No;
+    // A shut eye is its lash line alone, hanging as in a blink.
+    bool closed = false;
 };
 
 struct EyelidFrame {
@@ -29,8 +29,10 @@ const std::vector<EyelidFrame>& eyelidFrames(Side side);
 
 void drawEyeWhite(cairo_t* cr, const PatientLook& look, Side side);
 void drawEyeball(cairo_t* cr, const PatientLook& look, Side side);
+// The lids alone on a transparent ground, within the eye's socket: the white and the eyeball show
+// wherever the eye is open.
 void drawEyelid(cairo_t* cr, const PatientLook& look, Side side, const LidPose& pose);
-// One size for every frame of an eye: the game swaps frames on the same sprite.
+// One size for every frame of an eye, the socket's: the game swaps frames on the same sprite.
 Size eyelidSize(const PatientLook& look, Side side);
 void drawBrow(cairo_t* cr, const PatientLook& look, Side side, bool lifted);
 Size browSize();

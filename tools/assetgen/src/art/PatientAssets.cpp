@@ -38,8 +38,7 @@ void buildRig(AssetWriter& out, const PatientLook& look) {
                       prefix + "eye_ani_" + sideLetter(side) + "_" + std::to_string(frame.number) + ".png",
                       renderCentredOn(left ? rig.lidL : rig.lidR,
                                       [&](cairo_t* cr) { drawEyelid(cr, look, side, frame.pose); },
-                                      eyelidSize(look, side)),
-                      AssetWriter::Edges::RunOff);
+                                      eyelidSize(look, side)));
         }
         for (int variant : {3, 5}) {
             part("eyebrow_" + sideLetter(side) + "_" + std::to_string(variant) + ".png", left ? rig.browL : rig.browR,

@@ -11,6 +11,11 @@ namespace {
 
 double eyeLevel(const PatientLook& look) { return (look.rig.whiteL.y + look.rig.whiteR.y) / 2; }
 
+// A fringe clear of the brows, which lift towards it.
+constexpr double kFringeAboveBrows = 44;
+// The nose sits between the eyes' lower rims and the open mouth's upper lip.
+constexpr double kNoseBelowEyes = 44;
+
 // A round head: full cheeks down to a soft chin, widest a little below the eyes.
 void headPath(cairo_t* cr, const PatientLook& look) {
     const double cx = look.rig.face.x;
@@ -236,10 +241,11 @@ void drawFace(cairo_t* cr, const PatientLook& look) {
             }
         }
     }
-    // A small button nose between the eyes, above the open mouth.
-    ellipsePath(cr, {cx, ye + 6}, 15, 11);
+    // A small button nose under the eyes, above the open mouth.
+    const double nose = ye + kNoseBelowEyes;
+    ellipsePath(cr, {cx, nose}, 15, 11);
     paintShape(cr, look.skin.darker(0.06), 4);
-    glint(cr, {cx - 5, ye + 2}, 5, 3, 0.6);
+    glint(cr, {cx - 5, nose - 4}, 5, 3, 0.6);
 }
 
 void drawFaceAroundEyes(cairo_t* cr, const PatientLook& look) {
@@ -252,45 +258,48 @@ void drawBeard(cairo_t* cr, const PatientLook& look) {
     const double hw = look.faceHalfWidth;
     const double ye = eyeLevel(look);
     const double chin = look.chin;
-    // Sideburns down the cheeks into a full beard round the open mouth, with a tufted edge.
-    cairo_move_to(cr, cx - hw - 2, ye - 40);
-    cairo_curve_to(cr, cx - hw - 4, ye + 120, cx - hw * 0.78, chin + 20, cx - hw * 0.42, chin + 36);
+    // A short, soft beard round the open mouth, starting below the ears so the cheeks and their
+    // blush stay bare: a young dad's, not a wild one.
+    const double top = ye + 24;
+    const Colour beard = look.hair.lighter(0.14);
+    cairo_move_to(cr, cx - hw - 2, top);
+    cairo_curve_to(cr, cx - hw - 4, top + 110, cx - hw * 0.78, chin + 14, cx - hw * 0.42, chin + 28);
     const int tufts = 9;
     for (int i = 1; i <= tufts; ++i) {
         const double t = static_cast<double>(i) / tufts;
         const double x = cx - hw * 0.42 + t * hw * 0.84;
-        const double dip = 14 * std::sin(t * M_PI);
-        cairo_curve_to(cr, x - hw * 0.84 / tufts * 0.7, chin + 62 + dip, x - hw * 0.84 / tufts * 0.3, chin + 58 + dip,
-                       x, chin + 36 + dip * 0.6);
+        const double dip = 8 * std::sin(t * M_PI);
+        cairo_curve_to(cr, x - hw * 0.84 / tufts * 0.7, chin + 44 + dip, x - hw * 0.84 / tufts * 0.3, chin + 42 + dip,
+                       x, chin + 28 + dip * 0.6);
     }
-    cairo_curve_to(cr, cx + hw * 0.78, chin + 20, cx + hw + 4, ye + 120, cx + hw + 2, ye - 40);
-    cairo_line_to(cr, cx + hw - 30, ye - 40);
-    cairo_curve_to(cr, cx + hw - 26, ye + 80, cx + hw * 0.5, chin - 40, cx, chin - 40);
-    cairo_curve_to(cr, cx - hw * 0.5, chin - 40, cx - hw + 26, ye + 80, cx - hw + 30, ye - 40);
+    cairo_curve_to(cr, cx + hw * 0.78, chin + 14, cx + hw + 4, top + 110, cx + hw + 2, top);
+    cairo_curve_to(cr, cx + hw - 10, top - 6, cx + hw - 18, top - 4, cx + hw - 22, top + 4);
+    cairo_curve_to(cr, cx + hw - 24, top + 90, cx + hw * 0.5, chin - 40, cx, chin - 40);
+    cairo_curve_to(cr, cx - hw * 0.5, chin - 40, cx - hw + 24, top + 90, cx - hw + 22, top + 4);
+    cairo_curve_to(cr, cx - hw + 18, top - 4, cx - hw + 10, top - 6, cx - hw - 2, top);
     cairo_close_path(cr);
     cairo_path_t* shape = cairo_copy_path(cr);
-    paintShape(cr, look.hair, 0);
+    paintShape(cr, beard, 0);
     {
-        // Short curved hairs all over, following the jaw.
+        // Short curved hairs, sparse and soft, following the jaw.
         SavedState s(cr);
         cairo_append_path(cr, shape);
         cairo_clip(cr);
-        for (int row = 0; row < 7; ++row) {
-            for (int i = 0; i < 26; ++i) {
-                const double t = -1 + 2 * (i + 0.5 * (row % 2)) / 25.0;
+        for (int row = 0; row < 6; ++row) {
+            for (int i = 0; i < 22; ++i) {
+                const double t = -1 + 2 * (i + 0.5 * (row % 2)) / 21.0;
                 const double x = cx + t * (hw + 4);
-                const double y = ye - 30 + row * 34 + (1 - t * t) * (chin - ye + 40) * 0.85 * row / 6.0;
+                const double y = top + row * 30 + (1 - t * t) * (chin - top + 30) * 0.85 * row / 5.0;
                 const double lean = t * 0.9;
                 cairo_move_to(cr, x, y);
-                cairo_curve_to(cr, x + lean * 4, y + 8, x + lean * 8, y + 14, x + lean * 10, y + 22);
-                strokeLine(cr, (i + row) % 2 ? look.hair.lighter(0.25).withAlpha(0.8) : look.hair.darker(0.3).withAlpha(0.8),
-                           3);
+                cairo_curve_to(cr, x + lean * 3, y + 6, x + lean * 6, y + 10, x + lean * 8, y + 16);
+                strokeLine(cr, (i + row) % 2 ? beard.lighter(0.25).withAlpha(0.6) : beard.darker(0.2).withAlpha(0.6), 2.5);
             }
         }
     }
     cairo_append_path(cr, shape);
     cairo_path_destroy(shape);
-    setColour(cr, look.hair.darker(0.55));
+    setColour(cr, beard.darker(0.5));
     cairo_set_line_width(cr, 5);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
@@ -302,7 +311,7 @@ void spikyHair(cairo_t* cr, const PatientLook& look) {
     const double cx = look.rig.face.x;
     const double hw = look.faceHalfWidth;
     const double top = look.headTop;
-    const double fringe = look.rig.browL.y - 28;
+    const double fringe = look.rig.browL.y - kFringeAboveBrows;
     cairo_move_to(cr, cx - hw + 14, fringe + 90);
     cairo_curve_to(cr, cx - hw - 14, fringe + 10, cx - hw - 6, top + 60, cx - hw + 30, top + 26);
     const int spikes = 7;
@@ -332,7 +341,7 @@ void longHairFront(cairo_t* cr, const PatientLook& look) {
     const double cx = look.rig.face.x;
     const double hw = look.faceHalfWidth;
     const double top = look.headTop;
-    const double fringe = look.rig.browL.y - 26;
+    const double fringe = look.rig.browL.y - kFringeAboveBrows;
     const double lockEnd = eyeLevel(look) + 120;
     cairo_move_to(cr, cx - hw - 8, lockEnd);
     cairo_curve_to(cr, cx - hw - 40, fringe, cx - hw * 0.8, top - 34, cx, top - 36);
@@ -368,7 +377,7 @@ void curlyHair(cairo_t* cr, const PatientLook& look) {
     const double cx = look.rig.face.x;
     const double hw = look.faceHalfWidth;
     const double top = look.headTop;
-    const double fringe = look.rig.browL.y - 24;
+    const double fringe = look.rig.browL.y - kFringeAboveBrows;
     // One puffy mass: every curl is stroked first and filled afterwards, so only the outline of
     // the whole mass stays dark.
     struct Curl {
