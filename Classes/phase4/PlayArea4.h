@@ -1,5 +1,6 @@
 #pragma once
 
+#include "treatment/Sheet.h"
 #include "treatment/TreatmentScene.h"
 
 #include <engine/Action.h>
@@ -31,6 +32,8 @@ public:
     void EnabledTouch(float dt = 0);
 
     engine::MenuItem* emojiButton = nullptr;
+    Sheet sheet;
+    // The sheet's card, which the small emojis stand on.
     engine::Layer* emojiLayer = nullptr;
     // Emoji n is smallEmoji[n - 1].
     std::array<engine::Sprite*, kEmojiCount> smallEmoji{};
@@ -49,8 +52,4 @@ private:
     void addBigEmoji();
     void closeSheet();
     void pickEmoji(int emoji);
-
-    // The sheet growing open and shrinking shut, built with the sheet.
-    std::shared_ptr<engine::Action> sheetOpens_;
-    std::shared_ptr<engine::Action> sheetCloses_;
 };

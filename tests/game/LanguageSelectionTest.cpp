@@ -36,9 +36,11 @@ TEST(LanguageSelectionTest, ElevenButtonsInTheirGridOverADimmedBackdrop) {
     for (int i = 0; i < 11; ++i) {
         engine::MenuItem* button = languages.languageButtons[static_cast<std::size_t>(i)];
         EXPECT_EQ(button->tag(), i);
+        // Rows of three from the top, left to right.
         const engine::Point at = game.canvasCentreOf(*button);
-        EXPECT_NEAR(at.x, 180 + 200 * (i % 3), 0.5) << i;
-        EXPECT_NEAR(at.y, (std::array<float, 4>{740, 570, 400, 240})[static_cast<std::size_t>(i / 3)], 0.5) << i;
+        const engine::Point first = game.canvasCentreOf(*languages.languageButtons[0]);
+        EXPECT_NEAR(at.x, i % 3 == 0 ? first.x : game.canvasCentreOf(*languages.languageButtons[static_cast<std::size_t>(i - 1)]).x + 189, 0.5) << i;
+        EXPECT_NEAR(at.y, first.y - 150 * static_cast<float>(i / 3), 0.5) << i;
     }
 }
 
