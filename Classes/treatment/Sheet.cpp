@@ -25,7 +25,7 @@ void Sheet::build(engine::Node& scene, int zOrder, SheetSettings settings) {
     layer->setPosition(0, 0);
     card = layer.get();
     scene.addChild(std::move(layer), zOrder);
-    if (settings.frame) addBackdrop(*card, settings.frame, 0);
+    if (settings.frame) frame = addBackdrop(*card, settings.frame, 0);
     card->setScale(0);
     engine::Engine::current().touchDispatcher().addCover(*card, engine::CoverArea::Scene);
     opens_ = VekScaleTo::applyScale(settings.openSeconds, settings.openScale, settings.openScale);

@@ -35,6 +35,8 @@ public:
     // fills the window.
     engine::Layer* card = nullptr;
     engine::Sprite* dim = nullptr;
+    // The card's frame, when it has one.
+    engine::Sprite* frame = nullptr;
 
 private:
     // Built with the sheet, re-run at each opening and closing.

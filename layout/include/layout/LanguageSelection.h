@@ -10,9 +10,9 @@ inline constexpr float kButtonScale = 0.5f;
 inline constexpr Spot kCloseButton{650, 830};
 // The language buttons, language 0 first, in rows of three from the top.
 inline constexpr Spot kButtons[] = {
-    {195, 690}, {384, 690}, {573, 690}, //
-    {195, 540}, {384, 540}, {573, 540}, //
-    {195, 390}, {384, 390}, {573, 390}, //
-    {195, 240}, {384, 240},
+    {195, 700}, {384, 700}, {573, 700}, //
+    {195, 550}, {384, 550}, {573, 550}, //
+    {195, 400}, {384, 400}, {573, 400}, //
+    {195, 250}, {384, 250},
 };
 } // namespace layout::languages

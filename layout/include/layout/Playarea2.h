@@ -83,7 +83,7 @@ inline constexpr Spot kPanelCentre{384, 512};
 inline constexpr float kPickerCardScale = 0.9f;
 inline constexpr int kPickerColumns = 5;
 inline constexpr float kPickerRowY[] = {794, 520, 246};
-inline constexpr float kPickerFirstColumnX = 134;
+inline constexpr float kPickerFirstColumnX = 144;
 inline constexpr float kPickerColumnStep = 120;
 inline constexpr Spot kPickerClose{686, 932};
 

@@ -73,7 +73,7 @@ TEST_F(PickerTest, FifteenDesignsStandOnAFiveByThreeGridOfWholePointSteps) {
         const int column = (n - 1) % 5;
         const float rowY[] = {794, 520, 246};
         EXPECT_EQ(item.tag(), n);
-        EXPECT_TRUE(near(item.position(), {134 * sx + static_cast<float>(column) * step, rowY[(n - 1) / 5] * sy})) << n;
+        EXPECT_TRUE(near(item.position(), {layout::playarea2::kPickerFirstColumnX * sx + static_cast<float>(column) * step, rowY[(n - 1) / 5] * sy})) << n;
     }
     EXPECT_EQ(scene.picker.closeItem->tag(), 999);
 }
@@ -103,7 +103,7 @@ TEST_F(PickerTest, Design12FliesOntoTheScarFromTheThirdRowSecondColumn) {
     game.touchUp(spot::kScar);
     game.advanceSeconds(0.5);
     const Point from = scene.picker.design(12)->position();
-    EXPECT_TRUE(near(from, {134 * 320.0f / 768 + std::floor(120 * 320.0f / 768), 246 * 480.0f / 1024}));
+    EXPECT_TRUE(near(from, {layout::playarea2::kPickerFirstColumnX * 320.0f / 768 + std::floor(120 * 320.0f / 768), 246 * 480.0f / 1024}));
     game.tap(designAt(12));
     EXPECT_EQ(scene.appliedBandaid->textureName(), "Bandaid_Used_12.png");
     EXPECT_EQ(scene.appliedBandaid->opacity(), 255);
