@@ -44,6 +44,25 @@ TEST(LanguageSelectionTest, ElevenButtonsInTheirGridOverADimmedBackdrop) {
     }
 }
 
+// The dimmed backdrop covers the whole window, yet leaves each button its touch area: on a
+// phone turned sideways, where a button is drawn about 23 pixels tall, a tap 20 points above
+// English's centre picks English, and one 20 points right of the close button's closes.
+TEST(LanguageSelectionTest, OnAPhoneTurnedSidewaysATap20PointsOffAButtonsCentreTakesIt) {
+    for (const bool close : {false, true}) {
+        GameHarness game;
+        game.launch();
+        LanguageSelection& languages = openOverlay<HelloWorld>(game);
+        game.director().setFrameSize({2532, 1170}, 3);
+        const engine::Node& button = close ? *languages.closeButton : *languages.languageButtons[10];
+        const float off = 20 * game.director().pointsPerWindowPoint();
+        const engine::Rect box = button.worldBoundingBox();
+        const engine::Point at{box.midX() + (close ? off : 0), box.midY() + (close ? 0 : off)};
+        game.tap({at.x * 768 / 320, at.y * 1024 / 480});
+        EXPECT_EQ(overlay(game), nullptr) << (close ? "closed" : "picked");
+        EXPECT_EQ(game.userDefaults().getInt(keys::MyMultiLanguageID), close ? 0 : 10);
+    }
+}
+
 TEST(LanguageSelectionTest, EnglishPickedOnAChineseDeviceIsStoredAndSentAtTheNextLaunch) {
     auto store = std::make_unique<engine::headless::MemoryUserDefaults>();
     auto* kept = store.get();

@@ -230,7 +230,8 @@ TEST_F(ScreenFitTest, EveryControlIsWholeAndBigEnoughToTouchAndWhatAChildReadsCl
     launch();
     check("splash", {.buttons = false});
     HelloWorld& house = home();
-    check("home", {.read = {house.characterA, house.characterB, house.injection, house.homeFigure}});
+    // The stars around "Welcome to" are no reading: they may sweep nearer the edge.
+    check("home", {.read = {house.characterA, house.characterB, house.injection, house.homeFigure, house.titleTo}});
     game.tapNode(*house.settingsGear);
     settle();
     check("home with its panel");
