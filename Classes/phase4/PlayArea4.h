@@ -3,13 +3,11 @@
 #include "treatment/Sheet.h"
 #include "treatment/TreatmentScene.h"
 
-#include <engine/Action.h>
 #include <engine/Layer.h>
 #include <engine/MenuItem.h>
 #include <engine/Sprite.h>
 
 #include <array>
-#include <memory>
 
 // The last phase: no tools, only cheering up. The pulsing emoji button opens a sheet of twelve
 // emojis; the one picked hops in large, walks to the left edge, turns about and hops back.
