@@ -3,6 +3,7 @@
 #include "app/Layout.h"
 
 #include <engine/Log.h>
+#include <engine/MenuItem.h>
 #include <engine/Rect.h>
 
 #include <algorithm>
@@ -70,7 +71,7 @@ void Joystick::build(engine::Node& scene, const JoystickSettings& settings) {
 
 bool Joystick::grab(Point touch) {
     // A cleared knob (the close-up finished, or a tool's hint has it faded) is no control.
-    if (joystickKnob->opacity() == 0 || !joystickKnob->boundingBox().containsPoint(touch)) return false;
+    if (joystickKnob->opacity() == 0 || !engine::inTouchArea(*joystickKnob, touch)) return false;
     joystickActive = true;
     return true;
 }

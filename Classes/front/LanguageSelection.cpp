@@ -29,13 +29,18 @@ bool LanguageSelection::build() {
     overlayScaleY = overlaySize.height / layout::kCanvas.height;
     auto callback = [this](engine::MenuItem* item) { Button_TouchMethod(item); };
 
-    // The backdrop is a button that does nothing: it keeps touches from the scene behind.
+    // The backdrop is a button that does nothing: it keeps touches from the scene behind, and
+    // leaves the buttons' touch areas to them. Nothing of the scene below takes a touch while
+    // the overlay is up, not even where it peeks out.
+    engine::Engine::current().touchDispatcher().addCover(*this, engine::CoverArea::Scene);
     auto backdrop = engine::MenuItemImage::create("PopUp_Bg.png", "PopUp_Bg.png", callback);
     backdrop->setScale(overlayScaleX, overlayScaleY);
     backdrop->setOpacity(150);
     backdrop->setTag(kBackdropTag);
+    backdrop->setBackdrop(true);
     auto box = engine::Sprite::create("PopUp_Box.png");
     box->setPosition(backdrop->contentSize().width / 2, backdrop->contentSize().height / 2);
+    box->setScale(layout::languages::kBoxScale);
     backdrop->addChild(box);
     backdropButton = backdrop.get();
     addChild(engine::Menu::create({backdrop}));
@@ -51,7 +56,7 @@ bool LanguageSelection::build() {
     for (int i = 0; i < kLanguageCount; ++i) {
         const std::string image = "Language_" + std::to_string(i) + ".png";
         auto item = engine::MenuItemImage::create(image, image, callback);
-        item->setScale(0.6f * layout::meanScale());
+        item->setScale(layout::languages::kButtonScale * layout::meanScale());
         item->setTag(i);
         languageButtons[static_cast<std::size_t>(i)] = item.get();
         auto menu = engine::Menu::create({item});

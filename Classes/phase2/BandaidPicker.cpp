@@ -1,34 +1,23 @@
 #include "phase2/BandaidPicker.h"
 
 #include "app/Layout.h"
-#include "toolkit/VekScaleTo.h"
 #include "toolkit/VekString.h"
 
 #include <engine/Menu.h>
-#include <engine/Sprite.h>
 
 #include <layout/Playarea2.h>
 
 #include <cmath>
 
-namespace {
-
 namespace table = layout::playarea2;
 
-void addBackdrop(engine::Node& layer, const char* image) {
-    auto sprite = engine::Sprite::create(image);
-    sprite->setScale(layout::plainScaleX(), layout::plainScaleY());
-    sprite->setPosition(layout::toPoints(table::kPanelCentre));
-    layer.addChild(std::move(sprite));
-}
-
-} // namespace
-
 void BandaidPicker::build(engine::Node& scene, int zOrder, const engine::MenuCallback& onItem) {
-    auto picker = engine::Layer::create();
-    picker->setPosition(0, 0);
-    addBackdrop(*picker, "bandaid-bg-back.png");
-    addBackdrop(*picker, "bandaid-bg.png");
+    sheet.build(scene, zOrder, SheetSettings{.dim = "bandaid-bg-back.png",
+                                             .frame = "bandaid-bg.png",
+                                             .openSeconds = kGrowSeconds,
+                                             .closeSeconds = kGrowSeconds,
+                                             .openScale = table::kPickerCardScale});
+    layer = sheet.card;
 
     auto menu = engine::Menu::create();
     menu->setPosition(0, 0);
@@ -53,21 +42,19 @@ void BandaidPicker::build(engine::Node& scene, int zOrder, const engine::MenuCal
     close->setPosition(layout::toPoints(table::kPickerClose));
     closeItem = close.get();
     menu->addChild(std::move(close));
-    picker->addChild(std::move(menu));
-
-    layer = picker.get();
-    scene.addChild(std::move(picker), zOrder);
-    layer->setScale(0);
+    menu_ = menu.get();
+    layer->addChild(std::move(menu));
 }
 
-void BandaidPicker::open() { scaleTo(1); }
+void BandaidPicker::open() {
+    menu_->setEnabled(true);
+    sheet.open();
+}
 
-void BandaidPicker::close() { scaleTo(0); }
-
-// A close that follows an open at once ends closed.
-void BandaidPicker::scaleTo(float scale) {
-    layer->stopAllActions();
-    layer->runAction(VekScaleTo::applyScale(kGrowSeconds, scale, scale));
+// A second tap on the close item, or on a design as the card shrinks, does nothing.
+void BandaidPicker::close() {
+    menu_->setEnabled(false);
+    sheet.close();
 }
 
 engine::MenuItem* BandaidPicker::design(int n) const {

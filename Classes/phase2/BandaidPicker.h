@@ -1,14 +1,18 @@
 #pragma once
 
+#include "treatment/Sheet.h"
+
 #include <engine/Layer.h>
+#include <engine/Menu.h>
 #include <engine/MenuItem.h>
 
 #include <array>
 
 // The full-screen choice of fifteen band-aid designs on a five-by-three grid, with a close
-// item. Hidden at scale 0 (nothing in it can be touched then), it grows from the middle of the
-// screen and shrinks back there. Every item calls one callback; the sender's tag is the design
-// number, or kCloseTag.
+// item, on a sheet. Hidden at scale 0 (nothing in it can be touched then), it grows from the
+// middle of the screen and shrinks back there; from the moment it starts to shrink nothing on
+// it takes a touch. Every item calls one callback; the sender's tag is the design number, or
+// kCloseTag.
 class BandaidPicker {
 public:
     static constexpr int kDesigns = 15;
@@ -22,11 +26,12 @@ public:
     // Design n, 1..15.
     engine::MenuItem* design(int n) const;
 
+    Sheet sheet;
+    // The card the designs stand on.
     engine::Layer* layer = nullptr;
     engine::MenuItem* closeItem = nullptr;
 
 private:
-    void scaleTo(float scale);
-
     std::array<engine::MenuItem*, kDesigns> designs_{};
+    engine::Menu* menu_ = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "phase2/HealingClock.h"
 
 #include "app/Layout.h"
-#include "toolkit/VekScaleTo.h"
 
 #include <engine/IntervalActions.h>
 
@@ -23,22 +22,19 @@ engine::Sprite* addPart(engine::Node& layer, const char* image, engine::Point ca
 } // namespace
 
 void HealingClock::build(engine::Node& scene, int zOrder) {
-    auto clock = engine::Layer::create();
-    clock->setPosition(0, 0);
+    sheet.build(scene, zOrder, SheetSettings{.dim = "bandaid-bg-back.png", .openSeconds = kGrowSeconds, .closeSeconds = kGrowSeconds});
+    layer = sheet.card;
+    engine::Layer& clock = *layer;
     const float mean = layout::meanScale();
-    addPart(*clock, "bandaid-bg-back.png", layout::playarea2::kPanelCentre, layout::plainScaleX(), layout::plainScaleY());
-    addPart(*clock, "clock-part03.png", layout::playarea2::kClockFace, mean, mean);
+    addPart(clock, "clock-part03.png", layout::playarea2::kClockFace, mean, mean);
     // The short hand stands still; the long one turns about its left end.
-    addPart(*clock, "clock-part02.png", layout::playarea2::kClockShortHand, mean, mean, {0.5f, 0});
-    clockHand = addPart(*clock, "clock-part01.png", layout::playarea2::kClockLongHand, mean, mean, {0, 0.5f});
-    layer = clock.get();
-    scene.addChild(std::move(clock), zOrder);
-    layer->setScale(0);
+    addPart(clock, "clock-part02.png", layout::playarea2::kClockShortHand, mean, mean, {0.5f, 0});
+    clockHand = addPart(clock, "clock-part01.png", layout::playarea2::kClockLongHand, mean, mean, {0, 0.5f});
 }
 
 void HealingClock::show() {
-    layer->runAction(VekScaleTo::applyScale(kGrowSeconds, 1, 1));
+    sheet.open();
     clockHand->runAction(engine::RotateBy::create(kTurnSeconds, 360));
 }
 
-void HealingClock::hide() { layer->runAction(VekScaleTo::applyScale(kGrowSeconds, 0, 0)); }
+void HealingClock::hide() { sheet.close(); }

@@ -54,7 +54,8 @@ void Playarea2::ActionOnBandaid(engine::MenuItem* sender) {
     bandaidChosen = true;
     appliedBandaid->setTexture(VekString::stringWithFormat("Bandaid_Used_%d.png", tag).fetchstring());
     appliedBandaid->setOpacity(255);
-    appliedBandaid->setPosition(choice->position());
+    // From where the design shows on the card.
+    appliedBandaid->setPosition(convertToNodeSpace(choice->parent()->convertToWorldSpace(choice->position())));
     appliedBandaid->runAction(moveTo(kFlySeconds, table::kBandaidOnScar));
     HideBandaidLayer();
     // The shelf and the forward button stay disabled until the clock has closed.

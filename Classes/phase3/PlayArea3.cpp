@@ -7,6 +7,7 @@
 
 #include <engine/CompositeActions.h>
 #include <engine/Log.h>
+#include <engine/MenuItem.h>
 
 #include <layout/PlayArea3.h>
 
@@ -102,7 +103,8 @@ void PlayArea3::stopRing() {
 void PlayArea3::onTouchBegan(const engine::Touch&) {
     // The flags belong to one touch; a touch cut off by the close-up never reported its end.
     knobClickPlayed = false;
-    knobHeld = zoomKnob->isVisible() && zoomKnob->boundingBox().containsPoint(lastTouch);
+    knobHeld = zoomKnob->isVisible() && engine::inTouchArea(*zoomKnob, lastTouch);
+    knobDownX = touchOnCanvas(lastTouch).x;
     const bool taken = (laserRightState == kAtHome && takeLaser(*laserLeft, laserLeftState)) ||
                        (laserLeftState == kAtHome && takeLaser(*laserRight, laserRightState));
     if (taken) startRingPulse();
@@ -132,7 +134,7 @@ void PlayArea3::dragLaser(engine::Sprite& laser, int& state, const LaserRow& row
 
 void PlayArea3::slideKnob(int& state, const LaserRow& row) {
     const float knobX = knobCanvasX();
-    if (!zoomKnob->boundingBox().containsPoint(lastTouch) || knobX >= kKnobStopX) return;
+    if (!engine::inTouchArea(*zoomKnob, lastTouch) || knobX >= kKnobStopX) return;
     if (!knobClickPlayed) {
         VekSound::playButtonClick();
         knobClickPlayed = true;
@@ -173,9 +175,10 @@ bool PlayArea3::liftedOnRing() const {
 }
 
 // A swipe quicker than the knob's box leaves the knob behind; lifted on the slider past the
-// point where the knob counts as through, the slide is done all the same.
+// point where the knob counts as through, having come down short of it, the slide is done all
+// the same. A tap on the knob's touch area beyond that point slides nothing.
 bool PlayArea3::liftedAtTrackEnd() const {
-    return zoomPad->isVisible() && zoomPad->boundingBox().containsPoint(lastTouch) &&
+    return zoomPad->isVisible() && zoomPad->boundingBox().containsPoint(lastTouch) && knobDownX <= kKnobThroughX &&
            touchOnCanvas(lastTouch).x > kKnobThroughX;
 }
 

@@ -43,6 +43,8 @@ public:
     bool knobClickPlayed = false;
     // The current touch has hold of the knob: it began on it or has moved it.
     bool knobHeld = false;
+    // Where the touch that holds the knob came down, on the canvas.
+    float knobDownX = 0;
     int pendingCloseUp = kNoCloseUp;
 
 protected:

@@ -65,16 +65,15 @@ bool PlayArea4::build() {
 }
 
 void PlayArea4::DesignEmoji() {
-    auto sheet = engine::Layer::create();
-    sheet->setPosition(0, 0);
-    emojiLayer = sheet.get();
-    addChild(std::move(sheet), kSheetZ);
+    sheet.build(*this, kSheetZ, SheetSettings{.dim = "PlayArea4_bg-back.png",
+                                              .frame = "PlayArea4_bg.png",
+                                              .openSeconds = kSheetOpenSeconds,
+                                              .closeSeconds = kSheetCloseSeconds,
+                                              .openScale = kSheetCardScale});
+    emojiLayer = sheet.card;
     addEmojiButton();
     addSheet();
     addBigEmoji();
-    emojiLayer->setScale(0);
-    sheetOpens_ = VekScaleTo::applyScale(kSheetOpenSeconds, 1, 1);
-    sheetCloses_ = VekScaleTo::applyScale(kSheetCloseSeconds, 0, 0);
 }
 
 void PlayArea4::addEmojiButton() {
@@ -100,8 +99,6 @@ void PlayArea4::addSheet() {
         emojiLayer->addChild(std::move(sprite));
         return added;
     };
-    addToSheet("PlayArea4_bg-back.png", kSheetCentre);
-    addToSheet("PlayArea4_bg.png", kSheetCentre);
     for (int n = 1; n <= kEmojiCount; ++n) {
         engine::Sprite* emoji = addToSheet(VekString::stringWithFormat("Small_Emoji_%d.png", n).fetchstring(), kSheetCentre);
         emoji->setPosition(layout::toPoints(kSmallEmojis[n - 1]));
@@ -136,7 +133,7 @@ void PlayArea4::ActionOnEmoji(engine::MenuItem* sender) {
     emojiLayerOpen = 1;
     emojiButton->setEnabled(false);
     emojiCloseButton->setEnabled(true);
-    emojiLayer->runKeptAction(sheetOpens_);
+    sheet.open();
     setTouchEnabled(false);
     // The pulse has done its job once the child found the sheet.
     emojiButton->stopAllActions();
@@ -158,7 +155,7 @@ void PlayArea4::CloseAction(engine::MenuItem* sender) {
 void PlayArea4::closeSheet() {
     emojiCloseButton->setEnabled(false);
     emojiButton->setEnabled(true);
-    emojiLayer->runKeptAction(sheetCloses_);
+    sheet.close();
 }
 
 void PlayArea4::onTouchBegan(const engine::Touch&) {

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "treatment/Sheet.h"
 #include "treatment/TreatmentScene.h"
 
-#include <engine/Action.h>
 #include <engine/Layer.h>
 #include <engine/MenuItem.h>
 #include <engine/Sprite.h>
 
 #include <array>
-#include <memory>
 
 // The last phase: no tools, only cheering up. The pulsing emoji button opens a sheet of twelve
 // emojis; the one picked hops in large, walks to the left edge, turns about and hops back.
@@ -31,6 +30,8 @@ public:
     void EnabledTouch(float dt = 0);
 
     engine::MenuItem* emojiButton = nullptr;
+    Sheet sheet;
+    // The sheet's card, which the small emojis stand on.
     engine::Layer* emojiLayer = nullptr;
     // Emoji n is smallEmoji[n - 1].
     std::array<engine::Sprite*, kEmojiCount> smallEmoji{};
@@ -49,8 +50,4 @@ private:
     void addBigEmoji();
     void closeSheet();
     void pickEmoji(int emoji);
-
-    // The sheet growing open and shrinking shut, built with the sheet.
-    std::shared_ptr<engine::Action> sheetOpens_;
-    std::shared_ptr<engine::Action> sheetCloses_;
 };

@@ -39,6 +39,8 @@ void HintCard::build(engine::Node& scene, HintSettings settings) {
         slide_ = std::move(slide);
     sprite = card.get();
     scene.addChild(std::move(card));
+    // A touch on the card reaches none of the buttons it lies over.
+    engine::Engine::current().touchDispatcher().addCover(*sprite, engine::CoverArea::Drawing);
 }
 
 bool HintCard::hasCard(int card) const { return card >= 1 && static_cast<std::size_t>(card) <= cards_.size(); }

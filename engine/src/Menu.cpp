@@ -3,6 +3,8 @@
 #include <engine/Engine.h>
 #include <engine/Layer.h>
 
+#include <limits>
+
 namespace engine {
 
 Menu::Menu() : Menu(TouchRules{TouchDispatcher::kMenuPriority, true}) {}
@@ -37,11 +39,8 @@ struct Candidate {
     float distance = 0;
 };
 
-// The minimum touch size in world points at the present mapping of the window.
-float minimumTouchPoints() {
-    Engine& engine = Engine::current();
-    return engine.settings().minimumTouchSize * engine.director().pointsPerWindowPoint();
-}
+// Farther than any touch area reaches: where a backdrop stands under the finger.
+constexpr float kBackdropDistance = std::numeric_limits<float>::infinity();
 
 Candidate nearestItem(const Node& menu, Point world) {
     const float minimum = minimumTouchPoints();
@@ -50,7 +49,8 @@ Candidate nearestItem(const Node& menu, Point world) {
     for (auto it = menu.children().rbegin(); it != menu.children().rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(it->get());
         if (!item || !item->isVisible() || !item->isEnabled()) continue;
-        const auto distance = item->touchDistance(world, minimum);
+        auto distance = item->touchDistance(world, minimum);
+        if (distance && item->isBackdrop()) distance = item->containsWorldPoint(world) ? kBackdropDistance : std::optional<float>{};
         if (!distance || (best.item && *distance >= best.distance)) continue;
         best = {item, *distance};
         if (*distance == 0) break;
@@ -105,6 +105,7 @@ void Menu::touchEnded(Touch& touch) {
     // The callback may remove the item or the whole menu; hold it until it returns.
     auto keep = item->shared_from_this();
     select(nullptr);
+    if (item->isEnabled() && !item->isBackdrop()) Engine::current().touchDispatcher().guardTap(*this, touchArea(*item, minimumTouchPoints()));
     item->activate();
 }
 

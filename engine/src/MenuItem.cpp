@@ -1,35 +1,56 @@
 #include <engine/MenuItem.h>
 
+#include <engine/Engine.h>
+
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 
-void MenuItem::activate() {
-    if (enabled_ && callback_) callback_(this);
-}
+namespace {
 
-bool MenuItem::containsWorldPoint(Point world) const {
-    // Squashed to nothing (a scale of 0 here or above) it covers no point; the inverse of such a
-    // transform would send every point to the origin, which lies on the content.
-    const AffineTransform toWorld = nodeToWorldTransform();
-    if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0) return false;
+// Squashed to nothing (a scale of 0 here or above) a node covers no point; the inverse of such
+// a transform would send every point to the origin, which lies on the content.
+bool squashed(const AffineTransform& toWorld) { return toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0; }
+
+bool onContent(const Node& node, Point world) {
+    const AffineTransform toWorld = node.nodeToWorldTransform();
+    if (squashed(toWorld)) return false;
     const Point local = toWorld.inverted().apply(world);
-    const Size size = contentSize();
+    const Size size = node.contentSize();
     return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
 }
 
-std::optional<float> MenuItem::touchDistance(Point world, float minimumSize) const {
-    const AffineTransform toWorld = nodeToWorldTransform();
-    if (toWorld.a * toWorld.d - toWorld.b * toWorld.c == 0) return std::nullopt;
-    if (containsWorldPoint(world)) return 0.0f;
-    const Rect box = worldBoundingBox();
-    const float halfWidth = std::max(box.size.width, minimumSize) / 2, halfHeight = std::max(box.size.height, minimumSize) / 2;
-    if (std::abs(world.x - box.midX()) > halfWidth || std::abs(world.y - box.midY()) > halfHeight) return std::nullopt;
+} // namespace
+
+Rect touchArea(const Node& node, float minimumSize) {
+    const Rect box = node.worldBoundingBox();
+    const float width = std::max(box.size.width, minimumSize), height = std::max(box.size.height, minimumSize);
+    return {box.midX() - width / 2, box.midY() - height / 2, width, height};
+}
+
+std::optional<float> touchDistance(const Node& node, Point world, float minimumSize) {
+    if (squashed(node.nodeToWorldTransform())) return std::nullopt;
+    if (onContent(node, world)) return 0.0f;
+    if (!touchArea(node, minimumSize).containsPoint(world)) return std::nullopt;
+    const Rect box = node.worldBoundingBox();
     const float dx = std::max({box.minX() - world.x, 0.0f, world.x - box.maxX()});
     const float dy = std::max({box.minY() - world.y, 0.0f, world.y - box.maxY()});
     return std::hypot(dx, dy);
 }
+
+float minimumTouchPoints() {
+    Engine& engine = Engine::current();
+    return engine.settings().minimumTouchSize * engine.director().pointsPerWindowPoint();
+}
+
+bool inTouchArea(const Node& node, Point world) { return touchDistance(node, world, minimumTouchPoints()).has_value(); }
+
+void MenuItem::activate() {
+    if (enabled_ && callback_) callback_(this);
+}
+
+bool MenuItem::containsWorldPoint(Point world) const { return onContent(*this, world); }
 
 MenuItemImage::MenuItemImage(const std::string& normal, const std::string& selected, const std::string& disabled,
                              MenuCallback callback)

@@ -1,5 +1,6 @@
 #include <engine/TouchDispatcher.h>
 
+#include <engine/Engine.h>
 #include <engine/Node.h>
 
 #include <algorithm>
@@ -9,6 +10,23 @@ namespace engine {
 namespace {
 // Fingers one receiver may hold at once before its list of them grows.
 constexpr std::size_t kClaimedRoom = 10;
+
+const Node& rootOf(const Node& node) {
+    const Node* root = &node;
+    while (root->parent()) root = root->parent();
+    return *root;
+}
+
+bool isInside(const Node& node, const Node& ancestor) {
+    for (const Node* n = &node; n; n = n->parent())
+        if (n == &ancestor) return true;
+    return false;
+}
+
+bool shows(const Node& cover) {
+    const AffineTransform toWorld = cover.nodeToWorldTransform();
+    return cover.isRunning() && cover.isVisibleInTree() && cover.opacity() > 0 && toWorld.a * toWorld.d - toWorld.b * toWorld.c != 0;
+}
 } // namespace
 
 void TouchDispatcher::addReceiver(Node& node, TouchReceiver& receiver, int priority, bool swallows) {
@@ -35,6 +53,35 @@ void TouchDispatcher::remove(const Node& node) {
     std::erase_if(multis_, [&](const auto& m) { return m->address == &node; });
 }
 
+void TouchDispatcher::addCover(Node& cover, CoverArea area) {
+    std::erase_if(covers_, [&](const Cover& c) { return c.node.expired() || c.node.lock().get() == &cover; });
+    covers_.push_back({cover.weak_from_this(), area});
+}
+
+void TouchDispatcher::guardTap(const Node& receiver, Rect area) {
+    guard_ = {receiver.weak_from_this(), area, Engine::current().director().time() + kDoubleTapSeconds};
+}
+
+bool TouchDispatcher::isCovered(const Node& node, Point world) const {
+    for (const Cover& c : covers_) {
+        const auto cover = c.node.lock();
+        if (!cover || !shows(*cover)) continue;
+        if (c.area == CoverArea::Drawing && !cover->worldBoundingBox().containsPoint(world)) continue;
+        if (&rootOf(node) == &rootOf(*cover) && !isInside(node, *cover)) return true;
+    }
+    return false;
+}
+
+bool TouchDispatcher::isGuarded(Point world) const {
+    if (Engine::current().director().time() >= guard_.until || !guard_.area.containsPoint(world)) return false;
+    const auto receiver = guard_.receiver.lock();
+    if (!receiver) return true;
+    const auto entry = std::find_if(singles_.begin(), singles_.end(), [&](const auto& s) { return s->address == receiver.get(); });
+    return entry == singles_.end() || !(*entry)->receiver->reach(world) || isCovered(*receiver, world);
+}
+
+bool TouchDispatcher::mayOffer(const Single& entry, Point world) const { return !isCovered(*entry.address, world); }
+
 bool TouchDispatcher::isRegistered(const Node& node) const {
     return std::any_of(singles_.begin(), singles_.end(), [&](const auto& s) { return s->address == &node; }) ||
            std::any_of(multis_.begin(), multis_.end(), [&](const auto& m) { return m->address == &node; });
@@ -43,7 +90,7 @@ bool TouchDispatcher::isRegistered(const Node& node) const {
 std::optional<float> TouchDispatcher::nearestReach(Point world) const {
     std::optional<float> nearest;
     for (const auto& entry : singlesNow_) {
-        if (entry->removed || entry->node.expired()) continue;
+        if (entry->removed || entry->node.expired() || !mayOffer(*entry, world)) continue;
         const auto reach = entry->receiver->reach(world);
         if (reach && (!nearest || *reach < *nearest)) nearest = reach;
     }
@@ -82,12 +129,16 @@ void TouchDispatcher::dispatch(TouchPhase phase, const TouchSet& touches) {
     TouchSet& left = left_;
     left.clear();
     for (Touch* touch : touches) {
-        bool swallowed = false;
-        const auto nearest = phase == TouchPhase::Began ? nearestReach(touch->location()) : std::nullopt;
+        const bool began = phase == TouchPhase::Began;
+        // The second tap of a double tap where the first one's control has gone reaches nobody.
+        const bool guarded = began && isGuarded(touch->location());
+        bool swallowed = guarded;
+        const auto nearest = began ? nearestReach(touch->location()) : std::nullopt;
         for (const auto& entry : singles) {
+            if (guarded) break;
             if (entry->removed) continue;
             auto node = entry->node.lock();
-            if (!node) continue;
+            if (!node || (began && !mayOffer(*entry, touch->location()))) continue;
             if (offerToSingle(*entry, phase, *touch, nearest)) {
                 swallowed = true;
                 break;

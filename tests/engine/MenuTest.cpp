@@ -127,6 +127,7 @@ TEST_F(MenuTest, ACallbackMayRemoveItsOwnMenu) {
     });
     h.tap(kOnItem);
     EXPECT_EQ(fired, 1);
+    h.advanceSeconds(engine::TouchDispatcher::kDoubleTapSeconds);
     h.tap(kOnItem);
     EXPECT_EQ(layer->began, 1) << "the removed menu no longer takes touches";
 }

@@ -2,7 +2,10 @@
 #include "TestImages.h"
 
 #include <engine/Menu.h>
+#include <engine/Layer.h>
 #include <engine/MenuItem.h>
+#include <engine/Sprite.h>
+#include <engine/TouchDispatcher.h>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +57,23 @@ struct TouchSizeTest : ::testing::Test {
 
     // A tap at a point in design points.
     void tap(Point world) { h->tap({world.x * 768 / 320, world.y * 1024 / 480}); }
+    // A tap once the last one's double-tap guard is over.
+    void tapLater(Point world) {
+        h->advanceSeconds(engine::TouchDispatcher::kDoubleTapSeconds);
+        tap(world);
+    }
+
+    // A full-window node over the layer, holding a menu of one small item at a point.
+    std::shared_ptr<engine::Node> sheetWith(Point at, const std::string& name) {
+        auto sheet = engine::Layer::create();
+        sheet->setPosition(0, 0);
+        auto item = engine::MenuItemImage::create("small.png", "small.png", [this, name](engine::MenuItem*) { fired.push_back(name); });
+        auto menu = engine::Menu::create({item});
+        menu->setPosition(at);
+        sheet->addChild(menu);
+        layer->addChild(sheet);
+        return sheet;
+    }
 };
 
 TEST_F(TouchSizeTest, ASmallItemTakesTouchesOverTheMinimumSizeAboutItsCentre) {
@@ -104,6 +124,99 @@ TEST_F(TouchSizeTest, AnItemSquashedToNothingOrHiddenTakesNothingAroundItsCentre
     tap({215, 100});
     EXPECT_TRUE(fired.empty());
     EXPECT_EQ(layer->began, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TouchSizeTest, ABackdropTakesOnlyTheTouchesNoButtonsTouchAreaHolds) {
+    auto backdrop = engine::MenuItemImage::create("large.png", "large.png", [this](engine::MenuItem*) { fired.push_back("backdrop"); });
+    backdrop->setBackdrop(true);
+    backdrop->setScale(4);
+    auto menu = engine::Menu::create({backdrop});
+    layer->addChild(menu);
+    add("small.png", {100, 100}, "button");
+    // 20 points off the button's centre lies on the backdrop's drawing and in the button's area.
+    tap({100, 120});
+    tapLater({120, 80});
+    tapLater({100, 200});
+    EXPECT_EQ(fired, (std::vector<std::string>{"button", "button", "backdrop"}));
+    EXPECT_EQ(layer->began, 0) << "what the backdrop takes goes no further";
+}
+
+TEST_F(TouchSizeTest, ASheetKeepsEveryTouchFromTheControlsOfItsSceneOutsideItUntilItIsGone) {
+    add("small.png", {100, 100}, "under");
+    add("small.png", {280, 440}, "peeking");
+    auto sheet = sheetWith({160, 240}, "on the sheet");
+    h->engine().touchDispatcher().addCover(*sheet, engine::CoverArea::Scene);
+    tap({100, 100});
+    tap({280, 440});
+    tap({160, 240});
+    EXPECT_EQ(fired, std::vector<std::string>{"on the sheet"});
+    EXPECT_EQ(layer->began, 2) << "the scene's own handlers still hear the touches";
+
+    // Closing: half shrunk, it still holds the scene; squashed to nothing, it is gone.
+    sheet->setScale(0.5f);
+    tapLater({100, 100});
+    sheet->setScale(0);
+    tapLater({100, 100});
+    sheet->setScale(1);
+    sheet->setVisible(false);
+    tapLater({280, 440});
+    sheet->removeFromParent();
+    sheet.reset();
+    tapLater({100, 100});
+    EXPECT_EQ(fired, (std::vector<std::string>{"on the sheet", "under", "peeking", "under"}));
+}
+
+TEST_F(TouchSizeTest, ACardKeepsTouchesOnItsDrawingFromTheControlsUnderIt) {
+    add("small.png", {100, 100}, "under");
+    add("small.png", {200, 100}, "beside");
+    auto card = engine::Sprite::create("large.png");
+    card->setPosition(90, 100);
+    layer->addChild(card);
+    h->engine().touchDispatcher().addCover(*card, engine::CoverArea::Drawing);
+    tap({100, 100});
+    tap({200, 100});
+    EXPECT_EQ(fired, std::vector<std::string>{"beside"});
+    card->setVisible(false);
+    tapLater({100, 100});
+    EXPECT_EQ(fired.back(), "under");
+}
+
+TEST_F(TouchSizeTest, TheSecondTapOfADoubleTapNeverLandsOnWhatTheFirstOnesButtonUncovered) {
+    add("small.png", {100, 100}, "under");
+    // A close button on a sheet: it takes the sheet away at once.
+    std::shared_ptr<engine::Node> sheet;
+    auto close = engine::MenuItemImage::create("small.png", "small.png", [&](engine::MenuItem*) {
+        fired.push_back("close");
+        sheet->removeFromParent();
+    });
+    sheet = engine::Layer::create();
+    auto menu = engine::Menu::create({close});
+    menu->setPosition(105, 105);
+    sheet->addChild(menu);
+    layer->addChild(sheet);
+    tap({105, 105});
+    h->advanceFrames(10);
+    tap({100, 100});
+    EXPECT_EQ(fired, std::vector<std::string>{"close"});
+    EXPECT_EQ(layer->began, 0) << "nobody hears the second tap";
+    // A tap elsewhere, or once the double tap is over, goes where it lands.
+    add("small.png", {200, 200}, "elsewhere");
+    tap({200, 200});
+    tapLater({100, 100});
+    EXPECT_EQ(fired, (std::vector<std::string>{"close", "elsewhere", "under"}));
+}
+
+TEST_F(TouchSizeTest, ADoubleTapOnAButtonThatStaysFiresItTwiceAndANeighbourStillTakesItsOwnTouches) {
+    add("small.png", {100, 100}, "stays");
+    add("small.png", {130, 100}, "neighbour");
+    tap({100, 100});
+    tap({100, 100});
+    tap({122, 100});
+    EXPECT_EQ(fired, (std::vector<std::string>{"stays", "stays", "neighbour"}));
 }
 
 } // namespace

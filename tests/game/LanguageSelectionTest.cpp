@@ -36,9 +36,30 @@ TEST(LanguageSelectionTest, ElevenButtonsInTheirGridOverADimmedBackdrop) {
     for (int i = 0; i < 11; ++i) {
         engine::MenuItem* button = languages.languageButtons[static_cast<std::size_t>(i)];
         EXPECT_EQ(button->tag(), i);
+        // Rows of three from the top, left to right.
         const engine::Point at = game.canvasCentreOf(*button);
-        EXPECT_NEAR(at.x, 180 + 200 * (i % 3), 0.5) << i;
-        EXPECT_NEAR(at.y, (std::array<float, 4>{740, 570, 400, 240})[static_cast<std::size_t>(i / 3)], 0.5) << i;
+        const engine::Point first = game.canvasCentreOf(*languages.languageButtons[0]);
+        EXPECT_NEAR(at.x, i % 3 == 0 ? first.x : game.canvasCentreOf(*languages.languageButtons[static_cast<std::size_t>(i - 1)]).x + 189, 0.5) << i;
+        EXPECT_NEAR(at.y, first.y - 150 * static_cast<float>(i / 3), 0.5) << i;
+    }
+}
+
+// The dimmed backdrop covers the whole window, yet leaves each button its touch area: on a
+// phone turned sideways, where a button is drawn about 23 pixels tall, a tap 20 points above
+// English's centre picks English, and one 20 points right of the close button's closes.
+TEST(LanguageSelectionTest, OnAPhoneTurnedSidewaysATap20PointsOffAButtonsCentreTakesIt) {
+    for (const bool close : {false, true}) {
+        GameHarness game;
+        game.launch();
+        LanguageSelection& languages = openOverlay<HelloWorld>(game);
+        game.director().setFrameSize({2532, 1170}, 3);
+        const engine::Node& button = close ? *languages.closeButton : *languages.languageButtons[10];
+        const float off = 20 * game.director().pointsPerWindowPoint();
+        const engine::Rect box = button.worldBoundingBox();
+        const engine::Point at{box.midX() + (close ? off : 0), box.midY() + (close ? 0 : off)};
+        game.tap({at.x * 768 / 320, at.y * 1024 / 480});
+        EXPECT_EQ(overlay(game), nullptr) << (close ? "closed" : "picked");
+        EXPECT_EQ(game.userDefaults().getInt(keys::MyMultiLanguageID), close ? 0 : 10);
     }
 }
 

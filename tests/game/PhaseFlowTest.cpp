@@ -7,6 +7,7 @@
 
 #include <engine/MenuItem.h>
 #include <engine/TextureCache.h>
+#include <engine/TouchDispatcher.h>
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,8 @@ TEST_F(PhaseFlowTest, TheForwardButtonChangesExactly03SecondsAfterTheTouch) {
 TEST_F(PhaseFlowTest, EveryPhaseChangeLetsGoOfImagesNoSceneUsesAndSharesTheRest) {
     for (engine::ScenePtr (*scene)() : {&Playarea1::scene, &Playarea2::scene, &PlayArea3::scene}) {
         game.director().replaceScene(scene());
-        game.advanceFrames(1);
+        // Past the last tap's double-tap guard, which keeps it off the new scene's button.
+        game.advanceSeconds(engine::TouchDispatcher::kDoubleTapSeconds);
         auto* phase = game.screen<PhaseScene>();
         engine::TextureCache& cache = game.engine().textureCache();
         cache.texture("Home_bg_Ipad.png");

@@ -142,8 +142,8 @@ void tapAndWait(GameHarness& game, Point at, double seconds) {
 
 // Docks a laser and slides the knob through; its close-up follows.
 void zoomIn(GameHarness& game, bool right) {
-    game.drag(right ? Point{690, 124} : Point{99, 124}, right ? Point{445, 450} : Point{355, 450}, 6);
-    game.drag({96, 733}, {149, 733}, 8);
+    game.drag(right ? Point{623, 155} : Point{155, 168}, right ? Point{445, 450} : Point{355, 450}, 6);
+    game.drag({136, 850}, {192, 850}, 8);
     game.advanceSeconds(0.6);
 }
 

@@ -129,9 +129,9 @@ private:
         } else if (screen == "PlayArea3" && pick(0, 2) != 0) {
             const bool left = pick(0, 1) == 0;
             const Point dock = left ? Point{355, 450} : Point{445, 450};
-            game_.drag(left ? Point{99, 124} : Point{690, 124}, dock + Point{static_cast<float>(pick(-20, 20)), 0}, pick(4, 12));
+            game_.drag(left ? Point{155, 168} : Point{623, 155}, dock + Point{static_cast<float>(pick(-20, 20)), 0}, pick(4, 12));
             game_.advanceFrames(pick(0, 10));
-            game_.drag({96, 733}, {149, 733}, pick(6, 10));
+            game_.drag({136, 850}, {189, 850}, pick(6, 10));
         } else if (screen == "Playarea1" || screen == "Playarea2" || screen == "PlayArea3") {
             game_.tap({650, 854});
         }

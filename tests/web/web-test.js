@@ -336,7 +336,7 @@ async function checkShare(visit) {
 }
 
 // From the splash to home, then the language sheet, and German picked.
-const kPickGerman = "tap 398 157\nwait 1.2\ntap 654 492\nwait 0.8\ntap 580 740";
+const kPickGerman = "tap 398 157\nwait 1.2\ntap 654 492\nwait 0.8\ntap 573 690";
 
 // A reload at once after the language is picked (the new home screen is up, nothing waited
 // for) keeps it, time after time; the store is emptied between the tries.

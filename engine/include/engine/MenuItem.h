@@ -1,6 +1,7 @@
 #pragma once
 
 #include <engine/Node.h>
+#include <engine/Rect.h>
 #include <engine/Sprite.h>
 
 #include <functional>
@@ -11,6 +12,18 @@ namespace engine {
 
 class MenuItem;
 using MenuCallback = std::function<void(MenuItem* sender)>;
+
+// The touch area of a control: the world box of its drawing grown about its centre to at least
+// `minimumSize` points a side. Menu items take touches over it, and so do the controls a scene
+// drags itself (a knob), through inTouchArea.
+Rect touchArea(const Node& node, float minimumSize);
+// How far a world point lies from a node's drawing, if it lies within the node's touch area: 0
+// on the drawing itself; nothing when out of reach or squashed to nothing.
+std::optional<float> touchDistance(const Node& node, Point world, float minimumSize);
+// The platform's minimum touch size in world points at the present mapping of the window.
+float minimumTouchPoints();
+// Whether a world point lies within the node's touch area at the present mapping.
+bool inTouchArea(const Node& node, Point world);
 
 // Something a menu can select and activate.
 class MenuItem : public Node {
@@ -28,10 +41,15 @@ public:
     void setCallback(MenuCallback callback) { callback_ = std::move(callback); }
     // True when the world point lies on the item's content.
     bool containsWorldPoint(Point world) const;
-    // How far a world point lies from the item's drawing, if it lies within the item's touch
-    // area: the drawing's world box grown about its centre to at least `minimumSize` points a
-    // side. 0 on the drawing itself; nothing when out of reach or squashed to nothing.
-    std::optional<float> touchDistance(Point world, float minimumSize) const;
+    // engine::touchDistance of this item.
+    std::optional<float> touchDistance(Point world, float minimumSize) const {
+        return engine::touchDistance(*this, world, minimumSize);
+    }
+    // A backdrop (the sheet behind a dialog's buttons, there to keep touches from the scene
+    // under it) takes only the touches that no other item's touch area holds: it never
+    // swallows the area a button takes touches over beyond its drawing.
+    bool isBackdrop() const { return backdrop_; }
+    void setBackdrop(bool backdrop) { backdrop_ = backdrop; }
 
     const char* kind() const override { return "MenuItem"; }
 
@@ -39,6 +57,7 @@ private:
     MenuCallback callback_;
     bool enabled_ = true;
     bool selected_ = false;
+    bool backdrop_ = false;
 };
 
 // A menu item drawn with images for its normal, selected and disabled states.

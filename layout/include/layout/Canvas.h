@@ -27,6 +27,7 @@ struct Window {
 
 inline constexpr float kCanvasWidth = 768;
 inline constexpr float kCanvasHeight = 1024;
+inline constexpr Spot kCanvasMiddle{kCanvasWidth / 2, kCanvasHeight / 2};
 // The window every scene is laid out in, in points.
 inline constexpr float kWindowWidth = 320;
 inline constexpr float kWindowHeight = 480;

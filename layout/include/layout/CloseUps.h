@@ -43,7 +43,7 @@ inline constexpr Spot kBackButton{110, 947};
 inline constexpr int kHintCardImages[] = {11, 12, 13, 14, 15};
 // The hint bubble waits off to the right and slides in to here while a tool is out.
 inline constexpr Spot kHintWaits{1500, 828};
-inline constexpr Spot kHintShown{624, 828};
+inline constexpr Spot kHintShown{570, 828};
 inline constexpr Spot kFinishBurst{384, 512};
 // The syringe set before its first injection.
 inline constexpr Spot kMedicineBarBuilt{200, 200};

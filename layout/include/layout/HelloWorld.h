@@ -11,10 +11,11 @@ inline constexpr Spot kPlayButton{405.990723f, 385.134644f};
 inline constexpr Spot kTitleAnchor{0, 0.5f};
 inline constexpr Spot kTitleFrom{2500, 800};
 inline constexpr Spot kTitleHome{-100, 792.530151f};
-inline constexpr Spot kInjection{758.382446f, 276.423798f};
-inline constexpr Spot kCharacterA{95.527229f, 284.420441f};
-inline constexpr Spot kCharacterB{710.40271f, 45.818489f};
-inline constexpr Spot kFigure{589.696899f, 547.012268f};
+// The props stand whole, a finger's breadth inside the window's edges.
+inline constexpr Spot kInjection{700, 276.423798f};
+inline constexpr Spot kCharacterA{165, 420};
+inline constexpr Spot kCharacterB{650, 56};
+inline constexpr Spot kFigure{567, 547.012268f};
 // The English title's two decorations.
 inline constexpr Spot kTitleTo{158.477844f, 774.591797f};
 inline constexpr Spot kTitleToBadge{143.565216f, 738.715088f};

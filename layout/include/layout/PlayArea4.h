@@ -8,6 +8,9 @@ namespace layout::playarea4 {
 inline constexpr Spot kEmojiButton{382.000854f, 131.620087f};
 inline constexpr Spot kCloseButton{676.579163f, 895.40564f};
 inline constexpr Spot kSheetCentre{384, 512};
+// The sheet's card, drawn for the whole picture, is shown at this scale: a finger's breadth
+// inside the width every window shows.
+inline constexpr float kSheetCardScale = 0.9f;
 // The small emojis, 1 to 12, in rows of three from the top.
 inline constexpr Spot kSmallEmojis[] = {
     {174.412827f, 775.456299f}, {384, 779.562683f}, {592.722656f, 793.610779f}, //

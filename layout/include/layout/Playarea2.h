@@ -76,11 +76,14 @@ inline constexpr Spot kWhitenerReach{30, 30};
 inline constexpr Spot kWhitenBandOffset{50, 70};
 inline constexpr Spot kWhitenBand{300, 30};
 
-// The band-aid picker: a full-screen panel of designs in rows from the top, and its close button.
+// The band-aid picker: a full-screen panel of designs in rows from the top, and its close button,
+// on a card drawn for the whole picture and shown at this scale, a finger's breadth inside the
+// width every window shows.
 inline constexpr Spot kPanelCentre{384, 512};
+inline constexpr float kPickerCardScale = 0.9f;
 inline constexpr int kPickerColumns = 5;
 inline constexpr float kPickerRowY[] = {794, 520, 246};
-inline constexpr float kPickerFirstColumnX = 134;
+inline constexpr float kPickerFirstColumnX = 144;
 inline constexpr float kPickerColumnStep = 120;
 inline constexpr Spot kPickerClose{686, 932};
 

@@ -16,9 +16,10 @@ inline constexpr float kShelfStretchY = 1.2f;
 // Where a finished task bursts.
 inline constexpr Spot kBurstAt{384, 512};
 
-// The hint card is built at `kHintBuiltAt` and slides in from `kHintFrom` to `kHintTo`.
-inline constexpr Spot kHintBuiltAt{687, 820};
+// The hint card is built at `kHintBuiltAt` and slides in from `kHintFrom` to `kHintTo`, where it
+// stands whole a finger's breadth inside the window's edge.
+inline constexpr Spot kHintBuiltAt{570, 820};
 inline constexpr Spot kHintFrom{1500, 830};
-inline constexpr Spot kHintTo{637, 830};
+inline constexpr Spot kHintTo{570, 830};
 
 } // namespace layout::treatment

@@ -165,7 +165,7 @@ TEST_F(CloseUpFinishTest, EveryOtherWayOutButTheBackButtonLeavesTheNewScreenAlon
          [&] {
              game.tapNode(*game.screen<OpenJoyStickView>()->languageButton);
              game.advanceSeconds(0.5);
-             game.tap({580, 740});
+             game.tap({573, 690});
          },
          "HelloWorld"},
     };

@@ -236,7 +236,7 @@ TEST_F(Playarea1Test, WhileAToolIsHeldTheTopButtonsAreOutOfReach) {
     EXPECT_TRUE(p.hint.sprite->isVisible());
     EXPECT_EQ(p.hint.sprite->textureName(), "Hint_Tool_2.png");
     game.advanceSeconds(0.2);
-    EXPECT_EQ(p.hint.sprite->position(), layout::toPoints(637, 830));
+    EXPECT_EQ(p.hint.sprite->position(), layout::toPoints(layout::treatment::kHintTo));
     lift();
     EXPECT_EQ(p.forwardMenu->opacity(), 255);
     EXPECT_TRUE(p.forwardMenu->isEnabled());

@@ -1,5 +1,7 @@
 #include "Phase2Fixture.h"
 
+#include <layout/Playarea2.h>
+
 #include <cmath>
 
 namespace {
@@ -46,11 +48,11 @@ TEST_F(PickerTest, TheBandaidLaidOnTheScarOpensThePickerFromTheMiddle) {
     EXPECT_TRUE(buttonsDisabled());
     EXPECT_FLOAT_EQ(scene.picker.layer->scale(), 0);
     game.advanceSeconds(0.25);
-    EXPECT_NEAR(scene.picker.layer->scale(), 0.5f, 0.04f);
+    EXPECT_NEAR(scene.picker.layer->scale(), layout::playarea2::kPickerCardScale / 2, 0.04f);
     // Growing about the middle: the centre of the window stays put.
     EXPECT_TRUE(near(scene.picker.layer->convertToWorldSpace({160, 240}), {160, 240}));
     game.advanceSeconds(0.3);
-    EXPECT_FLOAT_EQ(scene.picker.layer->scale(), 1);
+    EXPECT_FLOAT_EQ(scene.picker.layer->scale(), layout::playarea2::kPickerCardScale);
 
     // Lifting the finger that laid it changes nothing more.
     game.touchUp(spot::kScar);
@@ -71,7 +73,7 @@ TEST_F(PickerTest, FifteenDesignsStandOnAFiveByThreeGridOfWholePointSteps) {
         const int column = (n - 1) % 5;
         const float rowY[] = {794, 520, 246};
         EXPECT_EQ(item.tag(), n);
-        EXPECT_TRUE(near(item.position(), {134 * sx + static_cast<float>(column) * step, rowY[(n - 1) / 5] * sy})) << n;
+        EXPECT_TRUE(near(item.position(), {layout::playarea2::kPickerFirstColumnX * sx + static_cast<float>(column) * step, rowY[(n - 1) / 5] * sy})) << n;
     }
     EXPECT_EQ(scene.picker.closeItem->tag(), 999);
 }
@@ -101,13 +103,14 @@ TEST_F(PickerTest, Design12FliesOntoTheScarFromTheThirdRowSecondColumn) {
     game.touchUp(spot::kScar);
     game.advanceSeconds(0.5);
     const Point from = scene.picker.design(12)->position();
-    EXPECT_TRUE(near(from, {134 * 320.0f / 768 + std::floor(120 * 320.0f / 768), 246 * 480.0f / 1024}));
+    EXPECT_TRUE(near(from, {layout::playarea2::kPickerFirstColumnX * 320.0f / 768 + std::floor(120 * 320.0f / 768), 246 * 480.0f / 1024}));
     game.tap(designAt(12));
     EXPECT_EQ(scene.appliedBandaid->textureName(), "Bandaid_Used_12.png");
     EXPECT_EQ(scene.appliedBandaid->opacity(), 255);
     EXPECT_TRUE(key(8));
     EXPECT_TRUE(scene.bandaidChosen);
-    EXPECT_TRUE(near(scene.appliedBandaid->position(), from)) << "it leaves from the thumbnail";
+    EXPECT_TRUE(near(scene.appliedBandaid->position(), scene.picker.layer->convertToWorldSpace(from)))
+        << "it leaves from the thumbnail, where the card shows it";
     game.advanceSeconds(0.3);
     EXPECT_TRUE(near(scene.appliedBandaid->position(), units(437, 433)));
 }
@@ -149,9 +152,9 @@ TEST_F(PickerTest, AChoiceHoldsTheButtonsThroughTheSecondBeforeTheClockAndTheClo
     EXPECT_EQ(timesPlayed("SoundParticle.m4a"), 1);
 }
 
-// The close item can still be caught while the picker shrinks after a choice; the clock then
-// shows over enabled buttons, and only the lock keeps the forward button from leaving.
-TEST_F(PickerTest, TheForwardButtonIsIgnoredWhileTheClockHoldsTheSceneEvenWhenEnabled) {
+// The close item can no longer be caught while the picker shrinks after a choice: the buttons
+// stay held, and the forward button does nothing while the clock holds the scene.
+TEST_F(PickerTest, TheForwardButtonIsIgnoredWhileTheClockHoldsTheScene) {
     Playarea2& scene = enter();
     layOnScar();
     game.touchUp(spot::kScar);
@@ -159,10 +162,9 @@ TEST_F(PickerTest, TheForwardButtonIsIgnoredWhileTheClockHoldsTheSceneEvenWhenEn
     game.tap(designAt(5));
     game.advanceFrames(3);
     game.tapNode(*scene.picker.closeItem);
-    EXPECT_TRUE(buttonsEnabled());
+    EXPECT_TRUE(buttonsDisabled());
     game.advanceSeconds(1.0);
     ASSERT_EQ(scene.sceneLocked, 1);
-    ASSERT_TRUE(scene.forwardButton->isEnabled());
     game.tapNode(*scene.forwardButton);
     game.advanceSeconds(0.5);
     EXPECT_EQ(game.screenName(), "Playarea2");

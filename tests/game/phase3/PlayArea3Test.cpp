@@ -4,6 +4,8 @@
 #include "app/SceneFlow.h"
 #include "phase3/PlayArea3.h"
 
+#include <layout/PlayArea3.h>
+
 #include <algorithm>
 #include <string>
 
@@ -11,11 +13,13 @@ namespace {
 
 using engine::Point;
 
-constexpr Point kLeftHome{169.441956f, 232.550446f};
-constexpr Point kRightHome{609.688477f, 245.517944f};
+constexpr Point kLeftHome = layout::playarea3::kLeftLaser.home;
+constexpr Point kRightHome = layout::playarea3::kRightLaser.home;
 constexpr Point kLeftDockAt{354.120728f, 441.111023f};
 constexpr Point kRightDockAt{446.946381f, 450.188263f};
-constexpr float kKnobStartX = 55.652172f + 40;
+constexpr float kKnobStartX = layout::playarea3::kKnobShownX;
+// The height of the knob's groove.
+constexpr float kTrackY = 850;
 constexpr Point kRingAt{397.99408f, 470.071747f};
 // Clear of the docking ring and of both windows.
 constexpr Point kOffTheRing{600, 700};
@@ -140,11 +144,11 @@ TEST_F(PlayArea3Test, ASwipeOfTheKnobTooQuickForItsBoxOpensTheCloseUpWhenItEndsO
     };
     const Point onKnob{-1, -1};
     const Case cases[] = {
-        {"left laser, to the track's end", false, onKnob, {200, 733}, 3, true},
-        {"right laser, to the track's end", true, onKnob, {200, 733}, 3, true},
-        {"lifted short of the through point", false, onKnob, {145, 733}, 1, false},
-        {"lifted beyond the slider", false, onKnob, {300, 733}, 3, false},
-        {"begun on the slider beside the knob", false, {60, 640}, {200, 733}, 3, false},
+        {"left laser, to the track's end", false, onKnob, {205, kTrackY}, 1, true},
+        {"right laser, to the track's end", true, onKnob, {205, kTrackY}, 1, true},
+        {"lifted short of the through point", false, onKnob, {185, kTrackY}, 1, false},
+        {"lifted beyond the slider", false, onKnob, {300, kTrackY}, 3, false},
+        {"begun on the slider beside the knob", false, {100, 720}, {205, kTrackY}, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,10 +192,10 @@ TEST_F(PlayArea3Test, TheKnobMovesSevenUnitsPerMoveOverItClicksOncePerTouchAndEi
         moveOverKnob(scene);
         EXPECT_NEAR(knobX(scene), kKnobStartX + 7.0f * static_cast<float>(move), 1e-3f);
     }
-    game.touchMove({400, 747}); // off the knob
+    game.touchMove({400, kTrackY}); // off the knob
     EXPECT_NEAR(knobX(scene), kKnobStartX + 21, 1e-3f);
     EXPECT_EQ(clicks(), clicksBefore + 1);
-    game.touchUp({400, 747});
+    game.touchUp({400, kTrackY});
     EXPECT_EQ(scene.laserLeftState, PlayArea3::kDocked) << "the docked laser stays for a later touch";
 
     game.touchDown(game.canvasCentreOf(*scene.zoomKnob));

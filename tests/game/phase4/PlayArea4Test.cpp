@@ -3,6 +3,8 @@
 #include "app/Keys.h"
 #include "phase4/PlayArea4.h"
 
+#include <layout/PlayArea4.h>
+
 #include <algorithm>
 #include <string>
 
@@ -75,7 +77,7 @@ TEST_F(PlayArea4Test, OpeningTheSheetGrowsItStopsTheButtonsPulseAndHoldsPicksFor
     EXPECT_FALSE(scene.emojiButton->isEnabled());
 
     game.advanceSeconds(0.5);
-    EXPECT_NEAR(scene.emojiLayer->scaleX(), 1, 1e-6f);
+    EXPECT_NEAR(scene.emojiLayer->scaleX(), layout::playarea4::kSheetCardScale, 1e-6f);
     tapEmoji(scene, 3);
     EXPECT_EQ(played("toy select.mp3"), 0) << "touch is still off";
     EXPECT_EQ(game.userDefaults().getInt(keys::Emoji), 0);
@@ -154,7 +156,9 @@ TEST_F(PlayArea4Test, APickSoonAfterTheLastOneStillGetsItsWholeHopIn) {
     PlayArea4& scene = open();
     openSheet(scene);
     tapEmoji(scene, 1);
-    game.tapNode(*scene.emojiButton); // at once: the first emoji is still hopping in
+    // As soon as the sheet has shrunk away: the first emoji is still hopping in.
+    game.advanceSeconds(0.2);
+    game.tapNode(*scene.emojiButton);
     game.advanceSeconds(0.6);
     tapEmoji(scene, 4);
     game.advanceSeconds(0.5);

@@ -305,21 +305,21 @@ void drawZoomPad(cairo_t* cr, Size box) {
     roundedRectPath(cr, 5, 5, w - 10, h - 14, 28);
     paintShape(cr, Colour::hex(0xffffff), 5);
     // The slider: the knob rides this groove from the small lens to the big one, the way the
-    // chevrons point.
-    const double trackY = h * 0.19;
-    roundedRectPath(cr, w * 0.2, trackY - 12, w * 0.56, 24, 12);
+    // chevrons point. The groove lies low enough that the knob, centred on it, stays on the card.
+    const double trackY = 60;
+    roundedRectPath(cr, w * 0.12, trackY - 15, w * 0.68, 30, 15);
     paintShape(cr, Colour::hex(0xc8d8e8), 3);
     for (int i = 0; i < 3; ++i) {
-        const double x = w * (0.4 + 0.1 * i);
-        cairo_move_to(cr, x - 5, trackY - 7);
-        cairo_line_to(cr, x + 3, trackY);
-        cairo_line_to(cr, x - 5, trackY + 7);
-        strokeLine(cr, Colour::hex(0x3f8fff), 4);
+        const double x = w * (0.42 + 0.11 * i);
+        cairo_move_to(cr, x - 6, trackY - 9);
+        cairo_line_to(cr, x + 4, trackY);
+        cairo_line_to(cr, x - 6, trackY + 9);
+        strokeLine(cr, Colour::hex(0x3f8fff), 5);
     }
-    magnifierIcon(cr, {w * 0.86, trackY - 2}, 12, Colour::hex(0x3f8fff), true);
+    magnifierIcon(cr, {w * 0.89, trackY - 2}, 13, Colour::hex(0x3f8fff), true);
     // Below: a big lens over a tooth, what the slider does.
-    const Point lens{w * 0.44, h * 0.62};
-    const double r = h * 0.22;
+    const Point lens{w * 0.44, h * 0.66};
+    const double r = h * 0.19;
     cairo_move_to(cr, lens.x + r * 0.7, lens.y + r * 0.7);
     cairo_line_to(cr, lens.x + r * 1.3, lens.y + r * 1.3);
     strokeLine(cr, Colour::hex(0x8a5a2a), 13);
@@ -335,15 +335,16 @@ void drawZoomPad(cairo_t* cr, Size box) {
 }
 
 void drawZoomKnob(cairo_t* cr, Size box) {
+    // A fat grip for a thumb: ridges across the way it slides.
     const double w = box.width, h = box.height;
     roundedRectPath(cr, 5, 5, w - 10, h - 10, (w - 10) / 2);
-    paintShape(cr, Colour::hex(0xff8a3d), 5);
+    paintShape(cr, Colour::hex(0xff8a3d), 6);
     for (int i = -1; i <= 1; ++i) {
-        cairo_move_to(cr, w * 0.5 + i * 8, h * 0.36);
-        cairo_line_to(cr, w * 0.5 + i * 8, h * 0.64);
-        strokeLine(cr, Colour::hex(0xc0581a), 3.5);
+        cairo_move_to(cr, w * 0.5 + i * 12, h * 0.34);
+        cairo_line_to(cr, w * 0.5 + i * 12, h * 0.66);
+        strokeLine(cr, Colour::hex(0xc0581a), 5);
     }
-    glint(cr, {w * 0.35, h * 0.22}, w * 0.12, h * 0.06);
+    glint(cr, {w * 0.35, h * 0.2}, w * 0.12, h * 0.06);
 }
 
 void drawJoystickBase(cairo_t* cr, Size box) {

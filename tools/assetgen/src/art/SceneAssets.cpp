@@ -76,8 +76,8 @@ void buildScenes(AssetWriter& out) {
     prop(out, "laser-mach-L-button.png", {200, 270}, [](cairo_t* cr, Size s) { drawLaserMachine(cr, s, false); });
     prop(out, "laser-mach-R-button.png", {200, 270}, [](cairo_t* cr, Size s) { drawLaserMachine(cr, s, true); });
     prop(out, "round-indicator.png", {130, 130}, drawPulseRing);
-    prop(out, "Jostick_Move_Pad.png", {200, 190}, drawZoomPad);
-    prop(out, "Jostick_Move_Button.png", {56, 76}, drawZoomKnob);
+    prop(out, "Jostick_Move_Pad.png", {210, 220}, drawZoomPad);
+    prop(out, "Jostick_Move_Button.png", {80, 104}, drawZoomKnob);
     prop(out, "Joystick_j-s-part01.png", {200, 200}, drawJoystickBase);
     prop(out, "Joystick_j-s-part02.png", {90, 90}, drawJoystickKnob);
     prop(out, "JoyStick_CLose_button-j-s-used.png", {240, 240}, drawMagnifier);
