@@ -37,7 +37,7 @@ void drawBleed(cairo_t* cr, const Backdrop& backdrop) {
         const double edge = band == Band::Left ? -kBleedBeside : w + kBleedBeside;
         const double inner = band == Band::Left ? edge + kFade : edge - kFade;
         SavedState s(cr);
-        cairo_rectangle(cr, std::min(edge, inner), 0, kFade, h);
+        cairo_rectangle(cr, std::min(edge, inner), -kUnderPicture, kFade, h + 2 * kUnderPicture);
         cairo_clip(cr);
         cairo_push_group(cr);
         backdrop.pattern(cr, band, std::min(edge, inner), std::max(edge, inner));
@@ -59,10 +59,12 @@ Canvas bleedFor(double left, double top, double width, double height, const Draw
     cairo_scale(cr, kBandDensity, kBandDensity);
     cairo_translate(cr, kBleedBeside - left, kBleedAbove - top);
     const double w = kScreen.width, h = kScreen.height;
-    cairo_rectangle(cr, -kBleedBeside, 0, kBleedBeside + kUnderPicture, h);
-    cairo_rectangle(cr, w - kUnderPicture, 0, kBleedBeside + kUnderPicture, h);
-    cairo_rectangle(cr, 0, -kBleedAbove, w, kBleedAbove + kUnderPicture);
-    cairo_rectangle(cr, 0, h - kUnderPicture, w, kBleedAbove + kUnderPicture);
+    // Each band a little longer than the canvas's side, so filtering at its ends finds the scene.
+    const double m = kUnderPicture;
+    cairo_rectangle(cr, -kBleedBeside, -m, kBleedBeside + m, h + 2 * m);
+    cairo_rectangle(cr, w - m, -m, kBleedBeside + m, h + 2 * m);
+    cairo_rectangle(cr, -m, -kBleedAbove, w + 2 * m, kBleedAbove + m);
+    cairo_rectangle(cr, -m, h - m, w + 2 * m, kBleedAbove + m);
     cairo_clip(cr);
     draw(cr);
     return canvas;
