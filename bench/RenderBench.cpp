@@ -64,6 +64,7 @@ public:
         decoded_.push_back(name);
         return loader_.load(name);
     }
+    bool lists(const std::string& name) const override { return loader_.lists(name); }
     const engine::AtlasRegion* region(const std::string& name) const override { return loader_.region(name); }
     std::shared_ptr<engine::Texture> placeholder(const std::string& name, engine::Size size) override {
         return loader_.placeholder(name, size);

@@ -1,5 +1,6 @@
 #include <engine/TextureCache.h>
 
+#include <engine/BackdropBleed.h>
 #include <engine/Log.h>
 
 #include <algorithm>
@@ -20,6 +21,13 @@ std::shared_ptr<Texture> TextureCache::texture(std::string_view view) {
     textures_.emplace(name, loaded);
     residentBytes_ += loaded->pixelBytes();
     peakBytes_ = std::max(peakBytes_, residentBytes_);
+    // A backdrop's bleed and tile load with it, so they are there when its first frame is.
+    if (!region && !loaded->isPlaceholder()) {
+        Texture::Surround surround;
+        if (const std::string bleed = bleedName(name); loader_.lists(bleed)) surround.bleed = texture(bleed);
+        if (const std::string tile = tileName(name); loader_.lists(tile)) surround.tile = texture(tile);
+        loaded->setSurround(std::move(surround));
+    }
     return loaded;
 }
 

@@ -20,6 +20,7 @@ public:
         ++pending_;
         return inner_->load(name);
     }
+    bool lists(const std::string& name) const override { return inner_->lists(name); }
     const engine::AtlasRegion* region(const std::string& name) const override { return inner_->region(name); }
     std::shared_ptr<engine::Texture> placeholder(const std::string& name, engine::Size size) override {
         return inner_->placeholder(name, size);

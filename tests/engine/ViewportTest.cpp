@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <utility>
 #include <string>
@@ -165,12 +166,20 @@ struct Frame {
 };
 
 // The backdrop's width as a share of the design area's; 0: none. A sheet over the whole design
-// area (an overlay's dim) after it, if asked.
-Frame drawFrame(Size window, float backdrop, bool sheet = false) {
+// area (an overlay's dim) after it, if asked; the backdrop's bleed (768 x 736, half the canvas's
+// density) and tile (two halves of 64 x 512) in the build's manifest, if asked.
+Frame drawFrame(Size window, float backdrop, bool sheet = false, bool bleed = false) {
     harness::TestImages images;
     images.add("backdrop.png", 768, 1024);
     images.add("sheet.png", 768, 1024);
     images.add("button.png", 40, 40);
+    if (bleed) {
+        images.add("backdrop-bleed.png", 768, 736);
+        images.add("backdrop-tile.png", 128, 512);
+        std::ofstream manifest(images.folder() / "manifest.tsv");
+        for (const char* name : {"backdrop.png", "sheet.png", "button.png", "backdrop-bleed.png", "backdrop-tile.png"})
+            manifest << name << '\t' << name << '\n';
+    }
     auto h = fitted(window, 1, images.folder());
     auto scene = engine::Scene::create();
     for (const auto& [name, share] : {std::pair{"backdrop.png", backdrop}, std::pair{"sheet.png", sheet ? 1.0f : 0.0f}}) {
@@ -241,6 +250,62 @@ TEST(ViewportTest, ASheetOverTheWholeDesignAreaReachesIntoTheBandsOverTheBackdro
     const Frame dimmed = drawFrame({1920, 1080}, 1, true);
     EXPECT_EQ(dimmed.textures, (std::vector<std::string>{"backdrop.png", "backdrop.png", "sheet.png", "sheet.png",
                                                          "backdrop.png", "sheet.png", "button.png"}));
+}
+
+// The texture coordinates' spread across a quad: zero for one stretched row or column.
+float uSpread(const engine::Quad& quad) { return quad.corners[1].u - quad.corners[0].u; }
+float vSpread(const engine::Quad& quad) { return quad.corners[0].v - quad.corners[3].v; }
+
+TEST(ViewportTest, ABackdropsBleedFillsTheBandsBesideItAndItsTileRepeatsBeyond) {
+    // 1920 x 1080: the picture 720 pixels wide, bands of 600 pixels (266.7 points); the bleed
+    // reaches 160 points beside the design area, each half of the tile 53.3 points beyond.
+    const Frame wide = drawFrame({1920, 1080}, 1, false, true);
+    ASSERT_EQ(wide.quads.size(), 10u);
+    EXPECT_EQ(wide.textures, (std::vector<std::string>{"backdrop-bleed.png", "backdrop-bleed.png", "backdrop-tile.png",
+                                                        "backdrop-tile.png", "backdrop-tile.png", "backdrop-tile.png",
+                                                        "backdrop-tile.png", "backdrop-tile.png", "backdrop.png", "button.png"}));
+    const engine::Quad& left = wide.quads[0];
+    const engine::Quad& right = wide.quads[1];
+    // The bleed's box is the design area widened by 160 and heightened by 105 points each way.
+    expectPoint(left.corners[0].position, {-160, 0});
+    expectPoint(left.corners[2].position, {1, 480});
+    EXPECT_NEAR(left.corners[0].u, 0, kTolerance);
+    EXPECT_NEAR(left.corners[1].u, 161 / 640.0f, kTolerance);
+    EXPECT_NEAR(left.corners[3].v, 105 / 690.0f, kTolerance);
+    EXPECT_NEAR(left.corners[0].v, 585 / 690.0f, kTolerance);
+    expectPoint(right.corners[0].position, {319, 0});
+    EXPECT_NEAR(right.corners[1].position.x, 480, kTolerance);
+    EXPECT_NEAR(right.corners[1].u, 1, kTolerance);
+    // Tiles in a row from the bleed's edges out past the window's, the left half leftwards and
+    // the right half rightwards.
+    const float tile = 64 * 640 / 768.0f;
+    for (int i = 0; i < 3; ++i) {
+        const engine::Quad& l = wide.quads[2 + i];
+        const engine::Quad& r = wide.quads[5 + i];
+        EXPECT_NEAR(l.corners[1].position.x, -160 - i * tile, kTolerance);
+        EXPECT_NEAR(l.corners[0].position.x, -160 - (i + 1) * tile, kTolerance);
+        EXPECT_NEAR(r.corners[0].position.x, 480 + i * tile, kTolerance);
+        EXPECT_LT(l.corners[1].u, 0.5f);
+        EXPECT_GT(r.corners[0].u, 0.5f);
+    }
+    EXPECT_LT(wide.quads[4].corners[0].position.x, -267);
+    EXPECT_GT(wide.quads[7].corners[1].position.x, 587);
+    // Drawn art, never a stretched edge.
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_GT(uSpread(wide.quads[i]), 0.01f) << i;
+        EXPECT_GT(vSpread(wide.quads[i]), 0.5f) << i;
+    }
+
+    const Frame tall = drawFrame({390, 844}, 1, false, true);
+    ASSERT_EQ(tall.quads.size(), 4u);
+    const float band = (844 * 288 / 390.0f - 480) / 2;
+    EXPECT_EQ(tall.textures, (std::vector<std::string>{"backdrop-bleed.png", "backdrop-bleed.png", "backdrop.png", "button.png"}));
+    for (const engine::Quad* quad : {&tall.quads[0], &tall.quads[1]}) {
+        EXPECT_NEAR(uSpread(*quad), 0.5f, kTolerance) << "the design area's width of the bleed's";
+        EXPECT_GT(vSpread(*quad), band / 690);
+    }
+    EXPECT_NEAR(tall.quads[0].corners[0].position.y, 479, kTolerance);
+    EXPECT_NEAR(tall.quads[1].corners[3].position.y, 1, kTolerance);
 }
 
 TEST(ViewportTest, WhatLiesBeyondTheDesignAreaStaysHiddenInTheBands) {

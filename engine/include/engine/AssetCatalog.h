@@ -27,6 +27,8 @@ public:
     explicit AssetCatalog(std::filesystem::path root);
 
     std::optional<std::filesystem::path> resolve(const std::string& name) const;
+    // Whether the build's manifest or atlas names it, without looking for a file or noting a miss.
+    bool lists(const std::string& name) const { return manifest_.count(name) != 0 || regions_.count(name) != 0; }
     // The atlas page and rectangle of a packed image, read from "atlas.tsv" (name, page name,
     // x, y, width, height; tab-separated); nullptr for an image that stands alone. The catalog
     // keeps it, so asking copies nothing.

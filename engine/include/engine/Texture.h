@@ -38,12 +38,21 @@ public:
     float sourceU(float u) const { return uOrigin_ + u * uExtent_; }
     float sourceV(float v) const { return vOrigin_ + v * vExtent_; }
 
+    // A backdrop's bleed and tile (BackdropBleed.h), held as long as the backdrop is; null where
+    // the asset build drew none.
+    struct Surround {
+        std::shared_ptr<const Texture> bleed, tile;
+    };
+    const Surround& surround() const { return surround_; }
+    void setSurround(Surround surround) { surround_ = std::move(surround); }
+
 private:
     std::string name_;
     Size size_;
     bool placeholder_;
     std::shared_ptr<const Texture> page_;
     float uOrigin_ = 0, vOrigin_ = 0, uExtent_ = 1, vExtent_ = 1;
+    Surround surround_;
 };
 
 // The longest side of an image any renderer here can hold; an image whose header claims more
@@ -57,6 +66,9 @@ public:
     virtual ~TextureLoader() = default;
     // nullptr when the image is missing or unreadable.
     virtual std::shared_ptr<Texture> load(const std::string& name) = 0;
+    // Whether the asset build wrote an image of that name (a file or a packed one); asking is
+    // no miss.
+    virtual bool lists(const std::string& name) const = 0;
     // Where the asset build packed the named image; nullptr if it did not.
     virtual const AtlasRegion* region(const std::string& name) const = 0;
     // A visible stand-in of the given size for a missing image.

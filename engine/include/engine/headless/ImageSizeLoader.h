@@ -11,6 +11,7 @@ class ImageSizeLoader : public TextureLoader {
 public:
     explicit ImageSizeLoader(AssetCatalog catalog) : catalog_(std::move(catalog)) {}
     std::shared_ptr<Texture> load(const std::string& name) override;
+    bool lists(const std::string& name) const override { return catalog_.lists(name); }
     const AtlasRegion* region(const std::string& name) const override { return catalog_.region(name); }
     std::shared_ptr<Texture> placeholder(const std::string& name, Size size) override;
 

@@ -25,6 +25,7 @@ public:
     // A file that is there but cannot be decoded logs why and gives a placeholder of the size
     // its header gives, so that layout stays as it would be with the image.
     std::shared_ptr<Texture> load(const std::string& name) override;
+    bool lists(const std::string& name) const override { return catalog_.lists(name); }
     const AtlasRegion* region(const std::string& name) const override { return catalog_.region(name); }
     // A magenta and white checkerboard.
     std::shared_ptr<Texture> placeholder(const std::string& name, Size size) override;

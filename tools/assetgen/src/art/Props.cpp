@@ -48,12 +48,20 @@ void drawDentalChair(cairo_t* cr, Size box) {
     paintShape(cr, kMetal.darker(0.1), 5);
 }
 
-void drawCounter(cairo_t* cr, Size box) {
+// The counter and the tool tray are whole at their ends, so a wide window shows the room
+// beside them; their fronts run on down to `bottom` (image units), past their image on the
+// floor in the band a tall phone shows below the picture.
+void drawCounter(cairo_t* cr, Size box, double bottom) {
     const double w = box.width, h = box.height;
-    roundedRectPath(cr, -20, h * 0.12, w + 40, h * 0.16, 16);
-    paintShape(cr, Colour::hex(0xffffff), 6);
-    cairo_rectangle(cr, 10, h * 0.28, w - 20, h * 0.72 + 10);
+    // The chooser places the image 6 left of the canvas's middle: its ends are 14 and 20 inside
+    // the picture's sides, clear of them.
+    constexpr double kLeftEnd = 20, kRightEnd = 8;
+    roundedRectPath(cr, kLeftEnd + 6, h * 0.28, w - kLeftEnd - kRightEnd - 12, bottom - h * 0.28, 10);
     paintShape(cr, Colour::hex(0x7fd3c8), 6);
+    roundedRectPath(cr, kLeftEnd + 12, bottom - 24, w - kLeftEnd - kRightEnd - 24, 18, 6);
+    paintShape(cr, Colour::hex(0x5fb3a8), 4);
+    roundedRectPath(cr, kLeftEnd, h * 0.12, w - kLeftEnd - kRightEnd, h * 0.16, 16);
+    paintShape(cr, Colour::hex(0xffffff), 6);
     for (int i = 0; i < 3; ++i) {
         roundedRectPath(cr, 30 + i * (w - 60) / 3.0 + 10, h * 0.38, (w - 60) / 3.0 - 20, h * 0.52, 18);
         paintShape(cr, Colour::hex(0x9fe6dc), 4);
@@ -62,15 +70,15 @@ void drawCounter(cairo_t* cr, Size box) {
     }
 }
 
-void drawToolShelf(cairo_t* cr, Size box) {
+void drawToolShelf(cairo_t* cr, Size box, double bottom) {
     const double w = box.width, h = box.height;
     // A tray: a white rim along the top, a deep blue front with a soft shadow under the rim.
-    cairo_rectangle(cr, -10, h * 0.3, w + 20, h * 0.75);
+    roundedRectPath(cr, 8, h * 0.3, w - 16, bottom - h * 0.3, 14);
     paintShape(cr, Colour::hex(0x5fb8e8), 6);
-    cairo_rectangle(cr, 0, h * 0.34, w, h * 0.08);
+    cairo_rectangle(cr, 12, h * 0.34, w - 24, h * 0.08);
     setColour(cr, Colour::hex(0x1f5f8f, 0.25));
     cairo_fill(cr);
-    roundedRectPath(cr, -20, h * 0.12, w + 40, h * 0.22, 22);
+    roundedRectPath(cr, 4, h * 0.12, w - 8, h * 0.22, 22);
     paintShape(cr, Colour::hex(0xffffff), 6);
     cairo_move_to(cr, 30, h * 0.18);
     cairo_line_to(cr, w - 30, h * 0.18);
@@ -428,14 +436,7 @@ void drawLensMarker(cairo_t* cr, Size box) {
 }
 
 void drawViewFrame(cairo_t* cr, Size box) {
-    const double w = box.width, h = box.height;
-    cairo_rectangle(cr, 0, 0, w, h);
-    roundedRectPath(cr, 10, 10, w - 20, h - 20, 40);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-    setColour(cr, Colour::hex(0x2a3a6a));
-    cairo_fill(cr);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    roundedRectPath(cr, 10, 10, w - 20, h - 20, 40);
+    roundedRectPath(cr, 10, 10, box.width - 20, box.height - 20, 40);
     setColour(cr, Colour::hex(0xffd23f));
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);

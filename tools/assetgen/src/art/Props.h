@@ -8,8 +8,8 @@
 namespace assetgen {
 
 void drawDentalChair(cairo_t* cr, Size box);
-void drawCounter(cairo_t* cr, Size box);
-void drawToolShelf(cairo_t* cr, Size box);
+void drawCounter(cairo_t* cr, Size box, double bottom);
+void drawToolShelf(cairo_t* cr, Size box, double bottom);
 void drawBrushCup(cairo_t* cr, Size box);
 void drawHangingMirror(cairo_t* cr, Size box);
 void drawBib(cairo_t* cr, Size box);

@@ -14,7 +14,7 @@ namespace assetgen {
 void buildRewards(AssetWriter& out) {
     for (int n = 1; n <= kBandaidDesigns; ++n) {
         const std::string number = std::to_string(n);
-        out.image("band-aids", "bandaid (" + number + ").png", renderLocal({100, 230}, [n](cairo_t* cr) {
+        out.image("band-aids", "bandaid (" + number + ").png", renderLocalWithin({100, 230}, [n](cairo_t* cr) {
             SavedState s(cr);
             cairo_translate(cr, 100, 0);
             cairo_rotate(cr, M_PI / 2);
