@@ -1,14 +1,13 @@
 #include "CompactPng.h"
 
 #include "PaletteFit.h"
+#include "PngWriter.h"
 
 #include <libimagequant.h>
-#include <png.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -24,74 +23,21 @@ namespace {
 // Rounds of reweighting a page's palette towards the images that fall short, each failing
 // image's weight times kReweigh; the target sits a little over the floor so the last round clears it.
 constexpr int kPaletteRounds = 8;
+// Rounds in a row that may fail to lift the weakest image before the page is given up on: a
+// page of many strong colours never gets there.
+constexpr int kPatience = 2;
 constexpr float kReweigh = 4;
 constexpr double kPaletteTarget = kLeastPsnr + 0.3;
+// A palette whose weakest image is under this is thin enough for smooth shading (a cheek's
+// blush, a forehead's shine) to show its steps as rings, which dithering hides; the dither's
+// grain, an error of a level or two a pixel, no eye picks out even where the software renderer
+// samples single pixels. A richer palette's steps are a level or two and are left undithered:
+// dithering would double a background's bytes.
+constexpr double kDitherBelow = 45;
 // The channel errors "within N" tries, the largest (smallest file) first.
 constexpr std::array<int, 3> kWithin = {4, 3, 2};
 
 using Rgba = std::vector<unsigned char>;
-
-// What libpng is to write: 8-bit rows of RGBA, RGB or palette indices (with the palette's colours
-// and opacities), and the filter each row was made for, when it was.
-struct PngImage {
-    int width = 0, height = 0;
-    int colourType = PNG_COLOR_TYPE_RGBA;
-    const unsigned char* rows = nullptr;
-    std::size_t stride = 0;
-    std::vector<png_color> palette;
-    std::vector<png_byte> opacity;
-    std::vector<int> rowFilters;
-};
-
-constexpr std::array<int, 5> kFilterFlags = {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_AVG, PNG_FILTER_PAETH};
-
-void appendBytes(png_structp png, png_bytep data, png_size_t length) {
-    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
-}
-
-// libpng reports failure by a long jump; nothing with a destructor lives between it and here.
-bool writePngOrFail(const PngImage& image, std::string& out) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        return false;
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_set_write_fn(png, &out, appendBytes, nullptr);
-    png_set_compression_level(png, 9);
-    png_set_compression_mem_level(png, 9);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
-                 image.colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (image.colourType == PNG_COLOR_TYPE_PALETTE) {
-        // A palette image filters worst: every row goes unfiltered.
-        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-        png_set_PLTE(png, info, image.palette.data(), static_cast<int>(image.palette.size()));
-        png_set_tRNS(png, info, image.opacity.data(), static_cast<int>(image.opacity.size()), nullptr);
-    } else {
-        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_ALL_FILTERS);
-    }
-    png_write_info(png, info);
-    for (int y = 0; y < image.height; ++y) {
-        // The first row is left to libpng: a filter set before it starts would be the only one it
-        // keeps room for.
-        if (!image.rowFilters.empty() && y > 0)
-            png_set_filter(png, PNG_FILTER_TYPE_BASE, kFilterFlags[static_cast<std::size_t>(image.rowFilters[static_cast<std::size_t>(y)])]);
-        png_write_row(png, image.rows + static_cast<std::size_t>(y) * image.stride);
-    }
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return true;
-}
-
-std::string pngBytes(const PngImage& image) {
-    std::string out;
-    if (!writePngOrFail(image, out)) throw std::runtime_error("PNG encoding failed");
-    return out;
-}
 
 std::size_t pixelCount(int width, int height) { return static_cast<std::size_t>(width) * static_cast<std::size_t>(height); }
 
@@ -126,11 +72,29 @@ std::vector<std::uint32_t> loaded(const Rgba& rgba) {
     return pixels;
 }
 
+// One way to write the canvas: its rows, their PNG at the quick level for weighing, and each
+// region's PSNR.
 struct Encoding {
-    std::string name, bytes;
+    std::string name;
+    PngImage image;
+    std::vector<unsigned char> rows;
+    std::string bytes;
     std::vector<double> psnr;
+    std::string strongest() const {
+        PngImage own = image;
+        own.rows = rows.data();
+        return pngBytes(own);
+    }
     double least() const { return psnr.empty() ? std::numeric_limits<double>::infinity() : *std::min_element(psnr.begin(), psnr.end()); }
 };
+
+Encoding encoded(std::string name, PngImage image, std::vector<unsigned char> rows, std::vector<double> psnr) {
+    Encoding e{.name = std::move(name), .image = std::move(image), .rows = std::move(rows), .psnr = std::move(psnr)};
+    PngImage quick = e.image;
+    quick.rows = e.rows.data();
+    e.bytes = pngBytes(quick, kQuickDeflate);
+    return e;
+}
 
 std::vector<double> psnrOf(const std::vector<std::uint32_t>& drawing, const Rgba& copy, int width, const std::vector<Region>& regions) {
     const auto shown = loaded(copy);
@@ -161,14 +125,56 @@ std::vector<std::array<unsigned char, 4>> startingPalette(const Rgba& rgba, int 
     return entries;
 }
 
-// Rounds of fitting one palette to the whole canvas, each giving the images that fell short four
-// times the weight; the smallest that clears the floor for every image, else the last round.
+// The pixels remapped to these entries by libimagequant, dithered where shading is smooth (it
+// keeps edges clean); it may add entries up to 256.
+std::optional<FittedPalette> dithered(const Rgba& rgba, int width, int height, const std::vector<std::array<unsigned char, 4>>& entries) {
+    omp_set_num_threads(1);
+    liq_attr* attributes = liq_attr_create();
+    liq_set_speed(attributes, 1);
+    liq_histogram* histogram = liq_histogram_create(attributes);
+    liq_image* input = liq_image_create_rgba(attributes, rgba.data(), width, height, 0);
+    for (const auto& e : entries) liq_histogram_add_fixed_color(histogram, {e[0], e[1], e[2], e[3]}, 0);
+    liq_result* result = nullptr;
+    std::optional<FittedPalette> out;
+    if (input && liq_histogram_add_image(histogram, attributes, input) == LIQ_OK && liq_histogram_quantize(histogram, attributes, &result) == LIQ_OK) {
+        liq_set_dithering_level(result, 1.0f);
+        FittedPalette remapped{.indices = std::vector<unsigned char>(pixelCount(width, height))};
+        if (liq_write_remapped_image(result, input, remapped.indices.data(), remapped.indices.size()) == LIQ_OK) {
+            const liq_palette* colours = liq_get_palette(result);
+            for (unsigned i = 0; i < colours->count; ++i) remapped.entries.push_back({colours->entries[i].r, colours->entries[i].g, colours->entries[i].b, colours->entries[i].a});
+            out = std::move(remapped);
+        }
+    }
+    if (result) liq_result_destroy(result);
+    if (input) liq_image_destroy(input);
+    liq_histogram_destroy(histogram);
+    liq_attr_destroy(attributes);
+    return out;
+}
+
+Encoding paletteEncoding(const std::string& name, const FittedPalette& palette, const std::vector<std::uint32_t>& drawing,
+                         int width, int height, const std::vector<Region>& regions) {
+    Rgba remapped(palette.indices.size() * 4);
+    for (std::size_t i = 0; i < palette.indices.size(); ++i)
+        std::copy_n(palette.entries[palette.indices[i]].begin(), 4, remapped.begin() + static_cast<std::ptrdiff_t>(i * 4));
+    return encoded(name, {.width = width, .height = height, .colour = PngImage::Colour::Palette, .stride = static_cast<std::size_t>(width), .palette = palette.entries},
+                   palette.indices, psnrOf(drawing, remapped, width, regions));
+}
+
+// Rounds of fitting one palette to the whole canvas, each giving the images that fell short
+// kReweigh times the weight. A thin palette (under kDitherBelow) is dithered, and the rounds then
+// judge the dithered pixels. The smallest dithered encoding that clears the floor for every
+// image, else the smallest plain one, else the last round's.
 Encoding paletteEncoding(const Rgba& rgba, const std::vector<std::uint32_t>& drawing, int width, int height,
                          const std::vector<Region>& regions, int padding) {
     std::vector<float> regionWeights(regions.size(), 1);
-    std::optional<Encoding> best;
+    std::optional<Encoding> smoothest, plainest;
+    const auto keepSmaller = [](std::optional<Encoding>& kept, const Encoding& e) {
+        if (e.least() >= kLeastPsnr && (!kept || e.bytes.size() < kept->bytes.size())) kept = e;
+    };
     Encoding last;
-    for (int round = 0; round < kPaletteRounds; ++round) {
+    double bestLeast = 0;
+    for (int round = 0, stalled = 0; round < kPaletteRounds && stalled < kPatience; ++round) {
         // Pixels of no image (the gaps of a page) barely count: they are transparent.
         std::vector<float> weights(pixelCount(width, height), 1.0f / 64);
         for (std::size_t i = 0; i < regions.size(); ++i) {
@@ -184,15 +190,14 @@ Encoding paletteEncoding(const Rgba& rgba, const std::vector<std::uint32_t>& dra
         const auto start = startingPalette(rgba, width, height, std::move(importance));
         if (start.empty()) break;
         const FittedPalette fitted = fitPalette(drawing, weights, start);
-        PngImage image{.width = width, .height = height, .colourType = PNG_COLOR_TYPE_PALETTE, .rows = fitted.indices.data(),
-                       .stride = static_cast<std::size_t>(width)};
-        for (const auto& e : fitted.entries) {
-            image.palette.push_back({e[0], e[1], e[2]});
-            image.opacity.push_back(e[3]);
+        last = paletteEncoding("palette", fitted, drawing, width, height, regions);
+        keepSmaller(plainest, last);
+        if (last.least() < kDitherBelow) {
+            if (const auto remapped = dithered(rgba, width, height, fitted.entries)) {
+                last = paletteEncoding("palette dithered", *remapped, drawing, width, height, regions);
+                keepSmaller(smoothest, last);
+            }
         }
-        Rgba remapped(rgba.size());
-        for (std::size_t i = 0; i < fitted.indices.size(); ++i) std::copy_n(fitted.entries[fitted.indices[i]].begin(), 4, remapped.begin() + static_cast<std::ptrdiff_t>(i * 4));
-        last = Encoding{.name = "palette", .bytes = pngBytes(image), .psnr = psnrOf(drawing, remapped, width, regions)};
         bool short_ = false;
         for (std::size_t i = 0; i < regions.size(); ++i) {
             if (last.psnr[i] < kPaletteTarget) {
@@ -200,23 +205,11 @@ Encoding paletteEncoding(const Rgba& rgba, const std::vector<std::uint32_t>& dra
                 short_ = true;
             }
         }
-        if (last.least() >= kLeastPsnr && (!best || last.bytes.size() < best->bytes.size())) best = last;
         if (!short_) break;
+        stalled = last.least() > bestLeast ? 0 : stalled + 1;
+        bestLeast = std::max(bestLeast, last.least());
     }
-    return best ? *best : last;
-}
-
-int predict(int filter, int left, int up, int upLeft) {
-    switch (filter) {
-    case 1: return left;
-    case 2: return up;
-    case 3: return (left + up) / 2;
-    case 4: {
-        const int p = left + up - upLeft, pa = std::abs(p - left), pb = std::abs(p - up), pc = std::abs(p - upLeft);
-        return pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
-    }
-    default: return 0;
-    }
+    return smoothest ? *smoothest : plainest ? *plainest : last;
 }
 
 // Full colour with each colour channel allowed `within` levels off the drawing (opacity exact):
@@ -228,12 +221,6 @@ Encoding withinEncoding(const Rgba& rgba, const std::vector<std::uint32_t>& draw
     Rgba source(rowBytes * static_cast<std::size_t>(height));
     for (std::size_t i = 0, o = 0; i < rgba.size(); i += 4)
         for (std::size_t c = 0; c < bpp; ++c) source[o++] = rgba[i + c];
-    // libpng drops the filters that need a left or upper neighbour an image does not have.
-    std::vector<int> filters;
-    for (int f = 0; f < 5; ++f) {
-        const bool needsAbove = f >= 2, needsLeft = f == 1 || f >= 3;
-        if ((height > 1 || !needsAbove) && (width > 1 || !needsLeft)) filters.push_back(f);
-    }
     Rgba rebuilt(source.size()), trial(rowBytes), best(rowBytes);
     std::vector<int> rowFilters(static_cast<std::size_t>(height));
     const int step = 2 * within + 1;
@@ -241,11 +228,11 @@ Encoding withinEncoding(const Rgba& rgba, const std::vector<std::uint32_t>& draw
         const unsigned char* src = source.data() + rowBytes * static_cast<std::size_t>(y);
         const unsigned char* above = y > 0 ? rebuilt.data() + rowBytes * static_cast<std::size_t>(y - 1) : nullptr;
         long bestScore = std::numeric_limits<long>::max();
-        for (const int f : filters) {
+        for (int f = 0; f < 5; ++f) {
             long score = 0;
             for (std::size_t i = 0; i < rowBytes; ++i) {
                 const bool hasLeft = i >= bpp;
-                const int p = predict(f, hasLeft ? trial[i - bpp] : 0, above ? above[i] : 0, above && hasLeft ? above[i - bpp] : 0);
+                const int p = pngPredict(f, hasLeft ? trial[i - bpp] : 0, above ? above[i] : 0, above && hasLeft ? above[i - bpp] : 0);
                 const int x = src[i], limit = bpp == 4 && i % 4 == 3 ? 0 : within;
                 const int d = x - p, q = d >= 0 ? (d + limit) / step * step : -((limit - d) / step * step);
                 const int v = std::clamp(p + q, std::max(0, x - limit), std::min(255, x + limit));
@@ -261,21 +248,25 @@ Encoding withinEncoding(const Rgba& rgba, const std::vector<std::uint32_t>& draw
         }
         std::copy(best.begin(), best.end(), rebuilt.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(y)));
     }
-    const PngImage image{.width = width, .height = height, .colourType = opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA,
-                         .rows = rebuilt.data(), .stride = rowBytes, .rowFilters = rowFilters};
     Rgba shown(rgba.size(), 255);
     for (std::size_t i = 0, o = 0; i < shown.size(); i += 4)
         for (std::size_t c = 0; c < bpp; ++c) shown[i + c] = rebuilt[o++];
-    return {.name = "within " + std::to_string(within), .bytes = pngBytes(image), .psnr = psnrOf(drawing, shown, width, regions)};
+    auto psnr = psnrOf(drawing, shown, width, regions);
+    return encoded("within " + std::to_string(within),
+                   {.width = width, .height = height, .colour = opaque ? PngImage::Colour::Rgb : PngImage::Colour::Rgba, .stride = rowBytes,
+                    .rowFilters = rowFilters},
+                   std::move(rebuilt), std::move(psnr));
 }
 
-std::string losslessBytes(const Rgba& rgba, int width, int height, bool opaque) {
-    if (!opaque) return pngBytes({.width = width, .height = height, .rows = rgba.data(), .stride = static_cast<std::size_t>(width) * 4});
+Encoding losslessEncoding(const Rgba& rgba, int width, int height, bool opaque, std::size_t regions) {
+    const std::vector<double> exact(regions, std::numeric_limits<double>::infinity());
+    if (!opaque) return encoded("lossless", {.width = width, .height = height, .stride = static_cast<std::size_t>(width) * 4}, rgba, exact);
     Rgba rgb;
     rgb.reserve(rgba.size() / 4 * 3);
     for (std::size_t i = 0; i < rgba.size(); ++i)
         if (i % 4 != 3) rgb.push_back(rgba[i]);
-    return pngBytes({.width = width, .height = height, .colourType = PNG_COLOR_TYPE_RGB, .rows = rgb.data(), .stride = static_cast<std::size_t>(width) * 3});
+    return encoded("lossless", {.width = width, .height = height, .colour = PngImage::Colour::Rgb, .stride = static_cast<std::size_t>(width) * 3},
+                   std::move(rgb), exact);
 }
 
 std::string describe(const Encoding& e) {
@@ -292,10 +283,8 @@ CompactPng compactPng(const Canvas& canvas, const std::vector<Region>& regions, 
     bool opaque = true;
     for (std::size_t i = 3; i < rgba.size() && opaque; i += 4) opaque = rgba[i] == 255;
     const auto drawing = loaded(rgba);
-    CompactPng out{.lossless = losslessBytes(rgba, width, height, opaque), .encoding = "lossless",
-                   .psnr = std::vector<double>(regions.size(), std::numeric_limits<double>::infinity())};
-    out.bytes = out.lossless;
-    std::vector<Encoding> tried{paletteEncoding(rgba, drawing, width, height, regions, padding)};
+    std::vector<Encoding> tried{losslessEncoding(rgba, width, height, opaque, regions.size()),
+                                paletteEncoding(rgba, drawing, width, height, regions, padding)};
     // A palette that holds is smaller than any full colour.
     if (tried.back().least() < kLeastPsnr) {
         for (const int within : kWithin) {
@@ -303,15 +292,15 @@ CompactPng compactPng(const Canvas& canvas, const std::vector<Region>& regions, 
             if (tried.back().least() >= kLeastPsnr) break;
         }
     }
+    const Encoding* chosen = &tried.front();
+    CompactPng out{.lossless = chosen->bytes};
     for (const Encoding& e : tried) {
-        out.tried += describe(e) + "; ";
-        if (e.least() >= kLeastPsnr && e.bytes.size() < out.bytes.size()) {
-            out.bytes = e.bytes;
-            out.encoding = e.name;
-            out.psnr = e.psnr;
-        }
+        out.tried += (out.tried.empty() ? "" : "; ") + describe(e);
+        if (e.least() >= kLeastPsnr && e.bytes.size() < chosen->bytes.size()) chosen = &e;
     }
-    out.tried += "lossless " + std::to_string(out.lossless.size()) + " B";
+    out.bytes = chosen->strongest();
+    out.encoding = chosen->name;
+    out.psnr = chosen->psnr;
     return out;
 }
 

@@ -9,14 +9,14 @@
 namespace assetgen {
 
 // The smallest PNG of a canvas that every image on it (one region, or each image of an atlas
-// page) still matches to at least kLeastPsnr: a palette of at most 256 colours, colour kept within
-// a few levels, or else lossless; all at libpng's strongest compression. The same pixels give the
-// same bytes.
+// page) still matches to at least kLeastPsnr: a palette of at most 256 colours (dithered when it
+// is thin), colour kept within a few levels, or else lossless. The same pixels give the same bytes.
 struct CompactPng {
     std::string bytes;
     // The drawing itself, for a review copy to measure the shipped one against.
     std::string lossless;
-    // "palette", "within N" (each colour channel within N levels, opacity exact) or "lossless".
+    // "palette", "palette dithered", "within N" (each colour channel within N levels, opacity
+    // exact) or "lossless".
     std::string encoding;
     // Each region's PSNR against the drawing, in the order given; infinity when lossless.
     std::vector<double> psnr;
