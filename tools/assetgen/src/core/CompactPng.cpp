@@ -34,8 +34,11 @@ constexpr double kPaletteTarget = kLeastPsnr + 0.3;
 // samples single pixels. A richer palette's steps are a level or two and are left undithered:
 // dithering would double a background's bytes.
 constexpr double kDitherBelow = 45;
-// The channel errors "within N" tries, the largest (smallest file) first.
-constexpr std::array<int, 3> kWithin = {4, 3, 2};
+// The channel errors "within N" tries at edges and texture, where they hide, the largest
+// (smallest file) first; in smooth shading (neighbours at most kSmoothStep apart) a step of
+// 2 * N + 1 would show as a band, so there colour keeps within kSmoothWithin.
+constexpr std::array<int, 5> kWithin = {6, 5, 4, 3, 2};
+constexpr int kSmoothStep = 3, kSmoothWithin = 2;
 
 using Rgba = std::vector<unsigned char>;
 
@@ -212,18 +215,33 @@ Encoding paletteEncoding(const Rgba& rgba, const std::vector<std::uint32_t>& dra
     return smoothest ? *smoothest : plainest ? *plainest : last;
 }
 
-// Full colour with each colour channel allowed `within` levels off the drawing (opacity exact):
-// each row's filter residuals rounded to steps of 2 * within + 1 from the rows as rebuilt, so the
-// error never adds up and smooth shading filters to runs of zeros.
+// Full colour with each colour channel allowed `within` levels off the drawing at edges and
+// texture, kSmoothWithin in smooth shading (opacity exact): each row's filter residuals rounded
+// to steps of twice the allowance plus one from the rows as rebuilt, so the error never adds up
+// and shading filters to runs of zeros.
 Encoding withinEncoding(const Rgba& rgba, const std::vector<std::uint32_t>& drawing, int width, int height, bool opaque,
                         int within, const std::vector<Region>& regions) {
     const std::size_t bpp = opaque ? 3 : 4, rowBytes = static_cast<std::size_t>(width) * bpp;
     Rgba source(rowBytes * static_cast<std::size_t>(height));
     for (std::size_t i = 0, o = 0; i < rgba.size(); i += 4)
         for (std::size_t c = 0; c < bpp; ++c) source[o++] = rgba[i + c];
+    // Where no channel differs from a neighbour's by more than kSmoothStep, the shading is smooth
+    // enough to show steps as bands: colour stays within kSmoothWithin there.
+    std::vector<unsigned char> smooth(pixelCount(width, height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            int most = 0;
+            const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const int nx = x + dx, ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+                const std::size_t n = (static_cast<std::size_t>(ny) * static_cast<std::size_t>(width) + static_cast<std::size_t>(nx)) * 4;
+                for (std::size_t c = 0; c < 4; ++c) most = std::max(most, std::abs(rgba[at + c] - rgba[n + c]));
+            }
+            smooth[at / 4] = most <= kSmoothStep;
+        }
     Rgba rebuilt(source.size()), trial(rowBytes), best(rowBytes);
     std::vector<int> rowFilters(static_cast<std::size_t>(height));
-    const int step = 2 * within + 1;
     for (int y = 0; y < height; ++y) {
         const unsigned char* src = source.data() + rowBytes * static_cast<std::size_t>(y);
         const unsigned char* above = y > 0 ? rebuilt.data() + rowBytes * static_cast<std::size_t>(y - 1) : nullptr;
@@ -233,7 +251,8 @@ Encoding withinEncoding(const Rgba& rgba, const std::vector<std::uint32_t>& draw
             for (std::size_t i = 0; i < rowBytes; ++i) {
                 const bool hasLeft = i >= bpp;
                 const int p = pngPredict(f, hasLeft ? trial[i - bpp] : 0, above ? above[i] : 0, above && hasLeft ? above[i - bpp] : 0);
-                const int x = src[i], limit = bpp == 4 && i % 4 == 3 ? 0 : within;
+                const int x = src[i], limit = bpp == 4 && i % 4 == 3 ? 0 : smooth[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + i / bpp] ? kSmoothWithin : within;
+                const int step = 2 * limit + 1;
                 const int d = x - p, q = d >= 0 ? (d + limit) / step * step : -((limit - d) / step * step);
                 const int v = std::clamp(p + q, std::max(0, x - limit), std::min(255, x + limit));
                 trial[i] = static_cast<unsigned char>(v);
