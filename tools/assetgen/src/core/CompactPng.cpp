@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -83,19 +84,17 @@ struct Encoding {
     std::vector<unsigned char> rows;
     std::string bytes;
     std::vector<double> psnr;
-    std::string strongest() const {
+    std::string png(int level) const {
         PngImage own = image;
         own.rows = rows.data();
-        return pngBytes(own);
+        return pngBytes(own, level);
     }
     double least() const { return psnr.empty() ? std::numeric_limits<double>::infinity() : *std::min_element(psnr.begin(), psnr.end()); }
 };
 
 Encoding encoded(std::string name, PngImage image, std::vector<unsigned char> rows, std::vector<double> psnr) {
     Encoding e{.name = std::move(name), .image = std::move(image), .rows = std::move(rows), .psnr = std::move(psnr)};
-    PngImage quick = e.image;
-    quick.rows = e.rows.data();
-    e.bytes = pngBytes(quick, kQuickDeflate);
+    e.bytes = e.png(kQuickDeflate);
     return e;
 }
 
@@ -106,53 +105,59 @@ std::vector<double> psnrOf(const std::vector<std::uint32_t>& drawing, const Rgba
     return out;
 }
 
-// libimagequant's palette for the pixels, each weighted by `importance` (1 to 255).
-std::vector<std::array<unsigned char, 4>> startingPalette(const Rgba& rgba, int width, int height, std::vector<unsigned char> importance) {
-    omp_set_num_threads(1);
-    liq_attr* attributes = liq_attr_create();
-    liq_set_speed(attributes, 1);
-    liq_image* input = liq_image_create_rgba(attributes, rgba.data(), width, height, 0);
-    liq_result* result = nullptr;
-    std::vector<std::array<unsigned char, 4>> entries;
-    if (input && liq_image_set_importance_map(input, importance.data(), importance.size(), LIQ_COPY_PIXELS) == LIQ_OK &&
-        liq_image_quantize(input, attributes, &result) == LIQ_OK) {
-        const liq_palette* colours = liq_get_palette(result);
-        for (unsigned i = 0; i < colours->count; ++i) {
-            const liq_color& c = colours->entries[i];
-            entries.push_back({c.r, c.g, c.b, c.a});
-        }
+// libimagequant's settings and its image of the pixels (which it reads in place), released together.
+struct Quantiser {
+    liq_attr* attributes;
+    liq_image* image;
+    Quantiser(const Rgba& rgba, int width, int height) : attributes(liq_attr_create()) {
+        omp_set_num_threads(1);
+        liq_set_speed(attributes, 1);
+        image = liq_image_create_rgba(attributes, rgba.data(), width, height, 0);
     }
-    if (result) liq_result_destroy(result);
-    if (input) liq_image_destroy(input);
-    liq_attr_destroy(attributes);
+    ~Quantiser() {
+        if (image) liq_image_destroy(image);
+        liq_attr_destroy(attributes);
+    }
+    Quantiser(const Quantiser&) = delete;
+    Quantiser& operator=(const Quantiser&) = delete;
+};
+
+using Result = std::unique_ptr<liq_result, void (*)(liq_result*)>;
+
+std::vector<std::array<unsigned char, 4>> entriesOf(liq_result* result) {
+    const liq_palette* colours = liq_get_palette(result);
+    std::vector<std::array<unsigned char, 4>> entries;
+    for (unsigned i = 0; i < colours->count; ++i) entries.push_back({colours->entries[i].r, colours->entries[i].g, colours->entries[i].b, colours->entries[i].a});
     return entries;
 }
 
-// The pixels remapped to these entries by libimagequant, dithered where shading is smooth (it
-// keeps edges clean); it may add entries up to 256.
-std::optional<FittedPalette> dithered(const Rgba& rgba, int width, int height, const std::vector<std::array<unsigned char, 4>>& entries) {
-    omp_set_num_threads(1);
-    liq_attr* attributes = liq_attr_create();
-    liq_set_speed(attributes, 1);
-    liq_histogram* histogram = liq_histogram_create(attributes);
-    liq_image* input = liq_image_create_rgba(attributes, rgba.data(), width, height, 0);
-    for (const auto& e : entries) liq_histogram_add_fixed_color(histogram, {e[0], e[1], e[2], e[3]}, 0);
+// libimagequant's palette for the pixels, each weighted by `importance` (1 to 255); empty when it fails.
+std::vector<std::array<unsigned char, 4>> startingPalette(const Rgba& rgba, int width, int height, std::vector<unsigned char> importance) {
+    const Quantiser q(rgba, width, height);
     liq_result* result = nullptr;
-    std::optional<FittedPalette> out;
-    if (input && liq_histogram_add_image(histogram, attributes, input) == LIQ_OK && liq_histogram_quantize(histogram, attributes, &result) == LIQ_OK) {
-        liq_set_dithering_level(result, 1.0f);
-        FittedPalette remapped{.indices = std::vector<unsigned char>(pixelCount(width, height))};
-        if (liq_write_remapped_image(result, input, remapped.indices.data(), remapped.indices.size()) == LIQ_OK) {
-            const liq_palette* colours = liq_get_palette(result);
-            for (unsigned i = 0; i < colours->count; ++i) remapped.entries.push_back({colours->entries[i].r, colours->entries[i].g, colours->entries[i].b, colours->entries[i].a});
-            out = std::move(remapped);
-        }
-    }
-    if (result) liq_result_destroy(result);
-    if (input) liq_image_destroy(input);
-    liq_histogram_destroy(histogram);
-    liq_attr_destroy(attributes);
-    return out;
+    if (!q.image || liq_image_set_importance_map(q.image, importance.data(), importance.size(), LIQ_COPY_PIXELS) != LIQ_OK ||
+        liq_image_quantize(q.image, q.attributes, &result) != LIQ_OK)
+        return {};
+    const Result owned(result, liq_result_destroy);
+    return entriesOf(result);
+}
+
+// The pixels remapped to these entries by libimagequant, dithered where shading is smooth (it
+// spares edges); it may add entries up to 256.
+std::optional<FittedPalette> dithered(const Rgba& rgba, int width, int height, const std::vector<std::array<unsigned char, 4>>& entries) {
+    const Quantiser q(rgba, width, height);
+    const std::unique_ptr<liq_histogram, void (*)(liq_histogram*)> histogram(liq_histogram_create(q.attributes), liq_histogram_destroy);
+    for (const auto& e : entries) liq_histogram_add_fixed_color(histogram.get(), {e[0], e[1], e[2], e[3]}, 0);
+    liq_result* result = nullptr;
+    if (!q.image || liq_histogram_add_image(histogram.get(), q.attributes, q.image) != LIQ_OK ||
+        liq_histogram_quantize(histogram.get(), q.attributes, &result) != LIQ_OK)
+        return std::nullopt;
+    const Result owned(result, liq_result_destroy);
+    liq_set_dithering_level(result, 1.0f);
+    FittedPalette remapped{.indices = std::vector<unsigned char>(pixelCount(width, height))};
+    if (liq_write_remapped_image(result, q.image, remapped.indices.data(), remapped.indices.size()) != LIQ_OK) return std::nullopt;
+    remapped.entries = entriesOf(result);
+    return remapped;
 }
 
 Encoding paletteEncoding(const std::string& name, const FittedPalette& palette, const std::vector<std::uint32_t>& drawing,
@@ -317,7 +322,7 @@ CompactPng compactPng(const Canvas& canvas, const std::vector<Region>& regions, 
         out.tried += (out.tried.empty() ? "" : "; ") + describe(e);
         if (e.least() >= kLeastPsnr && e.bytes.size() < chosen->bytes.size()) chosen = &e;
     }
-    out.bytes = chosen->strongest();
+    out.bytes = chosen->png(kStrongestDeflate);
     out.encoding = chosen->name;
     out.psnr = chosen->psnr;
     return out;
