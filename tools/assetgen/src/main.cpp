@@ -21,6 +21,7 @@ namespace {
 struct Options {
     std::filesystem::path out;
     std::optional<std::filesystem::path> sheets;
+    std::optional<std::filesystem::path> lossless;
     std::filesystem::path sources = PELLWICK_ASSET_SOURCES;
 };
 
@@ -31,6 +32,7 @@ std::optional<Options> parse(int argc, char** argv) {
         if (i + 1 >= argc) return std::nullopt;
         if (arg == "--out") options.out = argv[++i];
         else if (arg == "--sheets") options.sheets = argv[++i];
+        else if (arg == "--lossless") options.lossless = argv[++i];
         else if (arg == "--sources") options.sources = argv[++i];
         else return std::nullopt;
     }
@@ -69,7 +71,7 @@ int main(int argc, char** argv) {
     }
     const auto options = parse(argc, argv);
     if (!options) {
-        std::cerr << "usage: assetgen --out DIR [--sheets DIR] [--sources DIR]\n"
+        std::cerr << "usage: assetgen --out DIR [--sheets DIR] [--lossless DIR] [--sources DIR]\n"
                      "       assetgen --screen-sheet LIST.tsv OUT.png\n"
                      "       assetgen --unshaped-lines SOURCES DIR\n"
                      "       assetgen --patients\n";
@@ -78,7 +80,9 @@ int main(int argc, char** argv) {
     try {
         // A stale file from an earlier run must not survive into the output.
         for (const char* sub : {"images", "sounds", "particles", "atlas", "web"}) std::filesystem::remove_all(options->out / sub);
-        assetgen::AssetWriter assets(options->out, options->sheets.has_value(), assetgen::atlasPageOf);
+        if (options->lossless)
+            for (const char* sub : {"images", "atlas"}) std::filesystem::remove_all(*options->lossless / sub);
+        assetgen::AssetWriter assets(options->out, options->sheets.has_value(), assetgen::atlasPageOf, options->lossless);
         assetgen::buildAllFamilies(assets, options->sources);
         if (!assets.cutImages().empty()) {
             std::string names;
@@ -87,6 +91,7 @@ int main(int argc, char** argv) {
         }
         assets.writeAtlas();
         assets.writeManifest();
+        assets.writeEncodings();
         // The browser build's app icons: beside the game's files, not among them.
         assetgen::buildAppIcons(options->out / "web");
         if (options->sheets) {

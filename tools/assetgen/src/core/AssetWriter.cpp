@@ -3,6 +3,7 @@
 #include "CompactPng.h"
 #include "EdgeCheck.h"
 
+#include <cstdio>
 #include <fstream>
 #include <stdexcept>
 
@@ -23,8 +24,8 @@ std::string withExtension(const std::string& name, const std::string& extension)
 
 }  // namespace
 
-AssetWriter::AssetWriter(std::filesystem::path outDir, bool keepForSheets, PageOf pageOf)
-    : outDir_(std::move(outDir)), keepForSheets_(keepForSheets), pageOf_(std::move(pageOf)) {}
+AssetWriter::AssetWriter(std::filesystem::path outDir, bool keepForSheets, PageOf pageOf, std::optional<std::filesystem::path> losslessDir)
+    : outDir_(std::move(outDir)), keepForSheets_(keepForSheets), pageOf_(std::move(pageOf)), losslessDir_(std::move(losslessDir)) {}
 
 void AssetWriter::record(const std::string& name, const std::string& relativePath, const std::string& bytes) {
     for (const auto& [other, path] : manifest_) {
@@ -34,6 +35,21 @@ void AssetWriter::record(const std::string& name, const std::string& relativePat
     writeFile(outDir_ / relativePath, bytes);
 }
 
+void AssetWriter::recordPng(const std::string& name, const std::string& relativePath, const Canvas& canvas,
+                            const std::vector<std::pair<std::string, Region>>& images) {
+    std::vector<Region> regions;
+    for (const auto& [image, region] : images) regions.push_back(region);
+    const CompactPng png = compactPng(canvas, regions, AtlasPacker::kPadding);
+    record(name, relativePath, png.bytes);
+    if (!losslessDir_) return;
+    writeFile(*losslessDir_ / relativePath, png.lossless);
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        char psnr[32];
+        std::snprintf(psnr, sizeof psnr, "%.2f", png.psnr[i]);
+        encodings_.insert(relativePath + "\t" + images[i].first + "\t" + png.encoding + "\t" + psnr + "\t" + png.tried + "\n");
+    }
+}
+
 void AssetWriter::image(const std::string& family, const std::string& name, Canvas canvas, Edges edges) {
     if (edges == Edges::Clear && drawingTouchesBorder(canvas.surface())) cutImages_.push_back(name);
     // A packed image is only in its page: a loose copy would be fetched and never drawn.
@@ -41,7 +57,7 @@ void AssetWriter::image(const std::string& family, const std::string& name, Canv
         if (!packed_.insert(name).second || manifest_.count(name)) throw std::runtime_error("asset made twice: " + name);
         packer_.add(*page, name, canvas);
     } else {
-        record(name, "images/" + name, compactPngBytes(canvas));
+        recordPng(name, "images/" + name, canvas, {{name, Region{0, 0, canvas.width(), canvas.height()}}});
     }
     if (keepForSheets_) families_[family].push_back({name, std::move(canvas)});
 }
@@ -61,7 +77,9 @@ void AssetWriter::particle(const std::string& name, const std::string& plistText
 void AssetWriter::writeAtlas() {
     std::map<std::string, std::string> lines;
     for (const AtlasPacker::Page& page : packer_.pages()) {
-        record(page.name, "atlas/" + page.name, compactPngBytes(page.canvas));
+        std::vector<std::pair<std::string, Region>> images;
+        for (const AtlasPacker::Placement& at : page.images) images.emplace_back(at.name, Region{at.x, at.y, at.width, at.height});
+        recordPng(page.name, "atlas/" + page.name, page.canvas, images);
         for (const AtlasPacker::Placement& at : page.images)
             lines[at.name] = at.name + "\t" + page.name + "\t" + std::to_string(at.x) + "\t" + std::to_string(at.y) + "\t" +
                              std::to_string(at.width) + "\t" + std::to_string(at.height) + "\n";
@@ -69,6 +87,13 @@ void AssetWriter::writeAtlas() {
     std::string text;
     for (const auto& [name, line] : lines) text += line;
     writeFile(outDir_ / "atlas.tsv", text);
+}
+
+void AssetWriter::writeEncodings() const {
+    if (!losslessDir_) return;
+    std::string text;
+    for (const std::string& line : encodings_) text += line;
+    writeFile(*losslessDir_ / "encodings.tsv", text);
 }
 
 void AssetWriter::writeManifest() const {

@@ -6,10 +6,12 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AtlasPacker.h"
 #include "Canvas.h"
+#include "Psnr.h"
 
 namespace assetgen {
 
@@ -21,7 +23,10 @@ public:
     // The atlas page an image goes on, or nothing for an image that is only a file.
     using PageOf = std::function<std::optional<std::string>(const std::string& family, const std::string& name)>;
 
-    AssetWriter(std::filesystem::path outDir, bool keepForSheets, PageOf pageOf);
+    // With a lossless folder, every PNG's drawing is also written there losslessly under the same
+    // relative path, with encodings.tsv saying how each image shipped (writeEncodings).
+    AssetWriter(std::filesystem::path outDir, bool keepForSheets, PageOf pageOf,
+                std::optional<std::filesystem::path> losslessDir = std::nullopt);
 
     // Whether a drawing may run to its image's border: backdrops and tiles do; any other image
     // whose border cuts its drawing is listed by cutImages().
@@ -42,6 +47,11 @@ public:
     void writeAtlas();
     // Writes manifest.tsv: NAME<TAB>RELATIVE_PATH, sorted by name.
     void writeManifest() const;
+    // Writes the lossless folder's encodings.tsv, sorted: FILE<TAB>IMAGE<TAB>ENCODING<TAB>PSNR<TAB>TRIED,
+    // one line per image (each packed image of a page on its own line), FILE relative to the
+    // output folder, PSNR in dB against the drawing ("inf" when lossless), TRIED what each
+    // encoding came to. Nothing without a lossless folder.
+    void writeEncodings() const;
 
     struct SheetEntry {
         std::string label;
@@ -51,10 +61,15 @@ public:
 
 private:
     void record(const std::string& name, const std::string& relativePath, const std::string& bytes);
+    // Compacts and records a PNG whose images are at `regions`, named `images`.
+    void recordPng(const std::string& name, const std::string& relativePath, const Canvas& canvas,
+                   const std::vector<std::pair<std::string, Region>>& images);
 
     std::filesystem::path outDir_;
     bool keepForSheets_;
     PageOf pageOf_;
+    std::optional<std::filesystem::path> losslessDir_;
+    std::set<std::string> encodings_;
     std::map<std::string, std::string> manifest_;
     std::set<std::string> packed_;
     std::map<std::string, std::vector<SheetEntry>> families_;

@@ -1,28 +1,30 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Canvas.h"
+#include "Psnr.h"
 
 namespace assetgen {
 
-// The smallest PNG of the canvas that still looks the same: a palette of at most 256 colours
-// (libimagequant, not dithered) when, in every premultiplied channel and in opacity, its structural
-// similarity to the drawing is at least kLeastSimilarity, no 4 x 4 block's average moved by
-// more than kLargestBlockShift (banding, lost detail) and no pixel by more than
-// kLargestPixelShift (the software renderer samples single pixels, so an outlier shows),
-// else full colour; both at libpng's strongest compression. The same pixels give the same bytes.
-std::string compactPngBytes(const Canvas& canvas);
+// The smallest PNG of a canvas that every image on it (one region, or each image of an atlas
+// page) still matches to at least kLeastPsnr: a palette of at most 256 colours (dithered when it
+// is thin), colour kept within a few levels, or else lossless. The same pixels give the same bytes.
+struct CompactPng {
+    std::string bytes;
+    // The drawing itself, for a review copy to measure the shipped one against.
+    std::string lossless;
+    // "palette", "palette dithered", "within N" (each colour channel within N levels, opacity
+    // exact) or "lossless".
+    std::string encoding;
+    // Each region's PSNR against the drawing, in the order given; infinity when lossless.
+    std::vector<double> psnr;
+    // What each encoding tried came to: bytes and least PSNR, for the record.
+    std::string tried;
+};
 
-// SSIM over 8 x 8 windows of one 8-bit channel of two images of the same size: 1 for equal.
-double structuralSimilarity(const unsigned char* a, const unsigned char* b, int width, int height, int stride);
-// The most any pixel differs between two 8-bit channels of `count` pixels.
-int largestPixelShift(const unsigned char* a, const unsigned char* b, std::size_t count);
-// The most any 4 x 4 block's average differs between two 8-bit channels (rows `width` apart).
-int largestBlockShift(const unsigned char* a, const unsigned char* b, int width, int height);
-
-inline constexpr double kLeastSimilarity = 0.99;
-inline constexpr int kLargestBlockShift = 12;
-inline constexpr int kLargestPixelShift = 48;
+// `padding` pixels round each region are its copies of its own edge: weighted as the region.
+CompactPng compactPng(const Canvas& canvas, const std::vector<Region>& regions, int padding = 0);
 
 }  // namespace assetgen
