@@ -20,6 +20,7 @@
 
 #include <engine/Engine.h>
 #include <engine/desktop/FileUserDefaults.h>
+#include <engine/sdl/DecodeWorkers.h>
 #include <engine/sdl/SdlAudio.h>
 #include <engine/sdl/SdlRenderer.h>
 #include <engine/sdl/SdlTextureLoader.h>
@@ -108,9 +109,10 @@ public:
         if (!video_) return;
         const engine::AssetCatalog catalog(PELLWICK_ASSET_DIR);
         engine::Platform platform;
-        // Decoding images on three threads and sounds ahead, as the windowed program does.
-        platform.textures = std::make_unique<engine::sdl::SdlTextureLoader>(video_->renderer(), catalog, 3);
-        platform.audio = std::make_unique<TracingAudio>(std::make_unique<engine::sdl::SdlAudio>(catalog, true), trace_);
+        // Decoding images and sounds on the pool of workers, as the windowed program does.
+        const auto workers = std::make_shared<engine::sdl::DecodeWorkers>();
+        platform.textures = std::make_unique<engine::sdl::SdlTextureLoader>(video_->renderer(), catalog, workers);
+        platform.audio = std::make_unique<TracingAudio>(std::make_unique<engine::sdl::SdlAudio>(catalog, workers), trace_);
         platform.userDefaults = std::make_unique<engine::desktop::FileUserDefaults>(dataFolder / "userdefaults.json");
         platform.analytics = std::make_unique<DesktopAnalytics>(trace_);
         platform.log = std::make_unique<DesktopLog>(trace_);

@@ -4,10 +4,6 @@
 #include <engine/TextureCache.h>
 #include <engine/sdl/SdlTexture.h>
 
-#include <SDL_image.h>
-
-#include "DecodeWorkers.h"
-
 #include <algorithm>
 #include <chrono>
 
@@ -33,10 +29,8 @@ SurfacePtr checkerboard(Size size) {
 }
 } // namespace
 
-SdlTextureLoader::SdlTextureLoader(SDL_Renderer* renderer, AssetCatalog catalog, int decodingThreads)
-    : renderer_(renderer), catalog_(std::move(catalog)) {
-    if (decodingThreads > 0) workers_ = std::make_unique<DecodeWorkers>(decodingThreads);
-}
+SdlTextureLoader::SdlTextureLoader(SDL_Renderer* renderer, AssetCatalog catalog, std::shared_ptr<DecodeWorkers> workers)
+    : renderer_(renderer), catalog_(std::move(catalog)), workers_(std::move(workers)) {}
 
 SdlTextureLoader::~SdlTextureLoader() = default;
 
@@ -53,15 +47,14 @@ std::shared_ptr<Texture> SdlTextureLoader::load(const std::string& name) {
     if (workers_ && header) {
         auto waiting = std::make_shared<SdlTexture>(
             name, Size(static_cast<float>(header->width), static_cast<float>(header->height)), false, nullptr);
-        const std::uint64_t ticket = nextTicket_++;
-        waiting_.emplace(ticket, Waiting{waiting, path->string()});
-        workers_->decode(ticket, *path);
+        waiting_.emplace(workers_->decode(FileKind::Image, *path), Waiting{waiting, path->string()});
         return waiting;
     }
-    SurfacePtr surface = header ? decodePng(*path) : nullptr;
-    std::shared_ptr<Texture> texture = surface ? fromSurface(name, *surface, false) : nullptr;
+    DecodedFile decoded = header ? decodeFile(FileKind::Image, *path) : DecodedFile{0, nullptr, nullptr, SDL_GetError()};
+    std::shared_ptr<Texture> texture = decoded.image ? fromSurface(name, *decoded.image, false) : nullptr;
     if (texture) return texture;
-    log("image \"%s\" (%s) could not be loaded: %s; drawing a placeholder", name.c_str(), path->c_str(), SDL_GetError());
+    log("image \"%s\" (%s) could not be loaded: %s; drawing a placeholder", name.c_str(), path->c_str(),
+        decoded.image ? SDL_GetError() : decoded.error.c_str());
     return placeholder(name, header ? Size(static_cast<float>(header->width), static_cast<float>(header->height))
                                     : TextureCache::kPlaceholderSize);
 }
@@ -76,34 +69,26 @@ std::shared_ptr<Texture> SdlTextureLoader::placeholder(const std::string& name, 
 void SdlTextureLoader::finishDecoding(double budgetMs) {
     if (!workers_) return;
     const auto start = Clock::now();
-    DecodeWorkers::Decoded decoded;
+    DecodedFile decoded;
     bool first = true;
     while ((first || std::chrono::duration<double, std::milli>(Clock::now() - start).count() < budgetMs) &&
-           workers_->takeDecoded(decoded)) {
+           workers_->takeDecoded(FileKind::Image, decoded)) {
         first = false;
-        handOver(decoded.ticket, std::move(decoded.surface), decoded.error);
+        handOver(std::move(decoded));
     }
 }
 
-void SdlTextureLoader::waitForDecoding() {
-    DecodeWorkers::Decoded decoded;
-    while (!waiting_.empty()) {
-        workers_->waitForDecoded(decoded);
-        handOver(decoded.ticket, std::move(decoded.surface), decoded.error);
-    }
-}
-
-void SdlTextureLoader::handOver(std::uint64_t ticket, SurfacePtr surface, const std::string& error) {
-    const auto found = waiting_.find(ticket);
+void SdlTextureLoader::handOver(DecodedFile decoded) {
+    const auto found = waiting_.find(decoded.ticket);
     if (found == waiting_.end()) return;
     const Waiting waiting = std::move(found->second);
     waiting_.erase(found);
     const std::shared_ptr<SdlTexture> texture = waiting.texture.lock();
     if (!texture) return;
-    if (surface) texture->setHandle(handleOf(*surface));
+    if (decoded.image) texture->setHandle(handleOf(*decoded.image));
     if (texture->handle()) return;
     log("image \"%s\" (%s) could not be loaded: %s; drawing a placeholder", texture->name().c_str(), waiting.path.c_str(),
-        surface ? SDL_GetError() : error.c_str());
+        decoded.image ? SDL_GetError() : decoded.error.c_str());
     if (SurfacePtr board = checkerboard(texture->size())) texture->setHandle(handleOf(*board));
 }
 
