@@ -17,6 +17,10 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using engine::EffectState;
@@ -47,7 +51,8 @@ struct DecodeAheadTest : ::testing::Test {
 
     DecodeAheadTest() {
         assets.solidPng("old.png", 20, 20, kRed);
-        assets.solidPng("new.png", 20, 20, kBlue);
+        // Tall enough to go to the renderer in several bands.
+        assets.solidPng("new.png", 20, 200, kBlue);
         assets.solidPng("last.png", 20, 20, kGreen);
         assets.wav("Hum.mp3", 1);
         assets.wav("Ding.mp3", 0.05);
@@ -92,11 +97,11 @@ struct DecodeAheadTest : ::testing::Test {
         return done();
     }
     bool shows(const std::string& image) { return director().runningScene() && imageOf(*director().runningScene()) == image; }
-    // The colour of the centre of the window, as the renderer draws it.
-    SDL_Color centre() {
+    // The colour of a point of the window, as the renderer draws it: by default its centre.
+    SDL_Color colourAt(engine::Point world = {160, 240}) {
         const auto shot = assets.path() / "shot.png";
         EXPECT_TRUE(director().saveScreenshot(shot));
-        const engine::Point view = director().convertToView({160, 240});
+        const engine::Point view = director().convertToView(world);
         return sdltest::SdlEngine::pixel(shot, static_cast<int>(view.x), static_cast<int>(view.y));
     }
     static bool same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
@@ -110,7 +115,7 @@ TEST_F(DecodeAheadTest, WhileTheWorkersAreHeldTheRunningSceneRunsOnAndTheScenesC
     old->schedule(engine::TimerKey("tick"), [&ticks](float) { ++ticks; }, 0);
     director().runWithScene(old);
     ASSERT_TRUE(frameUntil([&] { return director().runningScene() == old.get(); }));
-    ASSERT_TRUE(same(centre(), kRed));
+    ASSERT_TRUE(same(colourAt(), kRed));
 
     workers->holdBack();
     unsigned humId = 0;
@@ -151,7 +156,7 @@ TEST_F(DecodeAheadTest, WhileTheWorkersAreHeldTheRunningSceneRunsOnAndTheScenesC
     EXPECT_TRUE(shows("new.png"));
     EXPECT_EQ(drawn(), "new.png") << "the change is made and drawn in one frame";
     EXPECT_TRUE(drawnHasPixels()) << "with the pixels the workers decoded";
-    EXPECT_TRUE(same(centre(), kBlue));
+    for (float y : {145.0f, 240.0f, 335.0f}) EXPECT_TRUE(same(colourAt({160, y}), kBlue)) << "at " << y;
     ASSERT_TRUE(frameUntil([&] { return humId != 0; }));
     EXPECT_EQ(audio().effectState(humId), EffectState::Playing) << "a sound got ready with its scene is there as it enters";
     EXPECT_EQ(audio().effectState(loop), EffectState::Playing) << "a loop starts when its sound comes";
@@ -162,7 +167,7 @@ TEST_F(DecodeAheadTest, WhileTheWorkersAreHeldTheRunningSceneRunsOnAndTheScenesC
     })) << "a one-shot whose sound came too late is skipped, and says so";
 
     ASSERT_TRUE(frameUntil([&] { return shows("last.png"); }));
-    EXPECT_TRUE(same(centre(), kGreen));
+    EXPECT_TRUE(same(colourAt(), kGreen));
     EXPECT_EQ(entered, (std::vector<std::string>{"old.png", "new.png", "last.png"}));
 }
 
@@ -176,7 +181,7 @@ TEST_F(DecodeAheadTest, TheFirstSceneComesOnWhenItsImagesAreThereAndAFileThatWil
     EXPECT_EQ(director().runningScene(), nullptr) << "nothing runs before its images are there";
     workers->release();
     ASSERT_TRUE(frameUntil([&] { return shows("old.png"); }));
-    EXPECT_TRUE(same(centre(), kRed));
+    EXPECT_TRUE(same(colourAt(), kRed));
 
     director().replaceScene(sceneShowing("broken.png"));
     ASSERT_TRUE(frameUntil([&] { return shows("broken.png"); }));
@@ -184,6 +189,28 @@ TEST_F(DecodeAheadTest, TheFirstSceneComesOnWhenItsImagesAreThereAndAFileThatWil
     const auto& lines = sdl->log().lines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                             [](const std::string& line) { return line.find("\"broken.png\"") != std::string::npos; }));
+}
+
+// A worker stuck in a file (a pipe whose writer never writes) keeps its thread, not the
+// program: stopping gives up on it after its patience, and the thread ends once the read does.
+TEST(DecodeWorkersTest, StoppingDoesNotWaitForAWorkerStuckInAFile) {
+    sdltest::Folder folder;
+    const auto pipe = folder.path() / "stuck.png";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    engine::sdl::DecodeWorkers workers(1);
+    workers.decode(engine::sdl::FileKind::Image, pipe);
+    // The open succeeds once the worker has the other end: from then on it waits in its read.
+    int writer = -1;
+    for (int tries = 0; tries < 5000 && writer < 0; ++tries) {
+        writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer < 0) SDL_Delay(1);
+    }
+    ASSERT_GE(writer, 0) << "the worker never opened the file";
+    workers.stop();
+    EXPECT_EQ(workers.threads(), 0);
+    engine::sdl::DecodedFile late;
+    EXPECT_FALSE(workers.takeDecoded(engine::sdl::FileKind::Image, late));
+    close(writer);
 }
 
 } // namespace

@@ -12,6 +12,9 @@ namespace engine::sdl {
 namespace {
 
 constexpr int kCheckerCell = 16;
+// Rows of a decoded image handed to the renderer at a time: a large page is a few milliseconds
+// of copying, so it goes over several frames, each within the director's budget.
+constexpr int kUploadRows = 64;
 using Clock = std::chrono::steady_clock;
 
 // A magenta and white checkerboard of the given size.
@@ -69,34 +72,66 @@ std::shared_ptr<Texture> SdlTextureLoader::placeholder(const std::string& name, 
 void SdlTextureLoader::finishDecoding(double budgetMs) {
     if (!workers_) return;
     const auto start = Clock::now();
-    DecodedFile decoded;
-    bool first = true;
-    while ((first || std::chrono::duration<double, std::milli>(Clock::now() - start).count() < budgetMs) &&
-           workers_->takeDecoded(FileKind::Image, decoded)) {
-        first = false;
-        handOver(std::move(decoded));
-    }
+    // At least one band a frame, so that every image comes in the end.
+    do {
+        if (!uploading_ && !startUpload()) return;
+        uploadBand();
+    } while (std::chrono::duration<double, std::milli>(Clock::now() - start).count() < budgetMs);
 }
 
-void SdlTextureLoader::handOver(DecodedFile decoded) {
-    const auto found = waiting_.find(decoded.ticket);
-    if (found == waiting_.end()) return;
-    const Waiting waiting = std::move(found->second);
+bool SdlTextureLoader::startUpload() {
+    DecodedFile decoded;
+    while (workers_->takeDecoded(FileKind::Image, decoded)) {
+        const auto found = waiting_.find(decoded.ticket);
+        if (found == waiting_.end()) continue;
+        const std::shared_ptr<SdlTexture> texture = found->second.texture.lock();
+        const std::string path = found->second.path;
+        if (texture && decoded.image) {
+            SDL_Surface& image = *decoded.image;
+            TexturePtr handle(SDL_CreateTexture(renderer_, image.format->format, SDL_TEXTUREACCESS_STATIC, image.w, image.h));
+            if (handle) {
+                prepare(*handle);
+                uploading_ = Upload{decoded.ticket, std::move(decoded.image), std::move(handle)};
+                return true;
+            }
+        }
+        waiting_.erase(found);
+        if (!texture) continue;
+        log("image \"%s\" (%s) could not be loaded: %s; drawing a placeholder", texture->name().c_str(), path.c_str(),
+            decoded.image ? SDL_GetError() : decoded.error.c_str());
+        if (SurfacePtr board = checkerboard(texture->size())) texture->setHandle(handleOf(*board));
+    }
+    return false;
+}
+
+void SdlTextureLoader::uploadBand() {
+    Upload& upload = *uploading_;
+    const auto found = waiting_.find(upload.ticket);
+    if (found->second.texture.expired()) {
+        waiting_.erase(found);
+        uploading_.reset();
+        return;
+    }
+    SDL_Surface& image = *upload.image;
+    const SDL_Rect band{0, upload.row, image.w, std::min(kUploadRows, image.h - upload.row)};
+    SDL_UpdateTexture(upload.handle.get(), &band, static_cast<const Uint8*>(image.pixels) + band.y * image.pitch,
+                      image.pitch);
+    upload.row += band.h;
+    if (upload.row < image.h) return;
+    // Whole: only now does the texture draw, so no frame shows part of it.
+    if (const std::shared_ptr<SdlTexture> texture = found->second.texture.lock()) texture->setHandle(std::move(upload.handle));
     waiting_.erase(found);
-    const std::shared_ptr<SdlTexture> texture = waiting.texture.lock();
-    if (!texture) return;
-    if (decoded.image) texture->setHandle(handleOf(*decoded.image));
-    if (texture->handle()) return;
-    log("image \"%s\" (%s) could not be loaded: %s; drawing a placeholder", texture->name().c_str(), waiting.path.c_str(),
-        decoded.image ? SDL_GetError() : decoded.error.c_str());
-    if (SurfacePtr board = checkerboard(texture->size())) texture->setHandle(handleOf(*board));
+    uploading_.reset();
+}
+
+void SdlTextureLoader::prepare(SDL_Texture& handle) {
+    SDL_SetTextureBlendMode(&handle, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(&handle, SDL_ScaleModeLinear);
 }
 
 TexturePtr SdlTextureLoader::handleOf(SDL_Surface& surface) {
     TexturePtr handle(SDL_CreateTextureFromSurface(renderer_, &surface));
-    if (!handle) return nullptr;
-    SDL_SetTextureBlendMode(handle.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
+    if (handle) prepare(*handle);
     return handle;
 }
 

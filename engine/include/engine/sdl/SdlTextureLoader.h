@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -39,15 +40,27 @@ private:
         std::weak_ptr<SdlTexture> texture;
         std::string path;
     };
+    // A decoded image on its way to the renderer, a band of rows a frame.
+    struct Upload {
+        std::uint64_t ticket;
+        SurfacePtr image;
+        TexturePtr handle;
+        int row = 0;
+    };
     std::shared_ptr<Texture> fromSurface(const std::string& name, SDL_Surface& surface, bool placeholder);
     TexturePtr handleOf(SDL_Surface& surface);
-    // Gives the waiting texture its pixels (or a checkerboard, with a log line).
-    void handOver(DecodedFile decoded);
+    static void prepare(SDL_Texture& handle);
+    // Takes the next decoded image whose texture still wants it and starts its upload; one that
+    // could not be decoded gets a checkerboard, with a log line. False when none is waiting.
+    bool startUpload();
+    // Copies the next band; the last one gives the texture its pixels.
+    void uploadBand();
 
     SDL_Renderer* renderer_;
     AssetCatalog catalog_;
     std::shared_ptr<DecodeWorkers> workers_;
     std::unordered_map<std::uint64_t, Waiting> waiting_;
+    std::optional<Upload> uploading_;
 };
 
 } // namespace engine::sdl
