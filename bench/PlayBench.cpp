@@ -195,7 +195,9 @@ bool playWholeTreatment(std::vector<FrameRecord>& frames, std::vector<ChangeReco
         const double ms = msSince(start);
         bench::setAllocationFrame(kBetweenFrames);
         frames.push_back({ms, bench::allocationCount() - allocationsBefore});
-        game.advance();
+        // A window's frames take a display's frame: these do not, so the script's clock waits
+        // while a change waits for its files, as a child would, and then plays on in step.
+        if (!game.director().changeWaiting()) game.advance();
     }
     return true;
 }

@@ -87,6 +87,8 @@ public:
     void pushScene(ScenePtr scene);
     void popScene();
     Scene* runningScene() const;
+    // A change asked for waits for its scene's files (decoding ahead: mainLoop).
+    bool changeWaiting() const { return incoming_.has_value(); }
     void setSceneObserver(SceneObserver observer) { observer_ = std::move(observer); }
     const std::vector<ScenePtr>& sceneStack() const { return stack_; }
     // Drops every scene; nothing runs afterwards.

@@ -6,6 +6,7 @@
 #include <array>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <mutex>
 
 namespace engine::sdl {
@@ -39,6 +40,12 @@ DecodedFile decodeFile(FileKind kind, const std::filesystem::path& file) {
     return decoded;
 }
 
+// What a thread starts with.
+struct DecodeWorkers::Start {
+    std::shared_ptr<Shared> shared;
+    std::size_t index;
+};
+
 struct DecodeWorkers::Shared {
     struct Job {
         std::uint64_t ticket;
@@ -55,6 +62,11 @@ struct DecodeWorkers::Shared {
     bool held = false;
     bool stopping = false;
 
+    static int SDLCALL run(void* start) {
+        const std::unique_ptr<Start> owned(static_cast<Start*>(start));
+        work(owned->shared, owned->index);
+        return 0;
+    }
     // A thread's loop; it holds the shared state, so a thread left behind at stop finds it still there.
     static void work(const std::shared_ptr<Shared>& shared, std::size_t index) {
         for (;;) {
@@ -79,8 +91,7 @@ struct DecodeWorkers::Shared {
 };
 
 int DecodeWorkers::threadsForThisMachine() {
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores - 1, 1, kMostThreads);
+    return std::clamp(SDL_GetCPUCount() - 1, 1, kMostThreads);
 }
 
 DecodeWorkers::DecodeWorkers(int threads) : shared_(std::make_shared<Shared>()) {
@@ -89,9 +100,18 @@ DecodeWorkers::DecodeWorkers(int threads) : shared_(std::make_shared<Shared>()) 
     // load shows as the files that need it failing to decode, each with its reason.
     IMG_Init(IMG_INIT_PNG);
     Mix_Init(MIX_INIT_OGG);
-    shared_->finished.assign(static_cast<std::size_t>(std::max(threads, 1)), false);
-    for (std::size_t i = 0; i < shared_->finished.size(); ++i)
-        threads_.emplace_back([shared = shared_, i] { Shared::work(shared, i); });
+    const auto wanted = static_cast<std::size_t>(std::max(threads, 1));
+    shared_->finished.assign(wanted, false);
+    // SDL's own threads: SDL frees what it keeps for each (its error text) as one ends.
+    for (std::size_t i = 0; i < wanted; ++i) {
+        auto start = std::make_unique<Start>(Start{shared_, i});
+        if (SDL_Thread* thread = SDL_CreateThread(&Shared::run, "pellwick-decode", start.get())) {
+            start.release();
+            threads_.push_back(thread);
+        } else {
+            shared_->finished[i] = true;
+        }
+    }
 }
 
 DecodeWorkers::~DecodeWorkers() {
@@ -101,12 +121,17 @@ DecodeWorkers::~DecodeWorkers() {
 }
 
 std::uint64_t DecodeWorkers::decode(FileKind kind, std::filesystem::path file) {
-    std::uint64_t ticket = 0;
-    {
-        std::lock_guard lock(shared_->mutex);
-        ticket = shared_->nextTicket++;
-        if (!shared_->stopping) shared_->jobs.push_back({ticket, kind, std::move(file)});
+    std::lock_guard lock(shared_->mutex);
+    const std::uint64_t ticket = shared_->nextTicket++;
+    if (shared_->stopping) return ticket;
+    if (threads_.empty()) {
+        // No thread could start: decoded here, and taken like any other.
+        DecodedFile decoded = decodeFile(kind, file);
+        decoded.ticket = ticket;
+        shared_->done[indexOf(kind)].push_back(std::move(decoded));
+        return ticket;
     }
+    shared_->jobs.push_back({ticket, kind, std::move(file)});
     shared_->wake.notify_one();
     return ticket;
 }
@@ -149,9 +174,9 @@ void DecodeWorkers::stop() {
     }
     for (std::size_t i = 0; i < threads_.size(); ++i) {
         if (finished[i])
-            threads_[i].join();
+            SDL_WaitThread(threads_[i], nullptr);
         else
-            threads_[i].detach();
+            SDL_DetachThread(threads_[i]);
     }
     threads_.clear();
 }

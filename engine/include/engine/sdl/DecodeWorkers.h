@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace engine::sdl {
@@ -38,6 +37,7 @@ class DecodeWorkers {
 public:
     // One fewer than the machine's cores (the main thread has one), at least one, at most four.
     static int threadsForThisMachine();
+    // Where no thread can start, each file is decoded as it is asked for, and taken as ever.
     explicit DecodeWorkers(int threads = threadsForThisMachine());
     ~DecodeWorkers();
     DecodeWorkers(const DecodeWorkers&) = delete;
@@ -63,8 +63,9 @@ public:
 
 private:
     struct Shared;
+    struct Start;
     std::shared_ptr<Shared> shared_;
-    std::vector<std::thread> threads_;
+    std::vector<SDL_Thread*> threads_;
 };
 
 } // namespace engine::sdl
