@@ -18,7 +18,7 @@ constexpr int kMostThreads = 4;
 SurfacePtr decodePng(SDL_RWops* in) {
     SurfacePtr loaded(IMG_LoadPNG_RW(in));
     if (!loaded) return nullptr;
-    return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), kDecodedImageFormat, 0));
 }
 
 std::size_t indexOf(FileKind kind) { return kind == FileKind::Image ? 0 : 1; }
@@ -100,18 +100,21 @@ DecodeWorkers::DecodeWorkers(int threads) : shared_(std::make_shared<Shared>()) 
     // load shows as the files that need it failing to decode, each with its reason.
     IMG_Init(IMG_INIT_PNG);
     Mix_Init(MIX_INIT_OGG);
-    const auto wanted = static_cast<std::size_t>(std::max(threads, 1));
-    shared_->finished.assign(wanted, false);
     // SDL's own threads: SDL frees what it keeps for each (its error text) as one ends.
-    for (std::size_t i = 0; i < wanted; ++i) {
-        auto start = std::make_unique<Start>(Start{shared_, i});
+    for (int i = 0; i < std::max(threads, 1); ++i) {
+        const std::size_t index = threads_.size();
+        {
+            std::lock_guard lock(shared_->mutex);
+            shared_->finished.resize(index + 1, false);
+        }
+        auto start = std::make_unique<Start>(Start{shared_, index});
         if (SDL_Thread* thread = SDL_CreateThread(&Shared::run, "pellwick-decode", start.get())) {
             start.release();
             threads_.push_back(thread);
-        } else {
-            shared_->finished[i] = true;
         }
     }
+    std::lock_guard lock(shared_->mutex);
+    shared_->finished.resize(threads_.size());
 }
 
 DecodeWorkers::~DecodeWorkers() {
@@ -163,6 +166,7 @@ void DecodeWorkers::stop() {
     std::vector<bool> finished;
     {
         std::unique_lock lock(shared_->mutex);
+        if (shared_->stopping) return;
         shared_->stopping = true;
         shared_->jobs.clear();
         shared_->wake.notify_all();

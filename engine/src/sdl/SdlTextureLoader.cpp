@@ -88,7 +88,9 @@ bool SdlTextureLoader::startUpload() {
         const std::string path = found->second.path;
         if (texture && decoded.image) {
             SDL_Surface& image = *decoded.image;
-            TexturePtr handle(SDL_CreateTexture(renderer_, image.format->format, SDL_TEXTUREACCESS_STATIC, image.w, image.h));
+            // Known, so not read from the surface: SDL shares a format's description between the
+            // surfaces of every thread, under a lock of its own.
+            TexturePtr handle(SDL_CreateTexture(renderer_, kDecodedImageFormat, SDL_TEXTUREACCESS_STATIC, image.w, image.h));
             if (handle) {
                 prepare(*handle);
                 uploading_ = Upload{decoded.ticket, std::move(decoded.image), std::move(handle)};

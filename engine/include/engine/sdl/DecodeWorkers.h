@@ -14,6 +14,7 @@ namespace engine::sdl {
 // What a file is decoded into: an image in the renderer's usual pixel format (so handing it to
 // the renderer is a copy), or a sound in the open mixer's format.
 enum class FileKind { Image, Sound };
+inline constexpr Uint32 kDecodedImageFormat = SDL_PIXELFORMAT_ARGB8888;
 
 // A file decoded, or not (nothing, and why).
 struct DecodedFile {
