@@ -155,12 +155,14 @@ TEST_F(DecodeAheadTest, WhileTheWorkersAreHeldTheRunningSceneRunsOnAndTheScenesC
     ASSERT_TRUE(frameUntil([&] { return !shows("old.png"); }));
     EXPECT_TRUE(shows("new.png"));
     EXPECT_EQ(drawn(), "new.png") << "the change is made and drawn in one frame";
+    EXPECT_EQ(audio().decodesPending(), 0u) << "once the sound its build got ready is there too";
     EXPECT_TRUE(drawnHasPixels()) << "with the pixels the workers decoded";
     for (float y : {145.0f, 240.0f, 335.0f}) EXPECT_TRUE(same(colourAt({160, y}), kBlue)) << "at " << y;
     ASSERT_TRUE(frameUntil([&] { return humId != 0; }));
     EXPECT_EQ(audio().effectState(humId), EffectState::Playing) << "a sound got ready with its scene is there as it enters";
     EXPECT_EQ(audio().effectState(loop), EffectState::Playing) << "a loop starts when its sound comes";
     EXPECT_EQ(audio().effectState(ding), EffectState::Stopped);
+    EXPECT_EQ(Mix_Playing(-1), 2) << "the two loops are heard";
     const auto& lines = sdl->log().lines();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
         return line.find("sound \"Ding.mp3\"") != std::string::npos && line.find("skipped") != std::string::npos;
