@@ -140,7 +140,8 @@ void SdlAudio::finishDecoding() {
                     handOvers_ - play.askedAt);
                 return true;
             }
-            if (start(play.id, play.name, *sound, play.loop) && play.paused) pauseEffect(play.id);
+            if (const int channel = start(play.id, play.name, *sound, play.loop); channel >= 0 && play.paused)
+                Mix_Pause(channel);
             return true;
         });
     }
@@ -168,7 +169,7 @@ unsigned SdlAudio::playEffect(std::string_view name, bool loop) {
     return id;
 }
 
-bool SdlAudio::start(unsigned id, std::string_view name, Mix_Chunk& sound, bool loop) {
+int SdlAudio::start(unsigned id, std::string_view name, Mix_Chunk& sound, bool loop) {
     int channel = Mix_PlayChannel(-1, &sound, loop ? -1 : 0);
     if (channel < 0) {
         // Every channel is busy (long loops, paused effects): make room rather than drop it.
@@ -179,10 +180,10 @@ bool SdlAudio::start(unsigned id, std::string_view name, Mix_Chunk& sound, bool 
     }
     if (channel < 0) {
         log("sound \"%.*s\": %s", static_cast<int>(name.size()), name.data(), SDL_GetError());
-        return false;
+        return -1;
     }
     channelOwners_[static_cast<std::size_t>(channel)] = id;
-    return true;
+    return channel;
 }
 
 int SdlAudio::channelOf(unsigned id) const {

@@ -85,7 +85,6 @@ bool SdlTextureLoader::startUpload() {
         const auto found = waiting_.find(decoded.ticket);
         if (found == waiting_.end()) continue;
         const std::shared_ptr<SdlTexture> texture = found->second.texture.lock();
-        const std::string path = found->second.path;
         if (texture && decoded.image) {
             SDL_Surface& image = *decoded.image;
             // Known, so not read from the surface: SDL shares a format's description between the
@@ -97,11 +96,12 @@ bool SdlTextureLoader::startUpload() {
                 return true;
             }
         }
+        if (texture) {
+            log("image \"%s\" (%s) could not be loaded: %s; drawing a placeholder", texture->name().c_str(),
+                found->second.path.c_str(), decoded.image ? SDL_GetError() : decoded.error.c_str());
+            if (SurfacePtr board = checkerboard(texture->size())) texture->setHandle(handleOf(*board));
+        }
         waiting_.erase(found);
-        if (!texture) continue;
-        log("image \"%s\" (%s) could not be loaded: %s; drawing a placeholder", texture->name().c_str(), path.c_str(),
-            decoded.image ? SDL_GetError() : decoded.error.c_str());
-        if (SurfacePtr board = checkerboard(texture->size())) texture->setHandle(handleOf(*board));
     }
     return false;
 }

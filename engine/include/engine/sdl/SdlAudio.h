@@ -81,8 +81,9 @@ private:
     // Looks the named effect up in the catalog and decodes it: on a worker when there are any.
     Effects::iterator load(std::string_view name);
     void took(Effects::value_type& effect, DecodedFile decoded);
-    // Starts the sound on a free channel (making room if every one is busy); false if it cannot.
-    bool start(unsigned id, std::string_view name, Mix_Chunk& sound, bool loop);
+    // Starts the sound on a free channel (making room if every one is busy): the channel, or -1
+    // (with a log line) if it cannot.
+    int start(unsigned id, std::string_view name, Mix_Chunk& sound, bool loop);
     // The channel the effect is on, or -1 once another effect has taken it.
     int channelOf(unsigned id) const;
     void reportMissing(const std::string& name, const char* what);
