@@ -20,6 +20,7 @@
 
 #include <engine/Engine.h>
 #include <engine/desktop/FileUserDefaults.h>
+#include <engine/sdl/DecodeWorkers.h>
 #include <engine/sdl/SdlAudio.h>
 #include <engine/sdl/SdlRenderer.h>
 #include <engine/sdl/SdlTextureLoader.h>
@@ -108,9 +109,10 @@ public:
         if (!video_) return;
         const engine::AssetCatalog catalog(PELLWICK_ASSET_DIR);
         engine::Platform platform;
-        // Decoding images on three threads and sounds ahead, as the windowed program does.
-        platform.textures = std::make_unique<engine::sdl::SdlTextureLoader>(video_->renderer(), catalog, 3);
-        platform.audio = std::make_unique<TracingAudio>(std::make_unique<engine::sdl::SdlAudio>(catalog, true), trace_);
+        // Decoding images and sounds on the pool of workers, as the windowed program does.
+        const auto workers = std::make_shared<engine::sdl::DecodeWorkers>();
+        platform.textures = std::make_unique<engine::sdl::SdlTextureLoader>(video_->renderer(), catalog, workers);
+        platform.audio = std::make_unique<TracingAudio>(std::make_unique<engine::sdl::SdlAudio>(catalog, workers), trace_);
         platform.userDefaults = std::make_unique<engine::desktop::FileUserDefaults>(dataFolder / "userdefaults.json");
         platform.analytics = std::make_unique<DesktopAnalytics>(trace_);
         platform.log = std::make_unique<DesktopLog>(trace_);
@@ -163,6 +165,8 @@ private:
 struct FrameRecord {
     double ms;
     std::uint64_t allocations;
+    // A change was on its way at the frame's end: its scene built, its files decoding.
+    bool changing;
 };
 struct ChangeRecord {
     std::size_t frame;
@@ -185,15 +189,19 @@ bool playWholeTreatment(std::vector<FrameRecord>& frames, std::vector<ChangeReco
     });
     if (!game.launch()) return false;
     frames.reserve(20000);
-    while (!game.quitAsked() && script.beforeFrame(game)) {
+    // A window's frames take a display's frame: these do not, so while a change waits for its
+    // files the script waits too, as a child would, and then plays on in step.
+    while (!game.quitAsked()) {
+        const bool waiting = game.director().changeWaiting();
+        if (!waiting && !script.beforeFrame(game)) break;
         bench::setAllocationFrame(frames.size());
         const std::uint64_t allocationsBefore = bench::allocationCount();
         const auto start = Clock::now();
         game.director().mainLoop(kFrame);
         const double ms = msSince(start);
         bench::setAllocationFrame(kBetweenFrames);
-        frames.push_back({ms, bench::allocationCount() - allocationsBefore});
-        game.advance();
+        frames.push_back({ms, bench::allocationCount() - allocationsBefore, game.director().changeWaiting()});
+        if (!waiting) game.advance();
     }
     return true;
 }
@@ -213,7 +221,9 @@ void reportTreatment(bool sites) {
     std::printf("Scene changes of a whole treatment, software renderer, longest frame within %zu frames before "
                 "and %zu after (goal at most %.1f ms):\n",
                 kFramesBeforeChange, kFramesAfterChange, kLongestChangeFrameMs);
+    // The frames of a change: from the one that built its scene to the one that made it.
     std::vector<bool> nearChange(frames.size(), false);
+    for (std::size_t i = 0; i < frames.size(); ++i) nearChange[i] = frames[i].changing;
     double worstChange = 0;
     for (const ChangeRecord& change : changes) {
         const std::size_t from = change.frame > kFramesBeforeChange ? change.frame - kFramesBeforeChange : 0;
@@ -255,7 +265,8 @@ void reportTreatment(bool sites) {
                 steadyFrames ? static_cast<double>(steadyAllocations) / static_cast<double>(steadyFrames) : 0.0,
                 static_cast<unsigned long long>(steadyFrames), static_cast<unsigned long long>(worst),
                 static_cast<unsigned long long>(allocatingFrames), verdict(steadyAllocations == 0),
-                static_cast<unsigned long long>(changeAllocations), changes.size());
+                static_cast<unsigned long long>(changeAllocations),
+                static_cast<std::size_t>(std::count(nearChange.begin(), nearChange.end(), true)));
     for (std::size_t i : firstAllocating)
         std::printf("  frame %zu: %llu allocations\n", i, static_cast<unsigned long long>(frames[i].allocations));
     if (!sites) return;

@@ -61,7 +61,8 @@ Point Director::convertToView(Point world) const {
 
 void Director::runWithScene(ScenePtr scene) {
     if (!scene) return;
-    if (!stack_.empty()) {
+    // Decoding ahead, even the first scene comes on when its files are there, at a frame's end.
+    if (!stack_.empty() || engine_.textureCache().decodesAhead()) {
         replaceScene(std::move(scene));
         return;
     }
@@ -96,11 +97,13 @@ void Director::pushScene(ScenePtr scene) {
 
 void Director::popScene() {
     std::size_t depth = stack_.size();
-    for (const Change& change : pending_) {
+    const auto count = [&depth](const Change& change) {
         if (change.kind == ChangeKind::Push || (change.kind == ChangeKind::Replace && depth == 0)) ++depth;
         if (change.kind == ChangeKind::ReplaceStack) depth = 1;
         if (change.kind == ChangeKind::Pop) --depth;
-    }
+    };
+    if (incoming_) count(*incoming_);
+    for (const Change& change : pending_) count(change);
     if (depth < 2) return callerMistake("popScene: called with no scene below the running one to return to");
     pending_.push_back({ChangeKind::Pop, nullptr});
 }
@@ -109,7 +112,7 @@ Scene* Director::runningScene() const { return stack_.empty() ? nullptr : stack_
 
 void Director::end() {
     pending_.clear();
-    shownWhileDecoding_.reset();
+    incoming_.reset();
     while (!stack_.empty()) {
         ScenePtr top = stack_.back();
         stack_.pop_back();
@@ -220,18 +223,6 @@ void Director::mainLoop(double dt) {
 
 void Director::runFrame(double dt) {
     ++frames_;
-    if (shownWhileDecoding_) {
-        TextureCache& waiting = engine_.textureCache();
-        waiting.finishDecoding(kUploadBudgetMs);
-        if (waiting.decodesPending() > 0) {
-            const Viewport shown = viewport();
-            drawScene(shown);
-            if (Renderer* renderer = engine_.renderer()) renderer->render(queue_, shown);
-            return;
-        }
-        shownWhileDecoding_.reset();
-        waiting.removeAllTextures();
-    }
     time_ += dt;
     engine_.scheduler().beginFrame();
     engine_.actionManager().beginFrame();
@@ -244,30 +235,54 @@ void Director::runFrame(double dt) {
     }
     engine_.scheduler().update(dt);
     engine_.actionManager().update(dt);
-    bool sceneLeft = false;
-    // Decoding ahead, the scene that leaves stays on screen until the new one's images are there,
-    // and holds its own meanwhile; otherwise it lets go of them before the next is built.
-    TextureCache& textures = engine_.textureCache();
-    ScenePtr before = pending_.empty() || stack_.empty() || !textures.decodesAhead() ? nullptr : stack_.back();
-    while (!pending_.empty()) {
-        std::vector<Change> changes;
-        changes.swap(pending_);
-        for (Change& change : changes) {
-            sceneLeft = sceneLeft || change.kind != ChangeKind::Push;
-            applyChange(std::move(change));
-        }
-    }
-    textures.finishDecoding(kUploadBudgetMs);
-    if (before && before.get() != runningScene() && textures.decodesPending() > 0) shownWhileDecoding_ = before;
-    before.reset();
-    // An image asked for within a scene (a swapped texture) or by the first scene has no old
-    // picture to stand in for it: the frame waits for it, decoded on the workers.
-    if (!shownWhileDecoding_ && textures.decodesPending() > 0) textures.waitForDecoding();
-    // What only the scene that left used goes with it.
-    if (sceneLeft) textures.removeAllTextures();
+    changeScenes();
     const Viewport shown = viewport();
     drawScene(shown);
     if (Renderer* renderer = engine_.renderer()) renderer->render(queue_, shown);
+}
+
+std::size_t Director::decodesPending() const {
+    return engine_.textureCache().decodesPending() + engine_.sceneAudio().decodesPending();
+}
+
+void Director::changeScenes() {
+    TextureCache& textures = engine_.textureCache();
+    textures.finishDecoding(kUploadBudgetMs);
+    engine_.sceneAudio().finishDecoding();
+    bool sceneLeft = false;
+    // In the order asked, each change once the files of its scene are there; those its scene
+    // asks for as it enters come in the same frame when they need nothing decoded.
+    for (;;) {
+        if (!incoming_) {
+            if (pending_.empty()) break;
+            incoming_ = std::move(pending_.front());
+            pending_.erase(pending_.begin());
+            if (!prepare(*incoming_)) {
+                incoming_.reset();
+                continue;
+            }
+        }
+        if (decodesPending() > 0) break;
+        Change ready = std::move(*incoming_);
+        incoming_.reset();
+        sceneLeft = sceneLeft || ready.kind != ChangeKind::Push;
+        applyChange(std::move(ready));
+    }
+    // What only the scene that left used goes with it.
+    if (sceneLeft) textures.removeAllTextures();
+}
+
+bool Director::prepare(Change& change) {
+    // Without decoding ahead a builder's scene is built as the change is made, once the old
+    // scene's images have gone; decoding ahead, now, so that its files decode while the old one
+    // still runs.
+    if (!change.build || !engine_.textureCache().decodesAhead()) return true;
+    engine_.textureCache().removeAllTextures();
+    change.scene = change.build();
+    change.build = nullptr;
+    if (change.scene) return true;
+    callerMistake("replaceScene: the scene builder made no scene");
+    return false;
 }
 
 void Director::drawScene() { drawScene(viewport()); }
@@ -281,8 +296,7 @@ void Director::drawScene(const Viewport& framing) {
     const float top = std::min(design_.height, (framing.framePixels.height - framing.originPixels.y) / ppp);
     queue_.setVisibleArea({left, bottom, right - left, top - bottom});
     queue_.clear();
-    if (Scene* scene = shownWhileDecoding_ ? shownWhileDecoding_.get() : runningScene())
-        scene->visit(queue_, AffineTransform::identity());
+    if (Scene* scene = runningScene()) scene->visit(queue_, AffineTransform::identity());
     fillBackdropBands(queue_, viewport(), design_);
 }
 

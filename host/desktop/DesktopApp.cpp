@@ -17,6 +17,7 @@
 
 #include <engine/Log.h>
 #include <engine/desktop/FileUserDefaults.h>
+#include <engine/sdl/DecodeWorkers.h>
 #include <engine/sdl/SdlAudio.h>
 #include <engine/sdl/SdlInput.h>
 #include <engine/sdl/SdlRenderer.h>
@@ -36,7 +37,6 @@
 namespace {
 
 constexpr double kFixedStep = 1.0 / 60.0;
-constexpr int kDecodingThreads = 3;
 // A real frame longer than this (a stall, a debugger) counts as this much game time.
 constexpr double kLongestStep = 0.1;
 
@@ -98,12 +98,12 @@ engine::Platform DesktopApp::makePlatform() {
         if (trace_.isOpen()) trace_.write("userdefault", userDefaultFields(key, value));
     });
     engine::Platform platform;
-    // A window decodes the next scene's images and sounds on other threads while the last one
-    // stays on screen; headless decodes in place, so every run is the same.
-    platform.textures = std::make_unique<engine::sdl::SdlTextureLoader>(video_->renderer(), catalog,
-                                                                         options_.headless ? 0 : kDecodingThreads);
-    platform.audio =
-        std::make_unique<TracingAudio>(std::make_unique<engine::sdl::SdlAudio>(catalog, !options_.headless), trace_);
+    // A window decodes the next scene's images and sounds on one pool of threads while the last
+    // scene runs on; headless decodes in place, so every run is the same.
+    std::shared_ptr<engine::sdl::DecodeWorkers> workers;
+    if (!options_.headless) workers = std::make_shared<engine::sdl::DecodeWorkers>();
+    platform.textures = std::make_unique<engine::sdl::SdlTextureLoader>(video_->renderer(), catalog, workers);
+    platform.audio = std::make_unique<TracingAudio>(std::make_unique<engine::sdl::SdlAudio>(catalog, workers), trace_);
     platform.userDefaults = std::move(store);
     platform.analytics = std::make_unique<DesktopAnalytics>(trace_);
     platform.log = std::move(log);

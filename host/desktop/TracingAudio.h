@@ -31,6 +31,8 @@ public:
     void resumeAllEffects() override;
     void setEffectsVolume(float volume) override;
     float effectsVolume() const override { return inner_->effectsVolume(); }
+    std::size_t decodesPending() const override { return inner_->decodesPending(); }
+    void finishDecoding() override { inner_->finishDecoding(); }
 
 private:
     void music(const char* operation, nlohmann::json fields = nlohmann::json::object());

@@ -25,7 +25,8 @@ struct SdlBackend {
 // Effects got ready ahead decode on other threads, as in the windowed program.
 struct SdlAheadBackend {
     sdltest::SdlEngine sdl;
-    explicit SdlAheadBackend(const sdltest::Folder& assets) : sdl(assets, {}, true) {}
+    explicit SdlAheadBackend(const sdltest::Folder& assets)
+        : sdl(assets, {}, std::make_shared<engine::sdl::DecodeWorkers>(2)) {}
     engine::sdl::SdlAudio& audio() { return sdl.audio(); }
     const std::vector<std::string>& logLines() { return sdl.log().lines(); }
 };
@@ -187,21 +188,41 @@ TEST_F(SdlAudioTest, AnEffectGotReadyIsDecodedOnceBeforeItsFirstPlay) {
     EXPECT_EQ(audio().decodedEffects(), 1u);
 }
 
-TEST(SdlAudioAheadTest, EffectsGotReadyAheadPlayOnceTakenAndEachDecodesOnce) {
+// On the workers, each effect decodes once, and what was done to a play while its sound was on
+// its way holds once it comes: a stopped one never starts, a paused one starts paused.
+TEST(SdlAudioAheadTest, EachEffectDecodesOnceAndAPlayWaitingForItsSoundKeepsWhatWasDoneToIt) {
     sdltest::Folder assets;
     assets.wav("Tick.mp3", 0.05);
     assets.wav("Hum.mp3", 2);
-    sdltest::SdlEngine sdl(assets, {}, true);
+    const auto workers = std::make_shared<engine::sdl::DecodeWorkers>(2);
+    sdltest::SdlEngine sdl(assets, {}, workers);
     auto& audio = sdl.audio();
+    workers->holdBack();
     audio.preloadEffect("Hum.mp3");
     audio.preloadEffect("Tick.mp3");
     audio.preloadEffect("Hum.mp3");
-    const unsigned hum = audio.playEffect("Hum.mp3", true);
-    EXPECT_EQ(audio.effectState(hum), EffectState::Playing);
-    EXPECT_EQ(audio.effectState(audio.playEffect("Hum.mp3", false)), EffectState::Playing);
-    EXPECT_EQ(audio.decodedEffects(), 1u) << "Tick.mp3 is not taken until it plays";
-    EXPECT_EQ(audio.effectState(audio.playEffect("Tick.mp3", true)), EffectState::Playing);
+    EXPECT_EQ(audio.decodesPending(), 2u);
+    const unsigned stopped = audio.playEffect("Hum.mp3", true);
+    const unsigned paused = audio.playEffect("Hum.mp3", true);
+    const unsigned playing = audio.playEffect("Tick.mp3", true);
+    audio.stopEffect(stopped);
+    audio.pauseEffect(paused);
+    EXPECT_EQ(audio.effectState(stopped), EffectState::Stopped);
+    EXPECT_EQ(audio.effectState(paused), EffectState::Paused);
+    EXPECT_EQ(audio.effectState(playing), EffectState::Playing);
+    workers->release();
+    for (int frame = 0; frame < 3000 && audio.decodesPending() > 0; ++frame) {
+        sdl.frame();
+        SDL_Delay(1);
+    }
+    ASSERT_EQ(audio.decodesPending(), 0u);
     EXPECT_EQ(audio.decodedEffects(), 2u);
+    EXPECT_EQ(Mix_Playing(-1), 2) << "the paused one and the playing one are on channels";
+    EXPECT_EQ(audio.effectState(stopped), EffectState::Stopped);
+    EXPECT_EQ(audio.effectState(paused), EffectState::Paused);
+    EXPECT_EQ(audio.effectState(playing), EffectState::Playing);
+    audio.resumeEffect(paused);
+    EXPECT_EQ(audio.effectState(paused), EffectState::Playing);
 }
 
 TEST_F(SdlAudioTest, TheMixerPlaysMusicAtItsVolume) {

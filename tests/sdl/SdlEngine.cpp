@@ -72,16 +72,17 @@ void Folder::wav(const std::string& name, double seconds) {
     std::ofstream(path_ / "manifest.tsv", std::ios::app) << name << '\t' << file << '\n';
 }
 
-SdlEngine::SdlEngine(const Folder& assets, engine::sdl::VideoOptions video, bool audioDecodesAhead)
+SdlEngine::SdlEngine(const Folder& assets, engine::sdl::VideoOptions video,
+                     std::shared_ptr<engine::sdl::DecodeWorkers> workers)
     : video_(engine::sdl::SdlVideo::open(video)),
       headless_(engine::headless::makeHeadlessPlatform(assets.path(), assets.path())) {
     if (!video_) throw std::runtime_error("no window on this machine's video driver");
     const engine::AssetCatalog catalog(assets.path());
-    auto audio = std::make_unique<engine::sdl::SdlAudio>(catalog, audioDecodesAhead);
+    auto audio = std::make_unique<engine::sdl::SdlAudio>(catalog, workers);
     audio_ = audio.get();
     headless_.platform.audio = std::move(audio);
     headless_.audio = nullptr;
-    headless_.platform.textures = std::make_unique<engine::sdl::SdlTextureLoader>(video_->renderer(), catalog);
+    headless_.platform.textures = std::make_unique<engine::sdl::SdlTextureLoader>(video_->renderer(), catalog, workers);
     headless_.platform.renderer = std::make_unique<engine::sdl::SdlRenderer>(video_->renderer());
     engine_ = std::make_unique<engine::Engine>(std::move(headless_.platform));
     director().setFrameSize(video_->drawableSize());

@@ -2,6 +2,7 @@
 
 #include <engine/Engine.h>
 #include <engine/headless/HeadlessPlatform.h>
+#include <engine/sdl/DecodeWorkers.h>
 #include <engine/sdl/SdlAudio.h>
 #include <engine/sdl/SdlVideo.h>
 
@@ -38,8 +39,10 @@ private:
 // environment picks; the tests pick the dummy ones) and the headless store, log and device.
 class SdlEngine {
 public:
-    // The asset catalog reads the folder's manifest now: write sounds before.
-    explicit SdlEngine(const Folder& assets, engine::sdl::VideoOptions video = {}, bool audioDecodesAhead = false);
+    // The asset catalog reads the folder's manifest now: write sounds before. With workers, the
+    // images and sounds decode on them, as in the windowed program.
+    explicit SdlEngine(const Folder& assets, engine::sdl::VideoOptions video = {},
+                       std::shared_ptr<engine::sdl::DecodeWorkers> workers = nullptr);
     ~SdlEngine();
 
     engine::Engine& engine() { return *engine_; }

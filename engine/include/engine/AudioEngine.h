@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,11 @@ public:
     virtual void resumeAllEffects() = 0;
     virtual void setEffectsVolume(float volume) = 0;
     virtual float effectsVolume() const = 0;
+
+    // An engine may decode effects off this thread: the sounds still on their way, and, once a
+    // frame on this thread, taking what has come (starting the plays that waited for it).
+    virtual std::size_t decodesPending() const { return 0; }
+    virtual void finishDecoding() {}
 };
 
 } // namespace engine

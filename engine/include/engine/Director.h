@@ -68,7 +68,7 @@ public:
     // Whether a window pixel shows the design area rather than a band.
     bool showsDesignArea(Point locationInView) const;
 
-    // The first scene, entered at once.
+    // The first scene, entered at once (decoding ahead, once its files are there: mainLoop).
     void runWithScene(ScenePtr scene);
     void replaceScene(ScenePtr scene);
     // As replaceScene, and every scene covered beneath the running one is released with it:
@@ -78,13 +78,17 @@ public:
     // As above, but the new scene is built only after the scenes it replaces have left and the
     // images nothing else uses have been let go, so a change never holds two scenes' images at
     // once (what a phone's memory allows is one scene's). Its building then runs at the end of
-    // the frame, like the change itself. A builder that makes no scene is the caller's mistake
-    // and leaves no scene running.
+    // the frame, like the change itself. Decoding ahead (mainLoop), it is built when the change's
+    // turn comes instead, while the old scene still runs and is shown: both scenes' images are
+    // held until the change is made. A builder that makes no scene is the caller's mistake and
+    // leaves no scene running (decoding ahead, the old one runs on).
     void replaceScene(SceneBuilder build);
     void replaceSceneStack(SceneBuilder build);
     void pushScene(ScenePtr scene);
     void popScene();
     Scene* runningScene() const;
+    // A change asked for waits for its scene's files (decoding ahead: mainLoop).
+    bool changeWaiting() const { return incoming_.has_value(); }
     void setSceneObserver(SceneObserver observer) { observer_ = std::move(observer); }
     const std::vector<ScenePtr>& sceneStack() const { return stack_; }
     // Drops every scene; nothing runs afterwards.
@@ -100,12 +104,13 @@ public:
     void queueBackKey();
 
     // One frame: input, timers, actions, scene change, draw; then the frame's writes to the
-    // user defaults are persisted. Stopped (in the background), only the writes. While images
-    // of the scene that came in are still being decoded ahead, the scene that left stays on
-    // screen as it last was, and frames only hand decoded images over: no input is delivered
-    // (it waits), no timer or action runs and game time stands still, so the new scene starts
-    // when it can be seen. Images asked for otherwise (the first scene's, a texture swapped in
-    // play) are waited for before the frame is drawn.
+    // user defaults are persisted. Stopped (in the background), only the writes. Where images
+    // and sounds decode ahead (a window's loader and audio), nothing waits for them: a scene
+    // asked for comes on at the end of the first frame that finds nothing left decoding (its
+    // files, and any the running scene asked for), in that one frame; until then the running
+    // scene runs on as if nothing were asked (drawn, taking touches and the back key, its
+    // timers and actions going on), and changes asked for meanwhile follow in order. The first
+    // scene too comes on so, the frames before it showing nothing.
     void mainLoop(double dt);
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
@@ -143,6 +148,11 @@ private:
         std::vector<TouchInput> fingers;
     };
     void runFrame(double dt);
+    // Makes the scene changes that are due: each in its turn, once nothing is being decoded.
+    void changeScenes();
+    // Gets a change ready to be made; false when its builder made no scene.
+    bool prepare(Change& change);
+    std::size_t decodesPending() const;
     void applyChange(Change change);
     void replaceWithBuilt(const SceneBuilder& build);
     // The running scene stops running (it goes, or is covered): its looping sounds stop with it.
@@ -168,8 +178,9 @@ private:
     std::optional<Touch> owner_;
     TouchSet touchSet_;
     RenderQueue queue_;
-    // The scene that left, drawn until the images of the one that came in are decoded.
-    ScenePtr shownWhileDecoding_;
+    // The change on its way: its scene's images and sounds are decoding, and until they are
+    // there the running scene runs on (changes asked for meanwhile wait behind it).
+    std::optional<Change> incoming_;
     bool animating_ = true;
     std::uint64_t frames_ = 0;
     double time_ = 0;

@@ -37,6 +37,8 @@ public:
     void resumeAllEffects() override { audio_.resumeAllEffects(); }
     void setEffectsVolume(float volume) override { audio_.setEffectsVolume(volume); }
     float effectsVolume() const override { return audio_.effectsVolume(); }
+    std::size_t decodesPending() const override { return audio_.decodesPending(); }
+    void finishDecoding() override { audio_.finishDecoding(); }
 
 private:
     AudioEngine& audio_;

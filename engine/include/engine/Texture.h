@@ -75,13 +75,12 @@ public:
     virtual std::shared_ptr<Texture> placeholder(const std::string& name, Size size) = 0;
 
     // A loader may decode ahead, off this thread: `load` then gives a texture of the image's
-    // size whose pixels come later, when `finishDecoding` (on this thread, within about
-    // `budgetMs` of work beyond the first image) hands over what has been decoded, or
-    // `waitForDecoding` waits for all of it.
+    // size whose pixels come later (drawing nothing meanwhile), when `finishDecoding` (on this
+    // thread, within about `budgetMs` of work beyond the first image) hands over what has been
+    // decoded. Nothing waits for them.
     virtual bool decodesAhead() const { return false; }
     virtual std::size_t decodesPending() const { return 0; }
     virtual void finishDecoding(double /*budgetMs*/) {}
-    virtual void waitForDecoding() {}
 };
 
 } // namespace engine

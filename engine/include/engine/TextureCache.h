@@ -31,7 +31,6 @@ public:
     bool decodesAhead() const { return loader_.decodesAhead(); }
     std::size_t decodesPending() const { return loader_.decodesPending(); }
     void finishDecoding(double budgetMs) { loader_.finishDecoding(budgetMs); }
-    void waitForDecoding() { loader_.waitForDecoding(); }
 
     // Decoded pixels of the textures held now, and the most held at once so far.
     std::size_t residentBytes() const { return residentBytes_; }

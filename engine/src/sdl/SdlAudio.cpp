@@ -13,9 +13,17 @@ constexpr int kChannels = 32;
 
 int mixVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
+// The play of that id still waiting for its sound, or nullptr.
+template <class Plays>
+auto waitingPlay(Plays& plays, unsigned id) -> decltype(&plays.front()) {
+    const auto found = std::find_if(plays.begin(), plays.end(), [id](const auto& play) { return play.id == id; });
+    return found == plays.end() ? nullptr : &*found;
+}
+
 } // namespace
 
-SdlAudio::SdlAudio(AssetCatalog catalog, bool decodesAhead) : catalog_(std::move(catalog)), decodesAhead_(decodesAhead) {
+SdlAudio::SdlAudio(AssetCatalog catalog, std::shared_ptr<DecodeWorkers> workers)
+    : catalog_(std::move(catalog)), workers_(std::move(workers)) {
     if (openDevice()) return;
     const std::string reason = SDL_GetError();
     // Sounds cannot even be loaded without an open device, so a machine without one gets
@@ -32,7 +40,8 @@ SdlAudio::~SdlAudio() {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     music_.reset();
-    // Waits for what still decodes, so every sound is freed before the device closes.
+    // No worker may be decoding a sound for the device as it closes, nor a sound outlive it.
+    if (workers_) workers_->stop();
     effects_.clear();
     Mix_CloseAudio();
 }
@@ -90,41 +99,52 @@ void SdlAudio::setBackgroundMusicVolume(float volume) {
     if (open_) Mix_VolumeMusic(mixVolume(musicVolume_));
 }
 
-SdlAudio::Decoded SdlAudio::decode(const std::filesystem::path& file) {
-    ChunkPtr sound(Mix_LoadWAV(file.c_str()));
-    // SDL keeps its error per thread: it travels back with the result.
-    std::string error = sound ? std::string() : std::string(SDL_GetError());
-    return {std::move(sound), std::move(error)};
-}
-
-SdlAudio::Effects::iterator SdlAudio::load(std::string_view view, bool ahead) {
-    const std::string name(view);
-    Effect effect;
-    if (const auto path = catalog_.resolve(name)) {
-        if (ahead) {
-            effect.decoding = std::async(std::launch::async, [file = *path] { return decode(file); });
-        } else {
-            Decoded decoded = decode(*path);
-            effect.chunk = std::move(decoded.chunk);
-            if (!effect.chunk) reportMissing(name, decoded.error.c_str());
-        }
-    } else {
-        reportMissing(name, "missing");
-    }
+SdlAudio::Effects::iterator SdlAudio::load(std::string_view view) {
+    auto loaded = effects_.emplace(std::string(view), Effect{}).first;
     // Failures are kept too, so a bad name is looked for once.
-    return effects_.emplace(name, std::move(effect)).first;
+    const auto path = catalog_.resolve(loaded->first);
+    if (!path) {
+        reportMissing(loaded->first, "missing");
+    } else if (workers_) {
+        decoding_.emplace(workers_->decode(FileKind::Sound, *path), loaded->first);
+        loaded->second.decoding = true;
+    } else {
+        took(*loaded, decodeFile(FileKind::Sound, *path));
+    }
+    return loaded;
 }
 
-Mix_Chunk* SdlAudio::chunk(std::string_view name) {
-    auto found = effects_.find(name);
-    if (found == effects_.end()) found = load(name, false);
-    Effect& effect = found->second;
-    if (effect.decoding.valid()) {
-        Decoded decoded = effect.decoding.get();
-        effect.chunk = std::move(decoded.chunk);
-        if (!effect.chunk) reportMissing(found->first, decoded.error.c_str());
+void SdlAudio::took(Effects::value_type& effect, DecodedFile decoded) {
+    effect.second.decoding = false;
+    effect.second.chunk = std::move(decoded.sound);
+    if (!effect.second.chunk) reportMissing(effect.first, decoded.error.c_str());
+}
+
+void SdlAudio::finishDecoding() {
+    ++handOvers_;
+    if (!workers_) return;
+    DecodedFile decoded;
+    while (workers_->takeDecoded(FileKind::Sound, decoded)) {
+        const auto ticket = decoding_.find(decoded.ticket);
+        if (ticket == decoding_.end()) continue;
+        const auto effect = effects_.find(ticket->second);
+        decoding_.erase(ticket);
+        took(*effect, std::move(decoded));
+        Mix_Chunk* sound = effect->second.chunk.get();
+        // The plays that waited for it, in the order asked.
+        std::erase_if(waiting_, [&](const Waiting& play) {
+            if (play.name != effect->first) return false;
+            if (!sound) return true;
+            if (!play.loop && handOvers_ - play.askedAt > kLatestStart) {
+                log("sound \"%s\": decoded %u frames after its play was asked for; skipped", play.name.c_str(),
+                    handOvers_ - play.askedAt);
+                return true;
+            }
+            if (const int channel = start(play.id, play.name, *sound, play.loop); channel >= 0 && play.paused)
+                Mix_Pause(channel);
+            return true;
+        });
     }
-    return effect.chunk.get();
 }
 
 std::size_t SdlAudio::decodedEffects() const {
@@ -133,28 +153,37 @@ std::size_t SdlAudio::decodedEffects() const {
 }
 
 void SdlAudio::preloadEffect(std::string_view name) {
-    if (open_ && effects_.find(name) == effects_.end()) load(name, decodesAhead_);
+    if (open_ && effects_.find(name) == effects_.end()) load(name);
 }
 
 unsigned SdlAudio::playEffect(std::string_view name, bool loop) {
     const unsigned id = nextId_++;
     if (!open_) return id;
-    Mix_Chunk* sound = chunk(name);
-    if (!sound) return id;
-    int channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
+    auto found = effects_.find(name);
+    if (found == effects_.end()) found = load(name);
+    if (found->second.decoding) {
+        waiting_.push_back({id, found->first, loop, false, handOvers_});
+    } else if (Mix_Chunk* sound = found->second.chunk.get()) {
+        start(id, name, *sound, loop);
+    }
+    return id;
+}
+
+int SdlAudio::start(unsigned id, std::string_view name, Mix_Chunk& sound, bool loop) {
+    int channel = Mix_PlayChannel(-1, &sound, loop ? -1 : 0);
     if (channel < 0) {
         // Every channel is busy (long loops, paused effects): make room rather than drop it.
         channelOwners_.resize(channelOwners_.size() * 2, 0);
         Mix_AllocateChannels(static_cast<int>(channelOwners_.size()));
         Mix_Volume(-1, mixVolume(effectsVolume_));
-        channel = Mix_PlayChannel(-1, sound, loop ? -1 : 0);
+        channel = Mix_PlayChannel(-1, &sound, loop ? -1 : 0);
     }
     if (channel < 0) {
         log("sound \"%.*s\": %s", static_cast<int>(name.size()), name.data(), SDL_GetError());
-        return id;
+        return -1;
     }
     channelOwners_[static_cast<std::size_t>(channel)] = id;
-    return id;
+    return channel;
 }
 
 int SdlAudio::channelOf(unsigned id) const {
@@ -163,32 +192,40 @@ int SdlAudio::channelOf(unsigned id) const {
 }
 
 void SdlAudio::stopEffect(unsigned id) {
+    std::erase_if(waiting_, [id](const Waiting& play) { return play.id == id; });
     if (const int channel = channelOf(id); channel >= 0) Mix_HaltChannel(channel);
 }
 
 void SdlAudio::pauseEffect(unsigned id) {
+    if (auto* play = waitingPlay(waiting_, id)) play->paused = true;
     if (const int channel = channelOf(id); channel >= 0 && Mix_Playing(channel)) Mix_Pause(channel);
 }
 
 void SdlAudio::resumeEffect(unsigned id) {
+    if (auto* play = waitingPlay(waiting_, id)) play->paused = false;
     if (const int channel = channelOf(id); channel >= 0) Mix_Resume(channel);
 }
 
 EffectState SdlAudio::effectState(unsigned id) const {
+    // A play waiting for its sound counts as started: it will be heard once the sound is here.
+    if (const auto* play = waitingPlay(waiting_, id)) return play->paused ? EffectState::Paused : EffectState::Playing;
     const int channel = channelOf(id);
     if (channel < 0 || !Mix_Playing(channel)) return EffectState::Stopped;
     return Mix_Paused(channel) ? EffectState::Paused : EffectState::Playing;
 }
 
 void SdlAudio::stopAllEffects() {
+    waiting_.clear();
     if (open_) Mix_HaltChannel(-1);
 }
 
 void SdlAudio::pauseAllEffects() {
+    for (Waiting& play : waiting_) play.paused = true;
     if (open_) Mix_Pause(-1);
 }
 
 void SdlAudio::resumeAllEffects() {
+    for (Waiting& play : waiting_) play.paused = false;
     if (open_) Mix_Resume(-1);
 }
 

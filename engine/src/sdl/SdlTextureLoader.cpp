@@ -4,10 +4,6 @@
 #include <engine/TextureCache.h>
 #include <engine/sdl/SdlTexture.h>
 
-#include <SDL_image.h>
-
-#include "DecodeWorkers.h"
-
 #include <algorithm>
 #include <chrono>
 
@@ -16,6 +12,9 @@ namespace engine::sdl {
 namespace {
 
 constexpr int kCheckerCell = 16;
+// Rows of a decoded image handed to the renderer at a time: a large page is a few milliseconds
+// of copying, so it goes over several frames, each within the director's budget.
+constexpr int kUploadRows = 64;
 using Clock = std::chrono::steady_clock;
 
 // A magenta and white checkerboard of the given size.
@@ -33,10 +32,8 @@ SurfacePtr checkerboard(Size size) {
 }
 } // namespace
 
-SdlTextureLoader::SdlTextureLoader(SDL_Renderer* renderer, AssetCatalog catalog, int decodingThreads)
-    : renderer_(renderer), catalog_(std::move(catalog)) {
-    if (decodingThreads > 0) workers_ = std::make_unique<DecodeWorkers>(decodingThreads);
-}
+SdlTextureLoader::SdlTextureLoader(SDL_Renderer* renderer, AssetCatalog catalog, std::shared_ptr<DecodeWorkers> workers)
+    : renderer_(renderer), catalog_(std::move(catalog)), workers_(std::move(workers)) {}
 
 SdlTextureLoader::~SdlTextureLoader() = default;
 
@@ -53,15 +50,14 @@ std::shared_ptr<Texture> SdlTextureLoader::load(const std::string& name) {
     if (workers_ && header) {
         auto waiting = std::make_shared<SdlTexture>(
             name, Size(static_cast<float>(header->width), static_cast<float>(header->height)), false, nullptr);
-        const std::uint64_t ticket = nextTicket_++;
-        waiting_.emplace(ticket, Waiting{waiting, path->string()});
-        workers_->decode(ticket, *path);
+        waiting_.emplace(workers_->decode(FileKind::Image, *path), Waiting{waiting, path->string()});
         return waiting;
     }
-    SurfacePtr surface = header ? decodePng(*path) : nullptr;
-    std::shared_ptr<Texture> texture = surface ? fromSurface(name, *surface, false) : nullptr;
+    DecodedFile decoded = header ? decodeFile(FileKind::Image, *path) : DecodedFile{0, nullptr, nullptr, SDL_GetError()};
+    std::shared_ptr<Texture> texture = decoded.image ? fromSurface(name, *decoded.image, false) : nullptr;
     if (texture) return texture;
-    log("image \"%s\" (%s) could not be loaded: %s; drawing a placeholder", name.c_str(), path->c_str(), SDL_GetError());
+    log("image \"%s\" (%s) could not be loaded: %s; drawing a placeholder", name.c_str(), path->c_str(),
+        decoded.image ? SDL_GetError() : decoded.error.c_str());
     return placeholder(name, header ? Size(static_cast<float>(header->width), static_cast<float>(header->height))
                                     : TextureCache::kPlaceholderSize);
 }
@@ -76,42 +72,68 @@ std::shared_ptr<Texture> SdlTextureLoader::placeholder(const std::string& name, 
 void SdlTextureLoader::finishDecoding(double budgetMs) {
     if (!workers_) return;
     const auto start = Clock::now();
-    DecodeWorkers::Decoded decoded;
-    bool first = true;
-    while ((first || std::chrono::duration<double, std::milli>(Clock::now() - start).count() < budgetMs) &&
-           workers_->takeDecoded(decoded)) {
-        first = false;
-        handOver(decoded.ticket, std::move(decoded.surface), decoded.error);
-    }
+    // At least one band a frame, so that every image comes in the end.
+    do {
+        if (!uploading_ && !startUpload()) return;
+        uploadBand();
+    } while (std::chrono::duration<double, std::milli>(Clock::now() - start).count() < budgetMs);
 }
 
-void SdlTextureLoader::waitForDecoding() {
-    DecodeWorkers::Decoded decoded;
-    while (!waiting_.empty()) {
-        workers_->waitForDecoded(decoded);
-        handOver(decoded.ticket, std::move(decoded.surface), decoded.error);
+bool SdlTextureLoader::startUpload() {
+    DecodedFile decoded;
+    while (workers_->takeDecoded(FileKind::Image, decoded)) {
+        const auto found = waiting_.find(decoded.ticket);
+        if (found == waiting_.end()) continue;
+        const std::shared_ptr<SdlTexture> texture = found->second.texture.lock();
+        if (texture && decoded.image) {
+            SDL_Surface& image = *decoded.image;
+            // Known, so not read from the surface: SDL shares a format's description between the
+            // surfaces of every thread, under a lock of its own.
+            TexturePtr handle(SDL_CreateTexture(renderer_, kDecodedImageFormat, SDL_TEXTUREACCESS_STATIC, image.w, image.h));
+            if (handle) {
+                prepare(*handle);
+                uploading_ = Upload{decoded.ticket, std::move(decoded.image), std::move(handle)};
+                return true;
+            }
+        }
+        if (texture) {
+            log("image \"%s\" (%s) could not be loaded: %s; drawing a placeholder", texture->name().c_str(),
+                found->second.path.c_str(), decoded.image ? SDL_GetError() : decoded.error.c_str());
+            if (SurfacePtr board = checkerboard(texture->size())) texture->setHandle(handleOf(*board));
+        }
+        waiting_.erase(found);
     }
+    return false;
 }
 
-void SdlTextureLoader::handOver(std::uint64_t ticket, SurfacePtr surface, const std::string& error) {
-    const auto found = waiting_.find(ticket);
-    if (found == waiting_.end()) return;
-    const Waiting waiting = std::move(found->second);
+void SdlTextureLoader::uploadBand() {
+    Upload& upload = *uploading_;
+    const auto found = waiting_.find(upload.ticket);
+    if (found->second.texture.expired()) {
+        waiting_.erase(found);
+        uploading_.reset();
+        return;
+    }
+    SDL_Surface& image = *upload.image;
+    const SDL_Rect band{0, upload.row, image.w, std::min(kUploadRows, image.h - upload.row)};
+    SDL_UpdateTexture(upload.handle.get(), &band, static_cast<const Uint8*>(image.pixels) + band.y * image.pitch,
+                      image.pitch);
+    upload.row += band.h;
+    if (upload.row < image.h) return;
+    // Whole: only now does the texture draw, so no frame shows part of it.
+    if (const std::shared_ptr<SdlTexture> texture = found->second.texture.lock()) texture->setHandle(std::move(upload.handle));
     waiting_.erase(found);
-    const std::shared_ptr<SdlTexture> texture = waiting.texture.lock();
-    if (!texture) return;
-    if (surface) texture->setHandle(handleOf(*surface));
-    if (texture->handle()) return;
-    log("image \"%s\" (%s) could not be loaded: %s; drawing a placeholder", texture->name().c_str(), waiting.path.c_str(),
-        surface ? SDL_GetError() : error.c_str());
-    if (SurfacePtr board = checkerboard(texture->size())) texture->setHandle(handleOf(*board));
+    uploading_.reset();
+}
+
+void SdlTextureLoader::prepare(SDL_Texture& handle) {
+    SDL_SetTextureBlendMode(&handle, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(&handle, SDL_ScaleModeLinear);
 }
 
 TexturePtr SdlTextureLoader::handleOf(SDL_Surface& surface) {
     TexturePtr handle(SDL_CreateTextureFromSurface(renderer_, &surface));
-    if (!handle) return nullptr;
-    SDL_SetTextureBlendMode(handle.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
+    if (handle) prepare(*handle);
     return handle;
 }
 

@@ -3,11 +3,11 @@
 #include <engine/AssetCatalog.h>
 #include <engine/AudioEngine.h>
 #include <engine/NameHash.h>
+#include <engine/sdl/DecodeWorkers.h>
 #include <engine/sdl/SdlHandles.h>
 #include <engine/sdl/SdlSubsystem.h>
 
-#include <filesystem>
-#include <future>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,12 +19,14 @@ namespace engine::sdl {
 
 // Music and effects over SDL2_mixer, by the names the game uses (resolved through the asset
 // build's catalog). A machine without a sound device gets SDL's dummy driver and plays
-// silently; a missing sound logs one line and plays nothing, but still gets an id. With
-// `decodesAhead`, an effect got ready ahead decodes on a thread of its own, so that building a
-// scene does not wait for its sounds; its first play takes it (waiting only if it is not done).
+// silently; a missing sound logs one line and plays nothing, but still gets an id. With the
+// decoding workers, an effect decodes on one of them (got ready ahead, or at its first play),
+// and nothing waits for it: a play asked for before its sound is there starts when
+// finishDecoding hands the sound over, a one-shot only if that is within kLatestStart
+// hand-overs (frames) of the asking, else it is skipped with a log line.
 class SdlAudio : public AudioEngine {
 public:
-    explicit SdlAudio(AssetCatalog catalog, bool decodesAhead = false);
+    explicit SdlAudio(AssetCatalog catalog, std::shared_ptr<DecodeWorkers> workers = nullptr);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -47,6 +49,8 @@ public:
     void resumeAllEffects() override;
     void setEffectsVolume(float volume) override;
     float effectsVolume() const override { return effectsVolume_; }
+    std::size_t decodesPending() const override { return decoding_.size(); }
+    void finishDecoding() override;
 
     // Beyond the engine's interface: what the device is doing.
     EffectState effectState(unsigned id) const;
@@ -55,24 +59,31 @@ public:
     // Sounds decoded so far; each effect name is decoded once.
     std::size_t decodedEffects() const;
 
+    // A one-shot whose sound comes later than this many hand-overs after its play is skipped:
+    // heard late, a tap's sound would belong to nothing on screen.
+    static constexpr unsigned kLatestStart = 15;
+
 private:
     bool openDevice();
-    // A decoded effect, or why there is none.
-    struct Decoded {
-        ChunkPtr chunk;
-        std::string error;
-    };
     struct Effect {
         ChunkPtr chunk;
-        // Valid while the effect decodes on another thread.
-        std::future<Decoded> decoding;
+        bool decoding = false;
     };
     using Effects = std::unordered_map<std::string, Effect, NameHash, std::equal_to<>>;
-    static Decoded decode(const std::filesystem::path& file);
-    // Looks the named effect up in the catalog and decodes it, here or ahead.
-    Effects::iterator load(std::string_view name, bool ahead);
-    // The decoded effect, loaded at its first use (nullptr for one that is missing or bad).
-    Mix_Chunk* chunk(std::string_view name);
+    // A play asked for while its sound decodes.
+    struct Waiting {
+        unsigned id;
+        std::string name;
+        bool loop;
+        bool paused;
+        unsigned askedAt;
+    };
+    // Looks the named effect up in the catalog and decodes it: on a worker when there are any.
+    Effects::iterator load(std::string_view name);
+    void took(Effects::value_type& effect, DecodedFile decoded);
+    // Starts the sound on a free channel (making room if every one is busy): the channel, or -1
+    // (with a log line) if it cannot.
+    int start(unsigned id, std::string_view name, Mix_Chunk& sound, bool loop);
     // The channel the effect is on, or -1 once another effect has taken it.
     int channelOf(unsigned id) const;
     void reportMissing(const std::string& name, const char* what);
@@ -81,8 +92,11 @@ private:
     std::unique_ptr<SdlSubsystem> audio_;
     bool open_ = false;
     MusicPtr music_;
-    bool decodesAhead_;
+    std::shared_ptr<DecodeWorkers> workers_;
     Effects effects_;
+    std::unordered_map<std::uint64_t, std::string> decoding_; // by ticket
+    std::vector<Waiting> waiting_;
+    unsigned handOvers_ = 0;
     std::unordered_set<std::string> reported_;
     std::vector<unsigned> channelOwners_; // the id last started on each channel
     unsigned nextId_ = 1;
