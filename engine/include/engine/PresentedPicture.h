@@ -22,6 +22,8 @@ class PresentedPicture {
 public:
     static constexpr float kVisibleShiftPixels = 0.5f;
 
+    PresentedPicture() { quads_.reserve(RenderQueue::kQuadRoom); }
+
     // True until a picture is remembered, and whenever the viewport or the quads' count,
     // order, images or colours differ, or a corner lies half a pixel or more from where it was.
     bool changes(const RenderQueue& queue, const Viewport& viewport) const;
@@ -29,7 +31,7 @@ public:
     // presented, where it was and where it is, with room for filtering), when that is at most
     // half the window; nothing when the whole frame is best drawn again.
     std::optional<PixelArea> changedArea(const RenderQueue& queue, const Viewport& viewport) const;
-    // Copied into kept room: no allocation once it has grown to the busiest frame.
+    // Copied into kept room.
     void remember(const RenderQueue& queue, const Viewport& viewport);
 
 private:

@@ -84,6 +84,9 @@ bool reaches(const SDL_Vertex* corners, const SDL_Rect& area) {
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Presenting presenting) : renderer_(renderer), presenting_(presenting) {
+    // Six corners at most a quad (a turned one's second triangle has its own).
+    vertices_.reserve(RenderQueue::kQuadRoom * 6);
+    indices_.reserve(RenderQueue::kQuadRoom * 6);
     SDL_RendererInfo info{};
     software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -94,13 +97,18 @@ void SdlRenderer::render(const RenderQueue& queue, const Viewport& viewport) {
     if (presenting_ == Presenting::WhenChanged) {
         const bool due = ++framesSinceWhole_ >= kRedrawFrames;
         if (!due && !presented_.changes(queue, viewport)) return;
-        // The software renderer draws straight into the window's pixels, which keep the last
-        // frame: only what changed is drawn again.
-        if (!due && software_)
+        // Only what changed is drawn again over the picture kept from the last frame.
+        if (!due)
             if (const auto area = presented_.changedArea(queue, viewport)) changed = SDL_Rect{area->x, area->y, area->width, area->height};
         if (!changed) framesSinceWhole_ = 0;
         presented_.remember(queue, viewport);
     }
+    // The software renderer draws into the window's pixels, which keep the last frame; the
+    // others' window is not kept after a present, so the picture is drawn into a texture of
+    // ours that is, then copied onto the window whole.
+    SDL_Texture* kept = presenting_ == Presenting::WhenChanged && !software_ ? keptPicture(viewport) : nullptr;
+    if (!kept && !software_) changed.reset();
+    if (kept) SDL_SetRenderTarget(renderer_, kept);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     if (changed) {
         SDL_RenderSetClipRect(renderer_, &*changed);
@@ -111,8 +119,26 @@ void SdlRenderer::render(const RenderQueue& queue, const Viewport& viewport) {
         SDL_RenderClear(renderer_);
     }
     draw(queue, viewport, changed);
+    if (kept) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, kept, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
     ++presentedFrames_;
+}
+
+SDL_Texture* SdlRenderer::keptPicture(const Viewport& viewport) {
+    const int w = static_cast<int>(std::lround(viewport.framePixels.width));
+    const int h = static_cast<int>(std::lround(viewport.framePixels.height));
+    int keptW = 0, keptH = 0;
+    if (kept_ && SDL_QueryTexture(kept_.get(), nullptr, nullptr, &keptW, &keptH) == 0 && keptW == w && keptH == h)
+        return kept_.get();
+    kept_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+    if (!kept_) return nullptr;
+    // Copied pixel for pixel: nothing to blend or filter, which is the cheapest copy.
+    SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);
+    return kept_.get();
 }
 
 bool SdlRenderer::savePng(const RenderQueue& queue, const Viewport& viewport, const std::filesystem::path& file) {

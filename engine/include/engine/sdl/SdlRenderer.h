@@ -22,10 +22,11 @@ public:
         Never,
         EveryFrame,
         // A frame that would show nothing new against the picture last presented
-        // (PresentedPicture) is not drawn, so an idle screen costs next to nothing; on the
-        // software renderer a frame in which a few quads changed draws only the rectangle they
-        // cover. The whole picture is still drawn every `kRedrawFrames` frames, in case the
-        // window lost it.
+        // (PresentedPicture) is not drawn, so an idle screen costs next to nothing; a frame in
+        // which a few quads changed draws only the rectangle they cover, over the picture kept
+        // from the last frame (the software renderer's window keeps it; on the others it is a
+        // texture of ours, copied onto the window). The whole picture is still drawn every
+        // `kRedrawFrames` frames, in case the window or the texture lost it.
         WhenChanged,
     };
     static constexpr int kRedrawFrames = 30;
@@ -46,10 +47,14 @@ private:
     // Draws the quads, only inside `within` when given.
     void draw(const RenderQueue& queue, const Viewport& viewport, const std::optional<SDL_Rect>& within);
     void flush(SDL_Texture* texture);
+    // The texture the picture is kept in between frames, at the window's size; null when none
+    // can be made (the picture then goes straight to the window, whole).
+    SDL_Texture* keptPicture(const Viewport& viewport);
 
     SDL_Renderer* renderer_;
     Presenting presenting_;
     PresentedPicture presented_;
+    TexturePtr kept_;
     int framesSinceWhole_ = 0;
     // The software renderer: the window keeps its pixels between frames (it draws into the
     // window's surface), and it copies what it takes for an upright rectangle.
