@@ -241,38 +241,39 @@ std::vector<Uint32> windowPixels(SDL_Renderer* renderer) {
 
 } // namespace
 
-// An unchanged frame is not drawn again, and a frame in which one quad moved (drawn again only
-// where it was and is) leaves the window as a whole new drawing of it would.
+// An unchanged frame is not drawn again, and frames in which one quad moved (drawn again only
+// where it was and is, over the picture kept from the frame before) leave the window as a whole
+// new drawing of them would.
 TEST_F(RendererTest, OnlyChangedFramesAreDrawnAndOnlyWhereTheyChanged) {
     SDL_Renderer* window = sdl.video().renderer();
     const engine::Viewport viewport{{640, 960}, 2, {0, 0}};
     // Clipped to the picture, as the director's frames are: the partial redraw keeps to its area.
     const engine::Rect picture{0, 0, 320, 480};
-    engine::RenderQueue queue;
-    queue.setVisibleArea(picture);
-    queue.push(solidQuad({10, 10}, 100, {255, 0, 0, 255}));
-    queue.push(solidQuad({150, 300}, 40, {0, 0, 255, 200}));
-    queue.push(solidQuad({170, 100}, 30, {0, 255, 0, 100}));
+    const auto frameWithBlueAt = [&](Point at) {
+        engine::RenderQueue queue;
+        queue.setVisibleArea(picture);
+        queue.push(solidQuad({10, 10}, 100, {255, 0, 0, 255}));
+        queue.push(solidQuad(at, 40, {0, 0, 255, 200}));
+        queue.push(solidQuad({170, 100}, 30, {0, 255, 0, 100}));
+        return queue;
+    };
     engine::sdl::SdlRenderer changes(window, engine::sdl::SdlRenderer::Presenting::WhenChanged);
-    changes.render(queue, viewport);
-    changes.render(queue, viewport);
+    changes.render(frameWithBlueAt({150, 300}), viewport);
+    changes.render(frameWithBlueAt({150, 300}), viewport);
     EXPECT_EQ(changes.presentedFrames(), 1u);
 
-    engine::RenderQueue moved;
-    moved.setVisibleArea(picture);
-    moved.push(solidQuad({10, 10}, 100, {255, 0, 0, 255}));
-    moved.push(solidQuad({60, 40}, 40, {0, 0, 255, 200}));
-    moved.push(solidQuad({170, 100}, 30, {0, 255, 0, 100}));
-    changes.render(moved, viewport);
-    EXPECT_EQ(changes.presentedFrames(), 2u);
-    const auto partly = windowPixels(window);
-
     engine::sdl::SdlRenderer whole(window);
-    whole.render(moved, viewport);
-    EXPECT_TRUE(partly == windowPixels(window)) << "the partial redraw left other pixels than a whole one";
+    const engine::RenderQueue moved = frameWithBlueAt({60, 40});
+    for (const engine::RenderQueue& frame : {moved, frameWithBlueAt({80, 60}), moved}) {
+        changes.render(frame, viewport);
+        const auto partly = windowPixels(window);
+        whole.render(frame, viewport);
+        EXPECT_TRUE(partly == windowPixels(window)) << "the partial redraw left other pixels than a whole one";
+    }
+    EXPECT_EQ(changes.presentedFrames(), 4u);
 
     for (int frame = 0; frame < engine::sdl::SdlRenderer::kRedrawFrames; ++frame) changes.render(moved, viewport);
-    EXPECT_EQ(changes.presentedFrames(), 3u) << "a still picture is drawn again now and then";
+    EXPECT_EQ(changes.presentedFrames(), 5u) << "a still picture is drawn again now and then";
 }
 
 namespace {

@@ -104,10 +104,15 @@ void SdlRenderer::render(const RenderQueue& queue, const Viewport& viewport) {
         presented_.remember(queue, viewport);
     }
     // The software renderer draws into the window's pixels, which keep the last frame; the
-    // others' window is not kept after a present, so the picture is drawn into a texture of
-    // ours that is, then copied onto the window whole.
-    SDL_Texture* kept = presenting_ == Presenting::WhenChanged && !software_ ? keptPicture(viewport) : nullptr;
-    if (!kept && !software_) changed.reset();
+    // others' window is not kept after a present, so a frame that changed a little is drawn
+    // into a texture of ours that is, then copied onto the window whole. A frame that changed
+    // much goes straight to the window, as a copy would add a whole picture's fill to it; the
+    // texture then no longer holds the picture, and the next small change draws all of it there.
+    SDL_Texture* kept = changed && !software_ ? keptPicture(viewport) : nullptr;
+    if (!software_) {
+        if (!kept || !keptHoldsPicture_) changed.reset();
+        keptHoldsPicture_ = kept != nullptr;
+    }
     if (kept) SDL_SetRenderTarget(renderer_, kept);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     if (changed) {

@@ -47,14 +47,15 @@ private:
     // Draws the quads, only inside `within` when given.
     void draw(const RenderQueue& queue, const Viewport& viewport, const std::optional<SDL_Rect>& within);
     void flush(SDL_Texture* texture);
-    // The texture the picture is kept in between frames, at the window's size; null when none
-    // can be made (the picture then goes straight to the window, whole).
+    // The texture the picture is kept in between frames of small changes, at the window's
+    // size; null when none can be made (the picture then goes straight to the window, whole).
     SDL_Texture* keptPicture(const Viewport& viewport);
 
     SDL_Renderer* renderer_;
     Presenting presenting_;
     PresentedPicture presented_;
     TexturePtr kept_;
+    bool keptHoldsPicture_ = false;
     int framesSinceWhole_ = 0;
     // The software renderer: the window keeps its pixels between frames (it draws into the
     // window's surface), and it copies what it takes for an upright rectangle.
