@@ -30,6 +30,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -233,23 +234,29 @@ void benchScene(engine::sdl::SdlVideo& window, const SceneCase& scene, bool cpuO
     }
     const int drawCalls = game.renderer->drawCalls();
     const engine::Viewport viewport = game.director().viewport();
-    const engine::RenderQueue visible = game.director().renderQueue();
     // Everything the scene holds, culled or not, out to where scenes park what waits (the patients
     // the chooser does not show): what drawing it cost before culling.
     const float far = 1e8f;
     game.director().drawScene({{2 * far, 2 * far}, viewport.pixelsPerPoint, {far, far}});
     engine::RenderQueue everything;
     for (const engine::Quad& quad : game.director().renderQueue().quads()) everything.push(quad);
-    const PlainPicture fewest(visible, viewport, false), perQuad(everything, viewport, true);
+    const PlainPicture perQuad(everything, viewport, true);
+    // The plain program replays the very picture the engine's frame just drew, made into SDL
+    // calls between the two (outside the times).
+    std::optional<PlainPicture> fewest;
     // Interleaved frame by frame, so that whatever else the machine does weighs on all three alike.
     TimedWay engineWay{[&](int i) {
         scene.input(game, 30 + i);
         game.director().mainLoop(kFrame);
     }};
-    TimedWay plainWay{[&](int) { fewest.draw(window.renderer()); }};
+    TimedWay plainWay{[&](int) { fewest->draw(window.renderer()); }};
     TimedWay perQuadWay{[&](int) { perQuad.draw(window.renderer()); }};
-    for (int i = 0; i < kFrames; ++i)
-        for (TimedWay* way : {&engineWay, &plainWay, &perQuadWay}) way->run(window.renderer(), i);
+    for (int i = 0; i < kFrames; ++i) {
+        engineWay.run(window.renderer(), i);
+        fewest.emplace(game.director().renderQueue(), viewport, false);
+        plainWay.run(window.renderer(), i);
+        perQuadWay.run(window.renderer(), i);
+    }
     const double engineMs = median(engineWay.wallMs), plainMs = median(plainWay.wallMs), perQuadMs = median(perQuadWay.wallMs);
     const double engineCpuMs = median(engineWay.cpuMs), plainCpuMs = median(plainWay.cpuMs);
 
