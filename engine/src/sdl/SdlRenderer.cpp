@@ -94,25 +94,27 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Presenting presenting) : render
 void SdlRenderer::render(const RenderQueue& queue, const Viewport& viewport) {
     if (presenting_ == Presenting::Never) return;
     std::optional<SDL_Rect> changed;
+    bool due = false;
     if (presenting_ == Presenting::WhenChanged) {
-        const bool due = ++framesSinceWhole_ >= kRedrawFrames;
+        due = ++framesSinceWhole_ >= kRedrawFrames;
         if (!due && !presented_.changes(queue, viewport)) return;
         // Only what changed is drawn again over the picture kept from the last frame.
         if (!due)
             if (const auto area = presented_.changedArea(queue, viewport)) changed = SDL_Rect{area->x, area->y, area->width, area->height};
-        if (!changed) framesSinceWhole_ = 0;
         presented_.remember(queue, viewport);
     }
     // The software renderer draws into the window's pixels, which keep the last frame; the
     // others' window is not kept after a present, so a frame that changed a little is drawn
-    // into a texture of ours that is, then copied onto the window whole. A frame that changed
-    // much goes straight to the window, as a copy would add a whole picture's fill to it; the
-    // texture then no longer holds the picture, and the next small change draws all of it there.
-    SDL_Texture* kept = changed && !software_ ? keptPicture(viewport) : nullptr;
+    // into a texture of ours that is (the whole picture too, when due, if it holds it), then
+    // copied onto the window whole. A frame that changed much goes straight to the window, as a
+    // copy would add a whole picture's fill to it; the texture then no longer holds the
+    // picture, and the next small change draws all of it there.
+    SDL_Texture* kept = !software_ && (changed || (due && keptHoldsPicture_)) ? keptPicture(viewport) : nullptr;
     if (!software_) {
         if (!kept || !keptHoldsPicture_) changed.reset();
         keptHoldsPicture_ = kept != nullptr;
     }
+    if (!changed) framesSinceWhole_ = 0;
     if (kept) SDL_SetRenderTarget(renderer_, kept);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     if (changed) {
