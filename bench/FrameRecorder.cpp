@@ -35,7 +35,7 @@ struct Frame {
 pthread_t mainThread;
 bool mainKnown = false;
 bool queueRanDry = true;
-int log = -1;
+int logFile = -1;
 Frame frame;
 
 std::int64_t nowNs(clockid_t clock) {
@@ -55,16 +55,16 @@ void writeFrame() {
     const int length = std::snprintf(line, sizeof line, "%lld %lld %d %ld %ld\n", static_cast<long long>(frame.startNs),
                                      static_cast<long long>(frame.cpuNs), frame.presented, frame.drawCalls,
                                      frame.allocations);
-    if (length > 0 && ::write(log, line, static_cast<std::size_t>(length)) < 0) log = -1;
+    if (length > 0 && ::write(logFile, line, static_cast<std::size_t>(length)) < 0) logFile = -1;
 }
 
 void startFrame() {
     if (!mainKnown) {
         const char* file = std::getenv("PELLWICK_FRAME_LOG");
-        log = file ? ::open(file, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600) : -1;
+        logFile = file ? ::open(file, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600) : -1;
         mainThread = pthread_self();
         mainKnown = true;
-    } else if (log >= 0) {
+    } else if (logFile >= 0) {
         writeFrame();
     }
     frame = {nowNs(CLOCK_MONOTONIC), nowNs(CLOCK_THREAD_CPUTIME_ID), 0, 0, 0};
