@@ -1,9 +1,13 @@
 // What a child and a parent feel of the shipped program, in one run, each figure against its goal:
-// the longest frame at each scene change of a whole treatment on the software renderer; the heap
-// allocations of that treatment's other frames, played through the desktop host's own audio, log
-// and services with no trace open; the CPU an idle window burns on the home screen and the chooser;
-// the bytes of the assets; and the cold start to a first presented frame against a bare SDL program.
+// the shipped program in a real window (Xvfb) on the GL and the software renderer, watched from
+// outside by the frame recorder: the longest frame at each scene change of a whole treatment, the
+// draw calls and allocations of its frames, the CPU an idle window burns on the home screen, the
+// chooser and phase one; the engine's drawing CPU on GL against the same calls replayed in plain
+// SDL (render_bench); the heap allocations of the treatment's frames through the desktop host's
+// own audio, log and services in this process; the bytes of the assets; and the cold start to a
+// first presented frame against a bare SDL program.
 #include "AllocationCounter.h"
+#include "WindowRuns.h"
 
 #include "DesktopHost.h"
 #include "DesktopServices.h"
@@ -51,9 +55,11 @@ namespace fs = std::filesystem;
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kLongestChangeFrameMs = 2 * 16.7;
-constexpr double kIdleCpuGoal = 0.15;
+constexpr double kIdleCpuGoal = 0.08;
+// GL idle on a screen that moves, against GL idle on the home screen.
+constexpr double kIdleGlGoal = 1.5;
 constexpr double kColdStartGoal = 1.5;
-constexpr std::uintmax_t kAssetBytesGoal = 5'000'000;
+constexpr std::uintmax_t kAssetBytesGoal = 4'000'000;
 // Frames around a scene change that belong to it: decoding ahead may upload before the swap.
 constexpr std::size_t kFramesBeforeChange = 90;
 constexpr std::size_t kFramesAfterChange = 10;
@@ -297,53 +303,175 @@ pid_t startProgram(const char* program, const char* driver, const std::string& n
     _exit(127);
 }
 
-// User and system CPU seconds the process has used, all its threads.
-double cpuSeconds(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    // The fields after the command's closing parenthesis; utime and stime are the 12th and 13th.
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    double ticks = 0;
-    for (int i = 1; i <= 13 && fields >> field; ++i)
-        if (i >= 12) ticks += std::stod(field);
-    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+// The two renderers a window has, by SDL's name and ours.
+constexpr std::pair<const char*, const char*> kRenderers[] = {{"software", "software"}, {"opengl", "GL"}};
+
+std::string folderFor(const std::string& name) { return freshFolder(name).string(); }
+
+struct WindowSummary {
+    double presentsPerFrame = 0, drawCallsPerPresent = 0, allocationsPerFrame = 0;
+    long worstAllocations = 0;
+};
+
+// Over the recorded frames [from, to) that `counted` accepts.
+template <typename Counted>
+WindowSummary summarise(const std::vector<bench::RecordedFrame>& frames, std::size_t from, std::size_t to, Counted counted) {
+    WindowSummary summary;
+    std::size_t count = 0, presents = 0;
+    long draws = 0, allocations = 0;
+    for (std::size_t i = from; i < std::min(to, frames.size()); ++i) {
+        if (!counted(i)) continue;
+        ++count;
+        presents += frames[i].presented ? 1 : 0;
+        draws += frames[i].drawCalls;
+        allocations += frames[i].allocations;
+        summary.worstAllocations = std::max(summary.worstAllocations, frames[i].allocations);
+    }
+    if (count == 0) return summary;
+    summary.presentsPerFrame = static_cast<double>(presents) / static_cast<double>(count);
+    summary.drawCallsPerPresent = presents ? static_cast<double>(draws) / static_cast<double>(presents) : 0;
+    summary.allocationsPerFrame = static_cast<double>(allocations) / static_cast<double>(count);
+    return summary;
 }
 
-void reportIdle() {
-    constexpr auto kSettle = std::chrono::seconds(6);
+void reportIdle(std::vector<bench::VirtualDisplay>& displays) {
+    constexpr auto kSettle = std::chrono::seconds(10);
     constexpr auto kIdle = std::chrono::seconds(30);
-    const std::string home = "frames 2\ntap 398 157\nwait 100000\n";
-    const std::string chooser = "frames 2\ntap 398 157\nwait 1.2\ntap 406 385\nwait 100000\n";
+    const std::string home = "wait 2\ntap 398 157\nwait 100000\n";
+    const std::string chooser = home.substr(0, home.rfind("wait")) + "wait 3\ntap 406 385\nwait 100000\n";
+    const std::string phaseOne = chooser.substr(0, chooser.rfind("wait")) + "wait 3\ntap 607 651\nwait 2\ntap 300 600\nwait 100000\n";
+    const std::pair<const char*, const std::string*> screens[] = {{"home", &home}, {"chooser", &chooser}, {"phase one", &phaseOne}};
     struct Idle {
-        const char* driver;
         const char* renderer;
         const char* screen;
-        pid_t pid;
+        std::unique_ptr<bench::WindowRun> run;
         double before = 0, after = 0;
+        std::string last;
     };
     std::vector<Idle> runs;
-    for (const auto& [driver, renderer] : {std::pair{"dummy", "software"}, std::pair{"offscreen", "GL"}})
-        for (const auto& [screen, script] : {std::pair{"home", &home}, std::pair{"chooser", &chooser}})
-            runs.push_back({driver, renderer, screen,
-                            startProgram(PELLWICK_PROGRAM, driver, std::string("idle-") + driver + screen, *script)});
+    std::size_t display = 0;
+    for (const auto& [sdlName, renderer] : kRenderers)
+        for (const auto& [screen, script] : screens)
+            runs.push_back({renderer, screen,
+                            std::make_unique<bench::WindowRun>(displays[display++], sdlName,
+                                                               folderFor(std::string("idle-") + sdlName + "-" + std::to_string(display)),
+                                                               *script)});
     std::this_thread::sleep_for(kSettle);
     const auto start = Clock::now();
-    for (Idle& run : runs) run.before = cpuSeconds(run.pid);
+    for (Idle& idle : runs) idle.before = idle.run->cpuSeconds();
     std::this_thread::sleep_for(kIdle);
     const double wall = msSince(start) / 1000;
-    for (Idle& run : runs) run.after = cpuSeconds(run.pid);
-    for (Idle& run : runs) {
-        kill(run.pid, SIGTERM);
-        waitpid(run.pid, nullptr, 0);
+    for (Idle& idle : runs) idle.after = idle.run->cpuSeconds();
+    const auto end = Clock::now();
+    const auto ns = [](Clock::time_point t) { return std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count(); };
+    std::printf("Idle in a window (Xvfb) for %.0f s, CPU-seconds a second, every thread (goal at most %.2f on software, "
+                "on GL at most %.1f x home's), presents a second, draw calls a present and allocations a frame of the main thread:\n",
+                wall, kIdleCpuGoal, kIdleGlGoal);
+    double glHome = 0;
+    for (Idle& idle : runs) {
+        idle.run->finish(true);
+        const double rate = (idle.after - idle.before) / wall;
+        const auto frames = idle.run->frames();
+        const auto scenes = idle.run->scenes();
+        const WindowSummary summary = summarise(frames, 0, frames.size(), [&](std::size_t i) {
+            return frames[i].startNs >= ns(start) && frames[i].startNs < ns(end);
+        });
+        const bool software = std::string(idle.renderer) == "software";
+        if (!software && std::string(idle.screen) == "home") glHome = rate;
+        std::string verdictText;
+        if (software) verdictText = verdict(rate <= kIdleCpuGoal);
+        else if (std::string(idle.screen) != "home")
+            verdictText = std::string(verdict(rate <= kIdleGlGoal * glHome)) + " (" + std::to_string(rate / glHome).substr(0, 4) + " x home)";
+        std::printf("  %-8s %-9s %.3f %-22s %5.1f presents/s, %4.1f draw calls a present, %5.1f allocations a frame "
+                    "(worst %ld), on %s\n",
+                    idle.renderer, idle.screen, rate, verdictText.c_str(), summary.presentsPerFrame * 60.0,
+                    summary.drawCallsPerPresent, summary.allocationsPerFrame, summary.worstAllocations,
+                    scenes.empty() ? "no scene" : scenes.back().scene.c_str());
     }
-    std::printf("Idle in a window for %.0f s, CPU-seconds a second (goal at most %.2f on software; GL reported):\n", wall,
-                kIdleCpuGoal);
-    for (const Idle& run : runs) {
-        const double rate = (run.after - run.before) / wall;
-        std::printf("  %-8s %-7s %.3f%s\n", run.renderer, run.screen, rate,
-                    std::string(run.driver) == "dummy" ? (rate <= kIdleCpuGoal ? "  meets" : "  MISSES") : "");
+}
+
+// The whole treatment as a script for a window: taken at the pace of the wall clock, with the
+// first scene given time to come, and no screenshots or dumps (the player's program takes none).
+std::string treatmentForAWindow() {
+    std::ifstream in(PELLWICK_SCRIPT);
+    std::string script, line;
+    bool first = true;
+    while (std::getline(in, line)) {
+        if (line.starts_with("screenshot") || line.starts_with("dump")) continue;
+        if (first && line.starts_with("frames")) line = "wait 2";
+        if (line.starts_with("frames") || line.starts_with("wait") || line.starts_with("tap")) first = false;
+        script += line + "\n";
     }
+    return script;
+}
+
+void reportTreatmentInWindows(std::vector<bench::VirtualDisplay>& displays) {
+    const std::string script = treatmentForAWindow();
+    std::vector<std::unique_ptr<bench::WindowRun>> runs;
+    for (std::size_t i = 0; i < std::size(kRenderers); ++i)
+        runs.push_back(std::make_unique<bench::WindowRun>(displays[i], kRenderers[i].first,
+                                                          folderFor(std::string("treatment-") + kRenderers[i].first), script));
+    for (auto& run : runs) run->finish(false);
+    std::printf("Scene changes of a whole treatment in a window (Xvfb), both renderers at once, the program as shipped: "
+                "the longest frame (start to start) from %zu frames before each change to %zu after (goal at most %.1f ms):\n",
+                kFramesBeforeChange, kFramesAfterChange, kLongestChangeFrameMs);
+    std::vector<std::vector<bench::RecordedFrame>> frames;
+    std::vector<std::vector<bench::SceneEntry>> scenes;
+    for (auto& run : runs) {
+        frames.push_back(run->frames());
+        scenes.push_back(run->scenes());
+    }
+    if (scenes[0].size() != scenes[1].size()) std::printf("  the two runs saw different scenes: %zu and %zu changes\n", scenes[0].size(), scenes[1].size());
+    std::printf("  %-24s %12s %12s\n", "", kRenderers[0].second, kRenderers[1].second);
+    std::vector<double> worst(runs.size(), 0);
+    std::vector<int> over(runs.size(), 0);
+    std::vector<std::vector<bool>> nearChange;
+    for (std::size_t r = 0; r < runs.size(); ++r) nearChange.emplace_back(frames[r].size(), false);
+    const auto longestAround = [&](std::size_t r, std::size_t change) {
+        const auto& f = frames[r];
+        double longest = 0;
+        if (scenes[r].size() <= change || scenes[r][change].frame == 0) return longest;
+        const std::size_t at = scenes[r][change].frame - 1;
+        const std::size_t from = at > kFramesBeforeChange ? at - kFramesBeforeChange : 0;
+        for (std::size_t i = from; i + 1 < f.size() && i <= at + kFramesAfterChange; ++i) {
+            longest = std::max(longest, static_cast<double>(f[i + 1].startNs - f[i].startNs) / 1e6);
+            nearChange[r][i] = true;
+        }
+        return longest;
+    };
+    for (std::size_t change = 0; change < std::max(scenes[0].size(), scenes[1].size()); ++change) {
+        const std::string name = change < scenes[0].size() ? scenes[0][change].scene : scenes[1][change].scene;
+        std::printf("  %-24s", name.c_str());
+        for (std::size_t r = 0; r < runs.size(); ++r) {
+            const double longest = longestAround(r, change);
+            worst[r] = std::max(worst[r], longest);
+            over[r] += longest > kLongestChangeFrameMs ? 1 : 0;
+            std::printf(" %9.1f ms", longest);
+        }
+        std::printf("\n");
+    }
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const auto& f = frames[r];
+        const WindowSummary steady = summarise(f, 0, f.size(), [&](std::size_t i) { return !nearChange[r][i]; });
+        std::printf("  %-8s longest %.1f ms, %d of %zu changes over the goal, %s the goal; frames that change no scene: "
+                    "%.0f%% presented, %.1f draw calls a present, %.1f allocations a frame (worst %ld)\n",
+                    kRenderers[r].second, worst[r], over[r], scenes[r].size(), verdict(over[r] == 0),
+                    steady.presentsPerFrame * 100, steady.drawCallsPerPresent, steady.allocationsPerFrame,
+                    steady.worstAllocations);
+    }
+}
+
+// The engine's drawing on GL against the same picture replayed in plain SDL (render_bench, which
+// interleaves the two frame by frame).
+void reportGlAgainstReplay() {
+    constexpr double kGoal = 1.15;
+    std::printf("GL main-thread CPU of a frame against the same calls replayed in plain SDL (goal at most %.2f):\n", kGoal);
+    std::fflush(stdout);
+    FILE* run = popen("'" RENDER_BENCH_PROGRAM "' --cpu-against-replay offscreen", "r");
+    if (!run) return;
+    char line[1024];
+    while (std::fgets(line, sizeof line, run)) std::printf("  %s", line);
+    pclose(run);
 }
 
 double bareToExitMs(const char* driver) {
@@ -417,7 +545,17 @@ int main(int argc, char** argv) {
     }
     reportAssetBytes();
     reportColdStart();
-    reportIdle();
+    std::vector<bench::VirtualDisplay> displays;
+    for (int i = 0; i < 6; ++i)
+        if (auto display = bench::VirtualDisplay::start()) displays.push_back(std::move(*display));
+    if (displays.size() == 6) {
+        reportIdle(displays);
+        reportTreatmentInWindows(displays);
+    } else {
+        std::printf("In a window: not measured, Xvfb could not be started (scripts/setup installs it)\n");
+    }
+    displays.clear();
+    reportGlAgainstReplay();
     reportTreatment(false);
     fs::remove_all(fs::temp_directory_path() / ("pellwick-play-bench-" + std::to_string(getpid())));
     return 0;

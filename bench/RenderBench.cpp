@@ -30,6 +30,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,35 +134,51 @@ SDL_Texture* handleOf(const engine::Texture* texture) {
 }
 
 // A frame's picture as plain SDL calls: the window-pixel triangles of each run of quads that
-// share a texture (or of every quad, one call each), made once, replayed every frame.
+// share a texture (or of every quad, one call each), made once, replayed every frame; from the
+// first quad the picture clips on, the same clip rectangle the engine sets.
 struct PlainPicture {
     struct Call {
         SDL_Texture* texture;
         std::vector<SDL_Vertex> vertices;
         std::vector<int> indices;
+        bool clipped;
     };
     std::vector<Call> calls;
+    SDL_Rect clip{};
 
-    PlainPicture(const std::vector<engine::Quad>& quads, const engine::Viewport& v, bool callPerQuad) {
-        for (const engine::Quad& quad : quads) {
+    PlainPicture(const engine::RenderQueue& queue, const engine::Viewport& v, bool callPerQuad) {
+        const auto toPixels = [&](engine::Point p) {
+            return SDL_FPoint{v.originPixels.x + p.x * v.pixelsPerPoint, v.framePixels.height - (v.originPixels.y + p.y * v.pixelsPerPoint)};
+        };
+        if (const auto area = queue.clip()) {
+            const SDL_FPoint topLeft = toPixels({area->minX(), area->maxY()}), bottomRight = toPixels({area->maxX(), area->minY()});
+            clip = {static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
+                    static_cast<int>(std::lround(bottomRight.x - topLeft.x)), static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
+        }
+        std::size_t index = 0;
+        for (const engine::Quad& quad : queue.quads()) {
+            const bool clipped = queue.clip() && index++ >= queue.unclipped();
             SDL_Texture* texture = handleOf(quad.texture);
-            if (calls.empty() || callPerQuad || calls.back().texture != texture) calls.push_back({texture, {}, {}});
+            if (calls.empty() || callPerQuad || calls.back().texture != texture || calls.back().clipped != clipped)
+                calls.push_back({texture, {}, {}, clipped});
             Call& call = calls.back();
             const int first = static_cast<int>(call.vertices.size());
-            for (const engine::Vertex& corner : quad.corners) {
-                const SDL_FPoint at{v.originPixels.x + corner.position.x * v.pixelsPerPoint,
-                                    v.framePixels.height - (v.originPixels.y + corner.position.y * v.pixelsPerPoint)};
-                call.vertices.push_back({at, {quad.color.r, quad.color.g, quad.color.b, quad.color.a}, {corner.u, corner.v}});
-            }
+            for (const engine::Vertex& corner : quad.corners)
+                call.vertices.push_back({toPixels(corner.position), {quad.color.r, quad.color.g, quad.color.b, quad.color.a}, {corner.u, corner.v}});
             for (int i : {0, 1, 2, 0, 2, 3}) call.indices.push_back(first + i);
         }
     }
     void draw(SDL_Renderer* renderer) const {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
-        for (const Call& call : calls)
+        bool clipping = false;
+        for (const Call& call : calls) {
+            if (call.clipped && !clipping) SDL_RenderSetClipRect(renderer, &clip);
+            clipping = call.clipped;
             SDL_RenderGeometry(renderer, call.texture, call.vertices.data(), static_cast<int>(call.vertices.size()),
                                call.indices.data(), static_cast<int>(call.indices.size()));
+        }
+        if (clipping) SDL_RenderSetClipRect(renderer, nullptr);
         SDL_RenderPresent(renderer);
     }
 };
@@ -200,7 +217,8 @@ void showSplash(engine::sdl::SdlVideo& window) {
     game.director().mainLoop(kFrame);
 }
 
-void benchScene(engine::sdl::SdlVideo& window, const SceneCase& scene) {
+// With `cpuOnly`, one line a scene: the main thread's CPU against the replay's.
+void benchScene(engine::sdl::SdlVideo& window, const SceneCase& scene, bool cpuOnly) {
     SdlGame game(window);
     const auto buildStart = Clock::now();
     game.director().runWithScene(scene.build());
@@ -217,22 +235,29 @@ void benchScene(engine::sdl::SdlVideo& window, const SceneCase& scene) {
     }
     const int drawCalls = game.renderer->drawCalls();
     const engine::Viewport viewport = game.director().viewport();
-    const std::vector<engine::Quad> visible = game.director().renderQueue().quads();
     // Everything the scene holds, culled or not, out to where scenes park what waits (the patients
     // the chooser does not show): what drawing it cost before culling.
     const float far = 1e8f;
     game.director().drawScene({{2 * far, 2 * far}, viewport.pixelsPerPoint, {far, far}});
-    const std::vector<engine::Quad> everything = game.director().renderQueue().quads();
-    const PlainPicture fewest(visible, viewport, false), perQuad(everything, viewport, true);
+    engine::RenderQueue everything;
+    for (const engine::Quad& quad : game.director().renderQueue().quads()) everything.push(quad);
+    const PlainPicture perQuad(everything, viewport, true);
+    // The plain program replays the very picture the engine's frame just drew, made into SDL
+    // calls between the two (outside the times).
+    std::optional<PlainPicture> fewest;
     // Interleaved frame by frame, so that whatever else the machine does weighs on all three alike.
     TimedWay engineWay{[&](int i) {
         scene.input(game, 30 + i);
         game.director().mainLoop(kFrame);
     }};
-    TimedWay plainWay{[&](int) { fewest.draw(window.renderer()); }};
+    TimedWay plainWay{[&](int) { fewest->draw(window.renderer()); }};
     TimedWay perQuadWay{[&](int) { perQuad.draw(window.renderer()); }};
-    for (int i = 0; i < kFrames; ++i)
-        for (TimedWay* way : {&engineWay, &plainWay, &perQuadWay}) way->run(window.renderer(), i);
+    for (int i = 0; i < kFrames; ++i) {
+        engineWay.run(window.renderer(), i);
+        fewest.emplace(game.director().renderQueue(), viewport, false);
+        plainWay.run(window.renderer(), i);
+        perQuadWay.run(window.renderer(), i);
+    }
     const double engineMs = median(engineWay.wallMs), plainMs = median(plainWay.wallMs), perQuadMs = median(perQuadWay.wallMs);
     const double engineCpuMs = median(engineWay.cpuMs), plainCpuMs = median(plainWay.cpuMs);
 
@@ -244,11 +269,16 @@ void benchScene(engine::sdl::SdlVideo& window, const SceneCase& scene) {
     for (const std::string& name : builtFrom) textures.push_back(loader.load(name));
     const double decodeMs = msSince(decodeStart);
 
+    if (cpuOnly) {
+        std::printf("%-28s engine %6.3f ms, plain SDL %6.3f ms of main-thread CPU: %.2f\n", scene.name, engineCpuMs,
+                    plainCpuMs, engineCpuMs / plainCpuMs);
+        return;
+    }
     std::printf("  %-28s engine %6.3f ms  plain %6.3f ms  ratio %.2f  main-thread CPU %6.3f / %6.3f ms (%.2f)  "
                 "vs one call a quad %6.3f ms (%.2f)  draw calls %2d (was %zu)  build %6.1f ms  decode %6.1f ms of "
                 "the %zu files it decoded (%.2f)  first frame %5.1f ms, %zu files decoded late\n",
                 scene.name, engineMs, plainMs, engineMs / plainMs, engineCpuMs, plainCpuMs, engineCpuMs / plainCpuMs,
-                perQuadMs, engineMs / perQuadMs, drawCalls, everything.size(), buildMs, decodeMs, builtFrom.size(),
+                perQuadMs, engineMs / perQuadMs, drawCalls, everything.quads().size(), buildMs, decodeMs, builtFrom.size(),
                 buildMs / decodeMs, firstFrameMs, decodedLate);
 }
 
@@ -271,8 +301,16 @@ void peakTextureMemory() {
 
 } // namespace
 
-int main() {
-    for (const char* driver : {"offscreen", "dummy"}) {
+// `render_bench --cpu-against-replay DRIVER` gives only the main thread's CPU against the replay.
+int main(int argc, char** argv) {
+    const bool cpuOnly = argc == 3 && std::string(argv[1]) == "--cpu-against-replay";
+    if (argc != 1 && !cpuOnly) {
+        std::fprintf(stderr, "usage: render_bench [--cpu-against-replay DRIVER]\n");
+        return 2;
+    }
+    std::vector<const char*> drivers{"offscreen", "dummy"};
+    if (cpuOnly) drivers = {argv[2]};
+    for (const char* driver : drivers) {
         setenv("SDL_VIDEODRIVER", driver, 1);
         auto window = engine::sdl::SdlVideo::open({.headless = true, .vsync = false});
         if (!window) {
@@ -281,11 +319,12 @@ int main() {
         }
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(window->renderer(), &info);
-        std::printf("%s (%s), 640 x 960, median of %d frames, the three ways interleaved frame by frame:\n", driver,
-                    info.name, kFrames);
+        if (!cpuOnly)
+            std::printf("%s (%s), 640 x 960, median of %d frames, the three ways interleaved frame by frame:\n", driver,
+                        info.name, kFrames);
         showSplash(*window);
-        for (const SceneCase& scene : kScenes) benchScene(*window, scene);
+        for (const SceneCase& scene : kScenes) benchScene(*window, scene, cpuOnly);
     }
-    peakTextureMemory();
+    if (!cpuOnly) peakTextureMemory();
     return 0;
 }

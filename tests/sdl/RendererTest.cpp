@@ -241,30 +241,95 @@ std::vector<Uint32> windowPixels(SDL_Renderer* renderer) {
 
 } // namespace
 
-// An unchanged frame is not drawn again, and a frame in which one quad moved (drawn again only
-// where it was and is) leaves the window as a whole new drawing of it would.
+// An unchanged frame is not drawn again, and frames in which one quad moved (drawn again only
+// where it was and is, over the picture kept from the frame before) leave the window as a whole
+// new drawing of them would.
 TEST_F(RendererTest, OnlyChangedFramesAreDrawnAndOnlyWhereTheyChanged) {
     SDL_Renderer* window = sdl.video().renderer();
     const engine::Viewport viewport{{640, 960}, 2, {0, 0}};
-    engine::RenderQueue queue;
-    queue.push(solidQuad({10, 10}, 100, {255, 0, 0, 255}));
-    queue.push(solidQuad({150, 300}, 40, {0, 0, 255, 200}));
+    // Clipped to the picture, as the director's frames are: the partial redraw keeps to its area.
+    const engine::Rect picture{0, 0, 320, 480};
+    const auto frameWithBlueAt = [&](Point at) {
+        engine::RenderQueue queue;
+        queue.setVisibleArea(picture);
+        queue.push(solidQuad({10, 10}, 100, {255, 0, 0, 255}));
+        queue.push(solidQuad(at, 40, {0, 0, 255, 200}));
+        queue.push(solidQuad({170, 100}, 30, {0, 255, 0, 100}));
+        return queue;
+    };
     engine::sdl::SdlRenderer changes(window, engine::sdl::SdlRenderer::Presenting::WhenChanged);
-    changes.render(queue, viewport);
-    changes.render(queue, viewport);
+    changes.render(frameWithBlueAt({150, 300}), viewport);
+    changes.render(frameWithBlueAt({150, 300}), viewport);
     EXPECT_EQ(changes.presentedFrames(), 1u);
 
-    engine::RenderQueue moved;
-    moved.push(solidQuad({10, 10}, 100, {255, 0, 0, 255}));
-    moved.push(solidQuad({60, 40}, 40, {0, 0, 255, 200}));
-    changes.render(moved, viewport);
-    EXPECT_EQ(changes.presentedFrames(), 2u);
-    const auto partly = windowPixels(window);
-
     engine::sdl::SdlRenderer whole(window);
-    whole.render(moved, viewport);
-    EXPECT_TRUE(partly == windowPixels(window)) << "the partial redraw left other pixels than a whole one";
+    const engine::RenderQueue moved = frameWithBlueAt({60, 40});
+    for (const engine::RenderQueue& frame : {moved, frameWithBlueAt({80, 60}), moved}) {
+        changes.render(frame, viewport);
+        const auto partly = windowPixels(window);
+        whole.render(frame, viewport);
+        EXPECT_TRUE(partly == windowPixels(window)) << "the partial redraw left other pixels than a whole one";
+    }
+    EXPECT_EQ(changes.presentedFrames(), 4u);
 
     for (int frame = 0; frame < engine::sdl::SdlRenderer::kRedrawFrames; ++frame) changes.render(moved, viewport);
-    EXPECT_EQ(changes.presentedFrames(), 3u) << "a still picture is drawn again now and then";
+    EXPECT_EQ(changes.presentedFrames(), 5u) << "a still picture is drawn again now and then";
+}
+
+namespace {
+
+struct ChangeCase {
+    const char* name;
+    void (*change)(engine::Quad&);
+    bool shows;
+};
+
+engine::Texture otherImage("other.png", {20, 20}, false);
+
+// Two pixels to a point: a quarter point is half a pixel.
+const ChangeCase kChangeCases[] = {
+    {"a move just short of half a pixel", [](engine::Quad& q) { for (auto& c : q.corners) c.position.x += 0.24f; }, false},
+    {"a move of half a pixel", [](engine::Quad& q) { for (auto& c : q.corners) c.position.x += 0.25f; }, true},
+    {"one corner down by half a pixel", [](engine::Quad& q) { q.corners[2].position.y -= 0.25f; }, true},
+    {"the colour by one step", [](engine::Quad& q) { q.color.g = 1; }, true},
+    {"the opacity by one step", [](engine::Quad& q) { q.color.a = 199; }, true},
+    {"another image", [](engine::Quad& q) { q.texture = &otherImage; }, true},
+    {"another part of the image", [](engine::Quad& q) { q.corners[1].u = 0.5f; }, true},
+};
+
+} // namespace
+
+// A frame is presented when it would show a child something new: half a pixel of movement,
+// or any change of image, opacity or colour.
+TEST_F(RendererTest, AFrameIsPresentedOnlyWhenSomethingVisiblyChanged) {
+    const engine::Viewport viewport{{640, 960}, 2, {0, 0}};
+    const engine::Quad shown = solidQuad({10, 10}, 100, {255, 0, 0, 200});
+    for (const ChangeCase& c : kChangeCases) {
+        SCOPED_TRACE(c.name);
+        engine::sdl::SdlRenderer changes(sdl.video().renderer(), engine::sdl::SdlRenderer::Presenting::WhenChanged);
+        engine::RenderQueue queue;
+        queue.push(shown);
+        changes.render(queue, viewport);
+        engine::Quad changed = shown;
+        c.change(changed);
+        queue.clear();
+        queue.push(changed);
+        changes.render(queue, viewport);
+        EXPECT_EQ(changes.presentedFrames(), c.shows ? 2u : 1u);
+    }
+}
+
+// A drift of a fifth of a pixel a frame is held against the picture presented, not the frame
+// before: it is drawn every third frame, when it has gone more than half a pixel.
+TEST_F(RendererTest, ASlowDriftIsDrawnOnceItHasGoneHalfAPixel) {
+    const engine::Viewport viewport{{640, 960}, 2, {0, 0}};
+    engine::sdl::SdlRenderer changes(sdl.video().renderer(), engine::sdl::SdlRenderer::Presenting::WhenChanged);
+    std::vector<std::uint64_t> presented;
+    for (int frame = 0; frame <= 9; ++frame) {
+        engine::RenderQueue queue;
+        queue.push(solidQuad({10 + 0.1f * static_cast<float>(frame), 10}, 100, {255, 0, 0, 255}));
+        changes.render(queue, viewport);
+        presented.push_back(changes.presentedFrames());
+    }
+    EXPECT_EQ(presented, (std::vector<std::uint64_t>{1, 1, 1, 2, 2, 2, 3, 3, 3, 4}));
 }

@@ -39,6 +39,11 @@ struct Quad {
 // are drawn clipped to that area, all but the quads put in front (the bands beyond it).
 class RenderQueue {
 public:
+    // Room for the busiest scene's quads from the start: a frame that draws more than any before
+    // would otherwise allocate.
+    static constexpr std::size_t kQuadRoom = 1024;
+
+    RenderQueue() { quads_.reserve(kQuadRoom); }
     void clear() {
         quads_.clear();
         front_ = 0;

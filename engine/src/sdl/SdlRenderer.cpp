@@ -60,32 +60,85 @@ bool savePngReplacing(SDL_Surface& image, const std::filesystem::path& file) {
     return false;
 }
 
-// Corners that differ by less than this (in pixels) are taken as equal.
-constexpr float kRectangleSlack = 0.01f;
+// True when the image's u runs up or down the window rather than across it: turned a quarter.
+bool turnedAQuarter(const Quad& quad) {
+    const Vertex& a = quad.corners[0];
+    const Vertex& b = quad.corners[1];
+    const bool acrossWindow = std::abs(b.position.x - a.position.x) > std::abs(b.position.y - a.position.y);
+    const bool alongU = std::abs(b.u - a.u) > std::abs(b.v - a.v);
+    return acrossWindow != alongU;
+}
 
-float length(SDL_FPoint v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+// A quad that stretches one row or column of its image (a backdrop's edge drawn out into a band)
+// reads a source of no depth, which the software renderer's copy takes for an empty rectangle:
+// such a source is given the depth of that one texel, centred on it, as GL samples it.
+void giveThinSourceATexel(SDL_Vertex* corners, Size texels) {
+    float uLow = corners[0].tex_coord.x, uHigh = uLow, vLow = corners[0].tex_coord.y, vHigh = vLow;
+    SDL_FPoint centre{0, 0};
+    for (int i = 0; i < 4; ++i) {
+        uLow = std::min(uLow, corners[i].tex_coord.x);
+        uHigh = std::max(uHigh, corners[i].tex_coord.x);
+        vLow = std::min(vLow, corners[i].tex_coord.y);
+        vHigh = std::max(vHigh, corners[i].tex_coord.y);
+        centre.x += corners[i].position.x / 4;
+        centre.y += corners[i].position.y / 4;
+    }
+    const float texelU = 1.0f / std::max(1.0f, texels.width), texelV = 1.0f / std::max(1.0f, texels.height);
+    for (int i = 0; i < 4; ++i) {
+        if (uHigh - uLow < texelU)
+            corners[i].tex_coord.x = (uLow + uHigh) / 2 + (corners[i].position.x < centre.x ? -texelU : texelU) / 2;
+        if (vHigh - vLow < texelV)
+            corners[i].tex_coord.y = (vLow + vHigh) / 2 + (corners[i].position.y < centre.y ? -texelV : texelV) / 2;
+    }
+}
+
+bool reaches(const SDL_Vertex* corners, const SDL_Rect& area) {
+    float left = corners[0].position.x, right = left, top = corners[0].position.y, bottom = top;
+    for (int i = 1; i < 4; ++i) {
+        left = std::min(left, corners[i].position.x);
+        right = std::max(right, corners[i].position.x);
+        top = std::min(top, corners[i].position.y);
+        bottom = std::max(bottom, corners[i].position.y);
+    }
+    return right >= static_cast<float>(area.x) && left <= static_cast<float>(area.x + area.w) &&
+           bottom >= static_cast<float>(area.y) && top <= static_cast<float>(area.y + area.h);
+}
 
 } // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Presenting presenting) : renderer_(renderer), presenting_(presenting) {
+    // Six corners at most a quad (a turned one's second triangle has its own).
+    vertices_.reserve(RenderQueue::kQuadRoom * 6);
+    indices_.reserve(RenderQueue::kQuadRoom * 6);
     SDL_RendererInfo info{};
-    copiesRectangles_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void SdlRenderer::render(const RenderQueue& queue, const Viewport& viewport) {
     if (presenting_ == Presenting::Never) return;
     std::optional<SDL_Rect> changed;
+    bool due = false;
     if (presenting_ == Presenting::WhenChanged) {
-        const bool due = ++framesSincePresented_ >= kRedrawFrames;
-        if (!due && showsAlready(queue, viewport)) return;
-        // The software renderer draws straight into the window's pixels, which keep the last
-        // frame: only what changed is drawn again.
-        if (!due && copiesRectangles_) changed = changedArea(queue, viewport);
-        if (!changed) framesSincePresented_ = 0;
-        // Copied into kept room: no allocation once it has grown to the busiest frame.
-        presented_.assign(queue.quads().begin(), queue.quads().end());
-        presentedViewport_ = viewport;
+        due = ++framesSinceWhole_ >= kRedrawFrames;
+        if (!due && !presented_.changes(queue, viewport)) return;
+        // Only what changed is drawn again over the picture kept from the last frame.
+        if (!due)
+            if (const auto area = presented_.changedArea(queue, viewport)) changed = SDL_Rect{area->x, area->y, area->width, area->height};
+        presented_.remember(queue, viewport);
     }
+    // The software renderer draws into the window's pixels, which keep the last frame; the
+    // others' window is not kept after a present, so a frame that changed a little is drawn
+    // into a texture of ours that is (the whole picture too, when due, if it holds it), then
+    // copied onto the window whole. A frame that changed much goes straight to the window, as a
+    // copy would add a whole picture's fill to it; the texture then no longer holds the
+    // picture, and the next small change draws all of it there.
+    SDL_Texture* kept = !software_ && (changed || (due && keptHoldsPicture_)) ? keptPicture(viewport) : nullptr;
+    if (!software_) {
+        if (!kept || !keptHoldsPicture_) changed.reset();
+        keptHoldsPicture_ = kept != nullptr;
+    }
+    if (!changed) framesSinceWhole_ = 0;
+    if (kept) SDL_SetRenderTarget(renderer_, kept);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     if (changed) {
         SDL_RenderSetClipRect(renderer_, &*changed);
@@ -95,46 +148,27 @@ void SdlRenderer::render(const RenderQueue& queue, const Viewport& viewport) {
     } else {
         SDL_RenderClear(renderer_);
     }
-    draw(queue, viewport);
-    if (changed) SDL_RenderSetClipRect(renderer_, nullptr);
+    draw(queue, viewport, changed);
+    if (kept) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, kept, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
     ++presentedFrames_;
 }
 
-bool SdlRenderer::showsAlready(const RenderQueue& queue, const Viewport& viewport) const {
-    return presentedFrames_ > 0 && presentedViewport_ == viewport &&
-           std::equal(presented_.begin(), presented_.end(), queue.quads().begin(), queue.quads().end());
-}
-
-std::optional<SDL_Rect> SdlRenderer::changedArea(const RenderQueue& queue, const Viewport& viewport) const {
-    const auto& quads = queue.quads();
-    if (presentedFrames_ == 0 || !(presentedViewport_ == viewport) || quads.size() != presented_.size()) return std::nullopt;
-    float left = viewport.framePixels.width, top = viewport.framePixels.height, right = 0, bottom = 0;
-    auto cover = [&](const Quad& quad) {
-        for (const Vertex& corner : quad.corners) {
-            const float x = viewport.originPixels.x + corner.position.x * viewport.pixelsPerPoint;
-            const float y = viewport.framePixels.height - (viewport.originPixels.y + corner.position.y * viewport.pixelsPerPoint);
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    };
-    for (std::size_t i = 0; i < quads.size(); ++i)
-        if (!(quads[i] == presented_[i])) {
-            cover(quads[i]);
-            cover(presented_[i]);
-        }
-    // Filtering and rounding reach a pixel or two past a quad's corners.
-    constexpr float kMargin = 3;
-    const SDL_Rect area{static_cast<int>(std::max(0.0f, std::floor(left - kMargin))),
-                        static_cast<int>(std::max(0.0f, std::floor(top - kMargin))), 0, 0};
-    const int w = static_cast<int>(std::min(viewport.framePixels.width, std::ceil(right + kMargin))) - area.x;
-    const int h = static_cast<int>(std::min(viewport.framePixels.height, std::ceil(bottom + kMargin))) - area.y;
-    // Past half the window a whole frame costs about the same.
-    if (w <= 0 || h <= 0 || 2.0f * static_cast<float>(w * h) > viewport.framePixels.width * viewport.framePixels.height)
-        return std::nullopt;
-    return SDL_Rect{area.x, area.y, w, h};
+SDL_Texture* SdlRenderer::keptPicture(const Viewport& viewport) {
+    const int w = static_cast<int>(std::lround(viewport.framePixels.width));
+    const int h = static_cast<int>(std::lround(viewport.framePixels.height));
+    int keptW = 0, keptH = 0;
+    if (kept_ && SDL_QueryTexture(kept_.get(), nullptr, nullptr, &keptW, &keptH) == 0 && keptW == w && keptH == h)
+        return kept_.get();
+    kept_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+    if (!kept_) return nullptr;
+    // Copied pixel for pixel: nothing to blend or filter, which is the cheapest copy.
+    SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);
+    return kept_.get();
 }
 
 bool SdlRenderer::savePng(const RenderQueue& queue, const Viewport& viewport, const std::filesystem::path& file) {
@@ -145,7 +179,7 @@ bool SdlRenderer::savePng(const RenderQueue& queue, const Viewport& viewport, co
     if (!target || !image || SDL_SetRenderTarget(renderer_, target.get()) != 0) return false;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
-    draw(queue, viewport);
+    draw(queue, viewport, std::nullopt);
     const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image->pixels, image->pitch) == 0;
     SDL_SetRenderTarget(renderer_, nullptr);
     if (!read) return false;
@@ -153,7 +187,7 @@ bool SdlRenderer::savePng(const RenderQueue& queue, const Viewport& viewport, co
     return savePngReplacing(*image, file);
 }
 
-void SdlRenderer::draw(const RenderQueue& queue, const Viewport& viewport) {
+void SdlRenderer::draw(const RenderQueue& queue, const Viewport& viewport, const std::optional<SDL_Rect>& within) {
     const float height = viewport.framePixels.height;
     auto toPixels = [&](Point p) {
         return SDL_FPoint{viewport.originPixels.x + p.x * viewport.pixelsPerPoint,
@@ -170,12 +204,13 @@ void SdlRenderer::draw(const RenderQueue& queue, const Viewport& viewport) {
     std::size_t index = 0;
     for (const Quad& quad : queue.quads()) {
         if (index++ == unclipped && clip) {
-            // The bands are drawn; the rest stays inside the picture.
+            // The bands are drawn; the rest stays inside the picture (and inside what is drawn again).
             if (!vertices_.empty()) flush(batch);
             const SDL_FPoint topLeft = toPixels({clip->minX(), clip->maxY()}), bottomRight = toPixels({clip->maxX(), clip->minY()});
-            const SDL_Rect rect{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
-                                static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
-                                static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
+            SDL_Rect rect{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
+                          static_cast<int>(std::lround(bottomRight.x - topLeft.x)),
+                          static_cast<int>(std::lround(bottomRight.y - topLeft.y))};
+            if (within && !SDL_IntersectRect(&rect, &*within, &rect)) break;
             SDL_RenderSetClipRect(renderer_, &rect);
         }
         if (quad.texture != lastTexture) {
@@ -185,71 +220,40 @@ void SdlRenderer::draw(const RenderQueue& queue, const Viewport& viewport) {
         }
         // A texture without pixels here (made by another platform) draws nothing.
         if (quad.texture && !lastHandle) continue;
-        const SDL_FPoint pixels[4] = {toPixels(quad.corners[0].position), toPixels(quad.corners[1].position),
-                                      toPixels(quad.corners[2].position), toPixels(quad.corners[3].position)};
-        if (copiesRectangles_ && lastHandle) {
-            // Whatever is batched draws first, so the order stays the queue's.
-            if (!vertices_.empty()) flush(batch);
-            if (copyRectangle(lastHandle, quad, pixels)) continue;
-        }
         if (lastHandle != batch && !vertices_.empty()) flush(batch);
         batch = lastHandle;
         const int first = static_cast<int>(vertices_.size());
         const SDL_Color color{quad.color.r, quad.color.g, quad.color.b, quad.color.a};
-        for (std::size_t i = 0; i < 4; ++i) vertices_.push_back({pixels[i], color, {quad.corners[i].u, quad.corners[i].v}});
-        for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + i);
+        for (const Vertex& corner : quad.corners) vertices_.push_back({toPixels(corner.position), color, {corner.u, corner.v}});
+        SDL_Vertex* corners = &vertices_[static_cast<std::size_t>(first)];
+        if (software_ && quad.texture) giveThinSourceATexel(corners, quad.texture->size());
+        // Drawing again only part of the window, what lies wholly outside it is left out.
+        if (within && !reaches(corners, *within)) {
+            vertices_.resize(static_cast<std::size_t>(first));
+            continue;
+        }
+        // Split along the diagonal from the corner nearest the window's top-left: the software
+        // renderer copies two triangles that make an upright rectangle when that diagonal is
+        // their shared side (its fastest path), reading the image's part from those two corners.
+        int split = 0;
+        for (int i = 1; i < 4; ++i) {
+            const SDL_FPoint at = vertices_[static_cast<std::size_t>(first + i)].position;
+            const SDL_FPoint best = vertices_[static_cast<std::size_t>(first + split)].position;
+            if (at.x + at.y < best.x + best.y) split = i;
+        }
+        const int a = first + split, b = first + (split + 1) % 4, c = first + (split + 2) % 4, d = first + (split + 3) % 4;
+        if (software_ && turnedAQuarter(quad)) {
+            // Those two corners alone cannot say an image is turned a quarter: such a quad's
+            // second triangle gets corners of its own, so that it is drawn as triangles.
+            vertices_.push_back(vertices_[static_cast<std::size_t>(a)]);
+            vertices_.push_back(vertices_[static_cast<std::size_t>(c)]);
+            for (int i : {a, b, c, first + 4, first + 5, d}) indices_.push_back(i);
+        } else {
+            for (int i : {a, b, c, a, c, d}) indices_.push_back(i);
+        }
     }
     if (!vertices_.empty()) flush(batch);
     SDL_RenderSetClipRect(renderer_, nullptr);
-}
-
-bool SdlRenderer::copyRectangle(SDL_Texture* texture, const Quad& quad, const SDL_FPoint (&pixels)[4]) {
-    // The texture's top-left, top-right and bottom-left texels: the corners with the least and
-    // most u and v (v counts down from the top row).
-    int topLeft = 0;
-    for (int i = 1; i < 4; ++i)
-        if (quad.corners[static_cast<std::size_t>(i)].u + quad.corners[static_cast<std::size_t>(i)].v <
-            quad.corners[static_cast<std::size_t>(topLeft)].u + quad.corners[static_cast<std::size_t>(topLeft)].v)
-            topLeft = i;
-    const int next = (topLeft + 1) % 4, previous = (topLeft + 3) % 4;
-    const Vertex& a = quad.corners[static_cast<std::size_t>(topLeft)];
-    const bool nextAlongU = quad.corners[static_cast<std::size_t>(next)].v == a.v;
-    const int topRight = nextAlongU ? next : previous, bottomLeft = nextAlongU ? previous : next;
-    const Vertex& b = quad.corners[static_cast<std::size_t>(topRight)];
-    const Vertex& c = quad.corners[static_cast<std::size_t>(bottomLeft)];
-    if (b.v != a.v || c.u != a.u || b.u <= a.u || c.v <= a.v) return false;
-    // Rectangles only: perpendicular sides, the fourth corner where the other three put it.
-    const SDL_FPoint origin = pixels[topLeft];
-    const SDL_FPoint across{pixels[topRight].x - origin.x, pixels[topRight].y - origin.y};
-    const SDL_FPoint down{pixels[bottomLeft].x - origin.x, pixels[bottomLeft].y - origin.y};
-    const SDL_FPoint last = pixels[(topLeft + 2) % 4];
-    const float width = length(across), height = length(down);
-    if (width < kRectangleSlack || height < kRectangleSlack) return true; // covers no pixel
-    if (std::abs(across.x * down.x + across.y * down.y) > kRectangleSlack * width * height ||
-        std::abs(origin.x + across.x + down.x - last.x) > kRectangleSlack ||
-        std::abs(origin.y + across.y + down.y - last.y) > kRectangleSlack)
-        return false;
-    // Turned clockwise by the angle of the top edge; `down` then either follows the turn or is
-    // mirrored, which is a vertical flip.
-    const double angle = std::atan2(across.y, across.x) * 180.0 / 3.14159265358979323846;
-    const bool mirrored = across.x * down.y - across.y * down.x < 0;
-    int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    const SDL_Rect source{static_cast<int>(std::lround(a.u * static_cast<float>(w))),
-                          static_cast<int>(std::lround(a.v * static_cast<float>(h))),
-                          static_cast<int>(std::lround((b.u - a.u) * static_cast<float>(w))),
-                          static_cast<int>(std::lround((c.v - a.v) * static_cast<float>(h)))};
-    const SDL_FPoint centre{origin.x + (across.x + down.x) / 2, origin.y + (across.y + down.y) / 2};
-    // The software renderer cuts a target's corner down to whole pixels; rounding halves the shift.
-    const SDL_FRect target{std::round(centre.x - width / 2), std::round(centre.y - height / 2), std::round(width),
-                           std::round(height)};
-    SDL_SetTextureColorMod(texture, quad.color.r, quad.color.g, quad.color.b);
-    SDL_SetTextureAlphaMod(texture, quad.color.a);
-    SDL_RenderCopyExF(renderer_, texture, &source, &target, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-    ++drawCalls_;
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    return true;
 }
 
 void SdlRenderer::flush(SDL_Texture* texture) {

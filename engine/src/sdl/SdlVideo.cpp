@@ -36,6 +36,9 @@ bool SdlVideo::create(const VideoOptions& options) {
     if (!window_) return false;
     const Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                                (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    // The software renderer draws where no other works: presenting its pixels through an OpenGL
+    // texture (SDL's default on X11 when GL loads, llvmpipe then) costs more than drawing them.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, accelerated));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) return false;
