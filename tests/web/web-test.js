@@ -494,7 +494,7 @@ async function checkFailedLoad(browser, url) {
     const page = await context.newPage();
     await spoil(page);
     await page.goto(url);
-    const retry = await page.waitForSelector("#loading.failed .retry", { state: "visible", timeout: 15000 }).then(() => true, () => false);
+    const retry = await page.waitForSelector(".load-failed #loading .retry", { state: "visible", timeout: 15000 }).then(() => true, () => false);
     const lines = retry ? await page.evaluate(() => Pellwick.logLines) : [];
     check(`a load that fails shows a button to try again: ${name}`, retry && (!line || lines.some((l) => line.test(l))),
       lines.slice(-3).join(" | "));
