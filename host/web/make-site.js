@@ -1,7 +1,6 @@
 // Finishes the site after the link: node make-site.js SITE_DIR HOST_DIR ICON_DIR SPLIT_DIR
-// Copies the page's own files and the app icons in, the splash screen's picture as
-// "splash.png" (the page shows it while the code loads), and the asset files the page fetches
-// after the first frame (SPLIT_DIR's "fetched", from split-assets.js) into "assets/", the
+// Copies the page's own files and the app icons in, and the asset files the page fetches after
+// the first frame (SPLIT_DIR's "fetched", from split-assets.js) into "assets/", the
 // stages (SPLIT_DIR's "stages.json") and every fetched file's size written into the page's
 // host; writes the service worker with the list of every file and a version made from their
 // contents (a new build's worker differs, so browsers take it as an update), and puts
@@ -41,7 +40,6 @@ const host = fs.readFileSync(path.join(hostDir, "pellwick-host.js"), "utf8")
 write(path.join(siteDir, "pellwick-host.js"), Buffer.from(host));
 copy(path.join(hostDir, "manifest.webmanifest"), path.join(siteDir, "manifest.webmanifest"));
 for (const name of ["icon-192.png", "icon-512.png", "icon-maskable-512.png", "favicon.png"]) copy(path.join(iconDir, name), path.join(siteDir, name));
-copy(path.join(splitDir, "splash", "images", "splash_brindle_portarit.png"), path.join(siteDir, "splash.png"));
 
 const worker = "service-worker.js";
 const files = listFiles(siteDir).filter((name) => !compressed.test(name) && name !== worker);

@@ -111,7 +111,6 @@
     firstFrame() {
       Pellwick.firstFrameMs = performance.now();
       loading.style.display = "none";
-      loading.classList.remove("first");
       if (notKeptNote.asked) showNotKept();
       rest();
       fetchStages();
