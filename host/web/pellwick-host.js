@@ -125,13 +125,13 @@
     },
 
     // While the game waits for a stage's files (null: no longer) the loading cover shows how
-    // far that stage has come, its files go to the front of the queue, and no frame runs
+    // far that stage has come, its files are fetched first, and no frame runs
     // until they are all here.
     waitForFiles(stage) {
       if (stage === waiting.stage) return;
       waiting.stage = stage;
       loading.style.display = stage ? "" : "none";
-      if (stage) hurry(stage);
+      wakeIdle();
       showArrival();
       rest();
     },
@@ -188,15 +188,19 @@
     if (progress) bar.style.width = `${(100 * Number(progress[1])) / Number(progress[2])}%`;
   }
 
-  // The other files, fetched a few at a time while the game plays, in the stages' order (the
-  // stage the game waits for first), and written into the game's folder whole; one that fails
-  // is tried again, later and later, and at once when the network comes back. Each file counts
-  // the bytes received so far, for the bar, which moves with the bytes as they come.
-  const files = new Map(Object.entries(fileSizes).map(([name, size]) => [name, { name, size, received: 0, written: false }]));
+  // The other files, fetched a few at a time while the game plays, stage by stage in the
+  // stages' order (the stage the game waits for first), a stage's files having the link to
+  // themselves, and written into the game's folder whole; one that fails is tried again, later
+  // and later, and at once when the network comes back. Each file counts the bytes received so
+  // far, for the bar, which moves with the bytes as they come.
+  const files = new Map(Object.entries(fileSizes).map(([name, size]) => [name, { name, size, received: 0, started: false, written: false }]));
   const stages = new Map(stageList.map(([stage, names]) => [stage, names.map((name) => files.get(name))]));
+  const order = stageList.map(([stage]) => stage);
   stages.set("all", [...files.values()]);
-  const queue = [...new Set(stageList.flatMap(([, names]) => names))].map((name) => files.get(name));
   const waiting = { stage: null, started: false };
+  // Fetchers with nothing to start until a file comes or the game waits for another stage.
+  const idle = [];
+  const wakeIdle = () => idle.splice(0).forEach((wake) => wake());
   const unknownStages = new Set();
   function arrival(stage) {
     const staged = stages.get(stage);
@@ -214,10 +218,11 @@
     const { received, total } = arrival(waiting.stage);
     bar.style.width = `${100 * (total === 0 ? 1 : Math.min(1, received / total))}%`;
   }
-  // The stage's files not yet asked for go first, in their order.
-  function hurry(stage) {
-    const first = new Set(stages.get(stage) || []);
-    queue.sort((a, b) => (first.has(b) ? 1 : 0) - (first.has(a) ? 1 : 0));
+  // The stage being fetched: the one the game waits for, else the first not yet whole.
+  function stageNow() {
+    const whole = (stage) => stages.get(stage).every((file) => file.written);
+    if (waiting.stage && stages.has(waiting.stage) && !whole(waiting.stage)) return waiting.stage;
+    return order.find((stage) => !whole(stage)) || null;
   }
   // Waits between tries, each ended early when the network comes back.
   const retryWaits = new Set();
@@ -266,7 +271,16 @@
     if (waiting.started) return;
     waiting.started = true;
     const worker = async () => {
-      for (let next; (next = queue.shift());) await fetchOne(next);
+      for (let stage; (stage = stageNow());) {
+        const next = stages.get(stage).find((file) => !file.started);
+        if (!next) {
+          await new Promise((wake) => idle.push(wake));
+          continue;
+        }
+        next.started = true;
+        await fetchOne(next);
+        wakeIdle();
+      }
     };
     await Promise.all(Array.from({ length: kFetchesAtOnce }, worker));
     keepOffline();
@@ -454,6 +468,7 @@
     if (!("serviceWorker" in navigator)) return;
     navigator.serviceWorker.getRegistration()
       .then((registration) => registration && registration.update())
+      .then((registration) => registration && Pellwick.log(`offline: update check done${registration.installing ? ", a new build coming" : ""}`))
       .catch((error) => Pellwick.log(`offline: no update check (${error})`));
   }
 

@@ -604,7 +604,9 @@ async function checkFailedLoad(browser, url) {
 // error; a browser profile of its own, as none is found in an incognito one), its files came
 // compressed and the service worker's copy of them cost no second download, a reload with no
 // network plays again, and a new build served later replaces the kept one whole. The site is
-// served from a copy, which stands in for the new build.
+// served from a copy, which stands in for the new build. Returns the check of the new build,
+// to run a minute or more later: Chromium runs no update of a registration in its first minute,
+// and a family's next start comes later still.
 async function checkInstalledAndOffline() {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), "pellwick-offline-"));
   const site = path.join(work, "site");
@@ -623,10 +625,16 @@ async function checkInstalledAndOffline() {
     response.allHeaders().then((headers) => { encodings[name] = headers["content-encoding"] || "identity"; });
   });
   const cacheNames = () => visit.evaluate(() => caches.keys());
+  const cleanUp = async () => {
+    await context.close();
+    server.close();
+    fs.rmSync(work, { recursive: true, force: true });
+  };
+  let before;
   try {
     await visit.open();
     await visit.evaluate(() => navigator.serviceWorker.ready);
-    const before = await cacheNames();
+    before = await cacheNames();
     const transferred = (await Promise.all(sizes)).reduce((sum, n) => sum + n, 0);
     const served = siteFiles(site).filter((name) => !/\.(br|gz)$/.test(name))
       .map((name) => fs.statSync(path.join(site, fs.existsSync(path.join(site, `${name}.br`)) ? `${name}.br` : name)).size)
@@ -648,34 +656,39 @@ async function checkInstalledAndOffline() {
     check("offline, a reload plays again into phase one", (await visit.screens()).includes("Pellwick_Playarea1"),
       (await visit.screens()).join(" > "));
     await context.setOffline(false);
-
-    // A new build: the next start asks for it, fetches it beside the kept one while the page
-    // plays on the old, and the start after takes it whole, the old copy dropped.
     await visit.page.close();
-    const worker = path.join(site, "service-worker.js");
-    fs.writeFileSync(worker, fs.readFileSync(worker, "utf8").replace(/const version = "([0-9a-f]+)"/, 'const version = "$1next"'));
-    fs.rmSync(`${worker}.br`, { force: true });
-    fs.rmSync(`${worker}.gz`, { force: true });
-    const started = Date.now();
-    await visit.open();
-    const waiting = await until(() => visit.evaluate(async () => (await caches.keys()).length === 2 &&
-      !!(await navigator.serviceWorker.getRegistration()).waiting), 30000);
-    const found = (Date.now() - started) / 1000;
-    const stillOld = await visit.evaluate(async () => (await navigator.serviceWorker.getRegistration()).active.scriptURL &&
-      !(await (await fetch("service-worker.js")).text()).includes("next"));
-    await visit.page.close();
-    await new Promise((resolve) => setTimeout(resolve, 1500));
-    await visit.open();
-    await until(async () => (await cacheNames()).length === 1, 10000);
-    const after = await cacheNames();
-    check("a new build is found at the next start within seconds, fetched whole beside the kept one, and taken at the start after",
-      waiting && found < 20 && stillOld && before.length === 1 && after.length === 1 && after[0] === `${before[0]}next`,
-      `${before.join(", ")} > ${after.join(", ")}, found after ${found.toFixed(1)} s`);
-  } finally {
-    await context.close();
-    server.close();
-    fs.rmSync(work, { recursive: true, force: true });
+  } catch (error) {
+    await cleanUp();
+    throw error;
   }
+
+  // A new build: the next start asks for it, fetches it beside the kept one while the page
+  // plays on the old, and the start after takes it whole, the old copy dropped.
+  return async () => {
+    try {
+      const worker = path.join(site, "service-worker.js");
+      fs.writeFileSync(worker, fs.readFileSync(worker, "utf8").replace(/const version = "([0-9a-f]+)"/, 'const version = "$1next"'));
+      fs.rmSync(`${worker}.br`, { force: true });
+      fs.rmSync(`${worker}.gz`, { force: true });
+      const started = Date.now();
+      await visit.open();
+      const waiting = await until(() => visit.evaluate(async () => (await caches.keys()).length === 2 &&
+        !!(await navigator.serviceWorker.getRegistration()).waiting), 30000);
+      const found = (Date.now() - started) / 1000;
+      const stillOld = await visit.evaluate(async () => (await navigator.serviceWorker.getRegistration()).active.scriptURL &&
+        !(await (await fetch("service-worker.js")).text()).includes("next"));
+      await visit.page.close();
+      await new Promise((resolve) => setTimeout(resolve, 1500));
+      await visit.open();
+      await until(async () => (await cacheNames()).length === 1, 10000);
+      const after = await cacheNames();
+      check("a new build is found at the next start within seconds, fetched whole beside the kept one, and taken at the start after",
+        waiting && found < 10 && stillOld && before.length === 1 && after.length === 1 && after[0] === `${before[0]}next`,
+        `${before.join(", ")} > ${after.join(", ")}, found after ${found.toFixed(1)} s`);
+    } finally {
+      await cleanUp();
+    }
+  };
 }
 
 // Every file of the site, as paths below it.
@@ -979,10 +992,13 @@ async function main() {
     console.log(`phone: reloads after a pick, a held write and a spoiled record in ${((Date.now() - timer) / 1000).toFixed(1)} s`);
     await phoneContext.close();
 
+    timer = Date.now();
+    const newBuild = await checkInstalledAndOffline();
+    console.log(`installed and offline: ${((Date.now() - timer) / 1000).toFixed(1)} s`);
     for (const [name, run] of [...kSlowLinks.map((link) => [link.name, () => checkStagedLoading(browser, url, link)]), ["back button", () => checkBackButton(browser, url)],
       ["no IndexedDB", () => checkNoIndexedDb(browser, url)],
       ["writes refused", () => checkRefusedWrites(browser, url)], ["a second page", () => checkSecondPage(browser, url)], ["drag across a resize", () => checkDragAcrossResize(browser, url)], ["failed load", () => checkFailedLoad(browser, url)],
-      ["installed, offline and updated", checkInstalledAndOffline]]) {
+      ["a new build at the next start", () => newBuild()]]) {
       timer = Date.now();
       await run();
       console.log(`${name}: ${((Date.now() - timer) / 1000).toFixed(1)} s`);
