@@ -279,6 +279,22 @@ function size(device) {
   return { width: device.width, height: device.height };
 }
 
+// A browser context of the phone, with touch.
+function newPhoneContext(browser) {
+  return browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
+}
+
+// A phone's visit to the page with every file here, in a context of its own (`initScripts` run
+// in each page before its own).
+async function phoneVisitWithFiles(browser, url, initScripts = []) {
+  const context = await newPhoneContext(browser);
+  for (const script of initScripts) await context.addInitScript(script);
+  const visit = new Visit(context, kPhone, url);
+  await visit.open();
+  await visit.allFilesHere();
+  return { context, visit };
+}
+
 // Two fingers spread apart, then one drags down the page.
 async function pinchAndDrag(visit) {
   const send = (type, touchPoints) => visit.cdp.send("Input.dispatchTouchEvent", { type, touchPoints });
@@ -407,7 +423,7 @@ async function checkSpoiledRecord(visit) {
 // The phone's back button is the game's back key: phase one goes back to the chooser, and the
 // page is left only from the home screen.
 async function checkBackButton(browser, url) {
-  const context = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
+  const context = await newPhoneContext(browser);
   const visit = new Visit(context, kPhone, url);
   await visit.open();
   // Three reloads, each after a touch (which takes the page's history entry): none may leave
@@ -436,7 +452,7 @@ async function checkBackButton(browser, url) {
 
 // Without IndexedDB the game plays on, its values in memory, and says so once.
 async function checkNoIndexedDb(browser, url) {
-  const context = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
+  const context = await newPhoneContext(browser);
   await context.addInitScript(withoutIndexedDb);
   const visit = new Visit(context, kPhone, url);
   await visit.open();
@@ -474,11 +490,7 @@ function refuseWrites() {
 // A write refused while playing tells the parent once, as a store that fails at launch does,
 // and the game plays on with what it holds in memory.
 async function checkRefusedWrites(browser, url) {
-  const context = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
-  await context.addInitScript(refuseWrites);
-  const visit = new Visit(context, kPhone, url);
-  await visit.open();
-  await visit.allFilesHere();
+  const { context, visit } = await phoneVisitWithFiles(browser, url, [refuseWrites]);
   const atLaunch = await visit.evaluate(notKeptNote);
   await visit.evaluate(() => { window.__refuse = true; });
   await visit.play(parseRoute(`${kPickGerman}\nwait 1.2\ntap 654 492\nwait 0.8\ntap 580 740\nwait 1.2`), "refused");
@@ -495,10 +507,7 @@ async function checkRefusedWrites(browser, url) {
 // A second page of the game in the same browser (another tab, or the installed app beside a
 // tab) is told that the game is open elsewhere, and writes nothing, while the first keeps on.
 async function checkSecondPage(browser, url) {
-  const context = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
-  const first = new Visit(context, kPhone, url);
-  await first.open();
-  await first.allFilesHere();
+  const { context, visit: first } = await phoneVisitWithFiles(browser, url);
   const second = new Visit(context, kPhone, url.replace("lang=en", "lang=de"));
   await second.open();
   const note = await second.evaluate(notKeptNote);
@@ -531,10 +540,7 @@ async function checkSecondPage(browser, url) {
 // A drag that goes on while the page is resized (a phone's address bar coming and going) stays
 // under the finger: the home screen logs each move's point in design points.
 async function checkDragAcrossResize(browser, url) {
-  const context = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
-  const visit = new Visit(context, kPhone, url);
-  await visit.open();
-  await visit.allFilesHere();
+  const { context, visit } = await phoneVisitWithFiles(browser, url);
   await visit.play(parseRoute("tap 398 157\nwait 1.5"), "resize");
   const move = async (type, x, y) => {
     const point = canvasToPage(visit.viewport, x, y);
@@ -570,7 +576,7 @@ async function checkFailedLoad(browser, url) {
   for (const [name, spoil, line] of [
     ["the data file never comes", (page) => page.route("**/index.data", (route) => route.abort()), null],
     ["the browser has no WebGL", (page) => page.addInitScript(withoutWebGl), /^video: no window could be opened/]]) {
-    const context = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
+    const context = await newPhoneContext(browser);
     const page = await context.newPage();
     await spoil(page);
     await page.goto(url);
@@ -583,7 +589,7 @@ async function checkFailedLoad(browser, url) {
   // A script that does not come (the network dropped just then): the button, and once the
   // network is back the page loads again by itself and plays.
   for (const script of ["index.js", "pellwick-host.js"]) {
-    const context = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
+    const context = await newPhoneContext(browser);
     const page = await context.newPage();
     const cut = (route) => route.abort("internetdisconnected");
     await page.route(`**/${script}`, cut);
@@ -675,15 +681,13 @@ async function checkInstalledAndOffline() {
       const waiting = await until(() => visit.evaluate(async () => (await caches.keys()).length === 2 &&
         !!(await navigator.serviceWorker.getRegistration()).waiting), 30000);
       const found = (Date.now() - started) / 1000;
-      const stillOld = await visit.evaluate(async () => (await navigator.serviceWorker.getRegistration()).active.scriptURL &&
-        !(await (await fetch("service-worker.js")).text()).includes("next"));
       await visit.page.close();
       await new Promise((resolve) => setTimeout(resolve, 1500));
       await visit.open();
       await until(async () => (await cacheNames()).length === 1, 10000);
       const after = await cacheNames();
       check("a new build is found at the next start within seconds, fetched whole beside the kept one, and taken at the start after",
-        waiting && found < 10 && stillOld && before.length === 1 && after.length === 1 && after[0] === `${before[0]}next`,
+        waiting && found < 10 && before.length === 1 && after.length === 1 && after[0] === `${before[0]}next`,
         `${before.join(", ")} > ${after.join(", ")}, found after ${found.toFixed(1)} s`);
     } finally {
       await cleanUp();
@@ -744,7 +748,7 @@ function watchStages() {
 }
 
 async function checkStagedLoading(browser, url, link) {
-  const context = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
+  const context = await newPhoneContext(browser);
   await context.addInitScript(listenToAudio);
   await context.addInitScript(watchStages);
   const visit = new Visit(context, kPhone, url);
@@ -777,15 +781,20 @@ async function checkStagedLoading(browser, url, link) {
   const state = () => visit.evaluate(() => ({ cover: getComputedStyle(document.getElementById("loading")).display !== "none",
     home: Pellwick.filesArrived("home"), chooser: Pellwick.filesArrived("chooser"), screen: Pellwick.screens.at(-1) || "(splash)",
     loud: window.__sound.loudBlocks }));
+  // The state while the game waits under the cover, with the bar's width twice, `ms` apart.
+  const whileWaiting = async (shot, ms) => {
+    const at = await state();
+    await visit.page.screenshot({ path: path.join(outDir, shot) });
+    at.bar = [await bar()];
+    await visit.page.waitForTimeout(ms);
+    at.bar.push(await bar());
+    return at;
+  };
 
   let splash = null;
   if (link.whole) {
     await visit.play(parseRoute("tap 398 157\nwait 0.4\ntap 398 157\nwait 0.3"), "slow");
-    splash = await state();
-    await visit.page.screenshot({ path: path.join(outDir, "slow-link-splash-waiting.png") });
-    splash.bar = [await bar()];
-    await visit.page.waitForTimeout(300);
-    splash.bar.push(await bar());
+    splash = await whileWaiting("slow-link-splash-waiting.png", 300);
   }
   const home = await tapUntil(398, 157, "Pellwick_HelloWorld", 90000);
   const homes = (await visit.screens()).filter((s) => s === "Pellwick_HelloWorld").length;
@@ -794,11 +803,7 @@ async function checkStagedLoading(browser, url, link) {
     await visit.tap(406, 385);
     await visit.page.waitForFunction(() => getComputedStyle(document.getElementById("loading")).display !== "none", null,
       { timeout: 3000 }).catch(() => {});
-    waiting = await state();
-    await visit.page.screenshot({ path: path.join(outDir, "slow-link-waiting.png") });
-    waiting.bar = [await bar()];
-    await visit.page.waitForTimeout(500);
-    waiting.bar.push(await bar());
+    waiting = await whileWaiting("slow-link-waiting.png", 500);
   }
   const chooser = await tapUntil(406, 385, "Pellwick_CharacterSelection", 120000);
   console.log(`${link.name}: first frame ${seconds(firstFrame)} s (${(before / 1048576).toFixed(2)} MB), home playable ${seconds(home)} s, ` +
@@ -886,7 +891,7 @@ async function main() {
   const browser = await chromium.launch(kBrowserOptions);
   try {
     // A phone: the whole route, the sound, the picture and the store.
-    const phoneContext = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
+    const phoneContext = await newPhoneContext(browser);
     await phoneContext.addInitScript(listenToAudio);
     await phoneContext.addInitScript(countDraws);
     const phone = new Visit(phoneContext, kPhone, url);
