@@ -133,7 +133,15 @@
       loading.style.display = stage ? "" : "none";
       wakeIdle();
       showArrival();
+      showFailed();
       rest();
+    },
+
+    // The cover's button: before the first frame the page loads again; after it, the files
+    // that failed are tried again at once.
+    retry() {
+      if (Pellwick.firstFrameMs === null) location.reload();
+      else retryNow();
     },
 
     // The browser keeps nothing (no IndexedDB, or one that refuses to open or to write), or
@@ -193,7 +201,8 @@
   // themselves, and written into the game's folder whole; one that fails is tried again, later
   // and later, and at once when the network comes back. Each file counts the bytes received so
   // far, for the bar, which moves with the bytes as they come.
-  const files = new Map(Object.entries(fileSizes).map(([name, size]) => [name, { name, size, received: 0, started: false, written: false }]));
+  const files = new Map(Object.entries(fileSizes).map(([name, size]) =>
+    [name, { name, size, received: 0, started: false, written: false, failed: false }]));
   const stages = new Map(stageList.map(([stage, names]) => [stage, names.map((name) => files.get(name))]));
   const order = stageList.map(([stage]) => stage);
   stages.set("all", [...files.values()]);
@@ -224,8 +233,16 @@
     if (waiting.stage && stages.has(waiting.stage) && !whole(waiting.stage)) return waiting.stage;
     return order.find((stage) => !whole(stage)) || null;
   }
-  // Waits between tries, each ended early when the network comes back.
+  // A file the waiting scene needs that failed its last try: the cover offers to try again.
+  function showFailed() {
+    const staged = waiting.stage && stages.get(waiting.stage);
+    loading.classList.toggle("fetch-failed", !!staged && staged.some((file) => file.failed));
+  }
+  // Waits between tries, each ended early when the network comes back or the button asks.
   const retryWaits = new Set();
+  function retryNow() {
+    for (const done of [...retryWaits]) done();
+  }
   function retryAfter(seconds) {
     return new Promise((resolve) => {
       const done = () => {
@@ -255,12 +272,16 @@
         Module.FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
         Module.FS.writeFile(path, bytes);
         file.written = true;
+        file.failed = false;
         file.received = file.size;
+        showFailed();
         // The scene waiting for these files can be built now.
         if (waiting.stage && Pellwick.filesArrived(waiting.stage) === 1) rest();
         return;
       } catch (error) {
         file.received = 0;
+        file.failed = true;
+        showFailed();
         const wait = kRetrySeconds[Math.min(attempt, kRetrySeconds.length - 1)];
         Pellwick.log(`load: ${file.name} not fetched (${error}); again in ${wait} s`);
         await retryAfter(wait);
@@ -286,9 +307,7 @@
     keepOffline();
   }
   // (A page that failed before its first frame loads again: the page's head sees to that.)
-  window.addEventListener("online", () => {
-    for (const done of [...retryWaits]) done();
-  });
+  window.addEventListener("online", retryNow);
 
   // Browsers start sound only after a touch: the first one anywhere wakes the AudioContext.
   function wakeAudio() {

@@ -594,6 +594,26 @@ async function checkFailedLoad(browser, url) {
       lines.slice(-3).join(" | "));
     await context.close();
   }
+  // A scene's file that does not come while the game waits for it: the button, which tries
+  // again at once, the game playing on into that scene.
+  {
+    const context = await newPhoneContext(browser);
+    const visit = new Visit(context, kPhone, url);
+    const file = "**/assets/atlas/atlas-chooser-0.png";
+    const cut = (route) => route.abort("internetdisconnected");
+    await visit.open(({ page }) => page.route(file, cut));
+    await visit.page.waitForFunction(() => Pellwick.filesArrived("home") === 1, null, { timeout: 30000 });
+    await visit.play(parseRoute("tap 398 157\nwait 1.2\ntap 406 385"), "failed-file");
+    const retry = await visit.page.waitForSelector("#loading.fetch-failed .retry", { state: "visible", timeout: 15000 })
+      .then(() => true, () => false);
+    await visit.page.unroute(file, cut);
+    if (retry) await visit.page.click("#loading .retry");
+    const chooser = await visit.page.waitForFunction(() => Pellwick.screens.includes("Pellwick_CharacterSelection"), null,
+      { timeout: 15000 }).then(() => true, () => false);
+    check("a scene's file that fails while the game waits for it shows the button to try again, which brings the scene",
+      retry && chooser, `retry ${retry}, chooser ${chooser}`);
+    await context.close();
+  }
   // A script that does not come (the network dropped just then): the button, and once the
   // network is back the page loads again by itself and plays.
   for (const script of ["index.js", "pellwick-host.js"]) {
