@@ -125,8 +125,8 @@
     },
 
     // While the game waits for a stage's files (null: no longer) the loading cover shows how
-    // far that stage has come, its files are fetched first, and no frame runs
-    // until they are all here.
+    // far that stage has come, its files are fetched first, and no frame runs until they are
+    // all here.
     waitForFiles(stage) {
       if (stage === waiting.stage) return;
       waiting.stage = stage;
