@@ -20,7 +20,9 @@ void stopWaiting() {
 
 } // namespace
 
-void whenFilesHere(std::function<void()> change, engine::FileStage stage) {
+std::string phaseFiles(int phase) { return "phase" + std::to_string(phase); }
+
+void whenFilesHere(std::function<void()> change, const std::string& stage) {
     engine::Engine& engine = engine::Engine::current();
     engine::Scene* running = engine.director().runningScene();
     stopWaiting();

@@ -49,38 +49,41 @@ constexpr int kOverlayZ = 500000;
 // Both are reached from a close-up too (its back key, menu button or language overlay): the
 // phase three it covered goes with it, as nothing could ever return to it.
 //
-// A browser has the splash screen's files before the first frame and fetches the home
-// screen's next: the way home waits for those, every other scene for all the files
-// (whenFilesHere) before it is built.
-void whenHomeFilesHere(std::function<void()> toHome) { whenFilesHere(std::move(toHome), engine::FileStage::Home); }
+// A browser has the splash screen's files before the first frame and fetches the others scene
+// by scene: each scene waits for its own (whenFilesHere) before it is built.
+void whenHomeFilesHere(std::function<void()> toHome) { whenFilesHere(std::move(toHome), kHomeFiles); }
 
 void toHome() {
-    whenFilesHere([] { director().replaceSceneStack(&HelloWorld::scene); }, engine::FileStage::Home);
+    whenFilesHere([] { director().replaceSceneStack(&HelloWorld::scene); }, kHomeFiles);
 }
 
 void toCharacterSelection() {
-    whenFilesHere([] { director().replaceSceneStack(&CharacterSelection::scene); });
+    whenFilesHere([] { director().replaceSceneStack(&CharacterSelection::scene); }, kChooserFiles);
 }
 
 void startTreatment() {
-    whenFilesHere([] { director().replaceScene(&Playarea1::scene); });
+    whenFilesHere([] { director().replaceScene(&Playarea1::scene); }, phaseFiles(1));
 }
 
 bool hasNextPhase(int phase) { return phase >= 1 && phase <= static_cast<int>(kForward.size()); }
 
 void toNextPhase(int phase) {
     if (!hasNextPhase(phase)) return;
-    whenFilesHere([phase] {
-        const Forward& forward = kForward[static_cast<std::size_t>(phase - 1)];
-        if (forward.emptiesTextureCache) engine::Engine::current().textureCache().removeAllTextures();
-        director().replaceScene(forward.next());
-    });
+    whenFilesHere(
+        [phase] {
+            const Forward& forward = kForward[static_cast<std::size_t>(phase - 1)];
+            if (forward.emptiesTextureCache) engine::Engine::current().textureCache().removeAllTextures();
+            director().replaceScene(forward.next());
+        },
+        phaseFiles(phase + 1));
 }
 
 void openCloseUp(CloseUp closeUp) {
-    whenFilesHere([closeUp] {
-        director().pushScene(closeUp == CloseUp::Joystick ? JoyStickView::scene() : OpenJoyStickView::scene());
-    });
+    whenFilesHere(
+        [closeUp] {
+            director().pushScene(closeUp == CloseUp::Joystick ? JoyStickView::scene() : OpenJoyStickView::scene());
+        },
+        closeUp == CloseUp::Joystick ? kJoystickFiles : kOpenCloseUpFiles);
 }
 
 void leaveCloseUp() {
@@ -89,9 +92,9 @@ void leaveCloseUp() {
 
 void closeUpFinished() {
     // The phase three the close-up covered can never be shown again: it goes with the close-up.
-    whenFilesHere([] {
-        director().replaceSceneStack(engine::TransitionFadeDown::create(kCloseUpFadeSeconds, PlayArea3::scene()));
-    });
+    whenFilesHere(
+        [] { director().replaceSceneStack(engine::TransitionFadeDown::create(kCloseUpFadeSeconds, PlayArea3::scene())); },
+        phaseFiles(3));
 }
 
 std::weak_ptr<engine::Node> openLanguageOverlay(engine::Node* scene) {

@@ -1,5 +1,6 @@
 #include "WebApp.h"
 
+#include "MusicOnArrival.h"
 #include "WebHost.h"
 #include "WebServices.h"
 
@@ -39,7 +40,9 @@ engine::Platform WebApp::makePlatform() {
     const engine::AssetCatalog catalog(kAssets);
     engine::Platform platform;
     platform.textures = std::make_unique<engine::sdl::SdlTextureLoader>(video_->renderer(), catalog);
-    platform.audio = std::make_unique<engine::sdl::SdlAudio>(catalog);
+    auto audio = std::make_unique<MusicOnArrival>(std::make_unique<engine::sdl::SdlAudio>(catalog), catalog);
+    music_ = audio.get();
+    platform.audio = std::move(audio);
     platform.userDefaults =
         std::make_unique<engine::web::BrowserUserDefaults>(std::filesystem::path(kDataFolder) / "userdefaults.json");
     platform.analytics = std::make_unique<WebAnalytics>();
@@ -74,6 +77,7 @@ void WebApp::frame() {
     const double now = emscripten_get_now();
     const double dt = std::clamp((now - last_) / 1000.0, 0.0, kLongestStep);
     last_ = now;
+    music_->poll();
     engine_->director().mainLoop(dt);
     if (!drewFirstFrame_ && engine_->director().isAnimating()) {
         drewFirstFrame_ = true;

@@ -10,6 +10,7 @@ class SdlVideo;
 class SdlInput;
 } // namespace engine::sdl
 class GameApplication;
+class MusicOnArrival;
 class WebHost;
 
 // The game in a browser page: the canvas, Web Audio, the kept folder, and one frame for each
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<WebHost> host_;
     std::unique_ptr<GameApplication> app_;
     std::unique_ptr<engine::sdl::SdlInput> input_;
+    MusicOnArrival* music_ = nullptr;
     double last_ = 0;
     bool drewFirstFrame_ = false;
     bool backAsked_ = false;

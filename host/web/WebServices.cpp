@@ -23,17 +23,10 @@ void WebDevice::messageBox(const std::string& title, const std::string& message)
     EM_ASM({ Pellwick.messageBox(UTF8ToString($0), UTF8ToString($1)); }, title.c_str(), message.c_str());
 }
 
-namespace {
-
-// The page's names for the stages.
-const char* stageName(engine::FileStage stage) { return stage == engine::FileStage::Home ? "home" : "all"; }
-
-} // namespace
-
-float WebDevice::filesArrived(engine::FileStage stage) const {
-    return static_cast<float>(EM_ASM_DOUBLE({ return Pellwick.filesArrived(UTF8ToString($0)); }, stageName(stage)));
+float WebDevice::filesArrived(const std::string& stage) const {
+    return static_cast<float>(EM_ASM_DOUBLE({ return Pellwick.filesArrived(UTF8ToString($0)); }, stage.c_str()));
 }
 
-void WebDevice::waitingForFiles(std::optional<engine::FileStage> stage) {
-    EM_ASM({ Pellwick.waitForFiles($0 === 0 ? null : UTF8ToString($0)); }, stage ? stageName(*stage) : nullptr);
+void WebDevice::waitingForFiles(const std::optional<std::string>& stage) {
+    EM_ASM({ Pellwick.waitForFiles($0 === 0 ? null : UTF8ToString($0)); }, stage ? stage->c_str() : nullptr);
 }

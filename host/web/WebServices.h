@@ -30,10 +30,10 @@ public:
     std::string languageCode() const override;
     std::filesystem::path writablePath() const override { return dataFolder_; }
     void messageBox(const std::string& title, const std::string& message) override;
-    // The page fetches most files after the first frame, the home screen's first, and shows its
-    // loading cover while the game waits for them.
-    float filesArrived(engine::FileStage stage) const override;
-    void waitingForFiles(std::optional<engine::FileStage> stage) override;
+    // The page fetches most files after the first frame, scene by scene, and shows its loading
+    // cover while the game waits for them.
+    float filesArrived(const std::string& stage) const override;
+    void waitingForFiles(const std::optional<std::string>& stage) override;
 
 private:
     std::filesystem::path dataFolder_;

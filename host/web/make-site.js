@@ -1,8 +1,9 @@
 // Finishes the site after the link: node make-site.js SITE_DIR HOST_DIR ICON_DIR SPLIT_DIR
 // Copies the page's own files and the app icons in, and the asset files the page fetches after
-// the first frame (SPLIT_DIR's "home" and "rest", from split-assets.js) into "assets/", the
-// lists of both stages written into the page's host; writes the service worker with the list of every file and a version made from
-// their contents (a new build's worker differs, so browsers take it as an update), and puts
+// the first frame (SPLIT_DIR's "fetched", from split-assets.js) into "assets/", the
+// stages (SPLIT_DIR's "stages.json") and every fetched file's size written into the page's
+// host; writes the service worker with the list of every file and a version made from their
+// contents (a new build's worker differs, so browsers take it as an update), and puts
 // precompressed ".br" and ".gz" copies beside every file that shrinks, for a server to send to
 // a browser that accepts them.
 "use strict";
@@ -28,20 +29,17 @@ const copy = (from, to) => write(to, fs.readFileSync(from));
 
 const compressed = /\.(br|gz)$/;
 const assetsDir = path.join(siteDir, "assets");
-// Each stage's files as [path below "assets/", bytes].
-const stages = Object.fromEntries(["home", "rest"].map((stage) => {
-  const dir = path.join(splitDir, stage);
-  const names = listFiles(dir);
-  for (const name of names) copy(path.join(dir, name), path.join(assetsDir, name));
-  return [stage, names.map((name) => [name, fs.statSync(path.join(dir, name)).size])];
-}));
-const fetched = new Set([...stages.home, ...stages.rest].map(([name]) => name));
+const fetchedDir = path.join(splitDir, "fetched");
+const fetched = new Set(listFiles(fetchedDir));
+for (const name of fetched) copy(path.join(fetchedDir, name), path.join(assetsDir, name));
 for (const stale of listFiles(assetsDir).filter((name) => !fetched.has(name.replace(compressed, "")))) fs.rmSync(path.join(assetsDir, stale));
+const stages = JSON.parse(fs.readFileSync(path.join(splitDir, "stages.json"), "utf8"));
+const sizes = Object.fromEntries([...fetched].map((name) => [name, fs.statSync(path.join(fetchedDir, name)).size]));
 const host = fs.readFileSync(path.join(hostDir, "pellwick-host.js"), "utf8")
-  .replace('["@HOME_FILES@"]', JSON.stringify(stages.home)).replace('["@REST_FILES@"]', JSON.stringify(stages.rest));
+  .replace('["@STAGES@"]', JSON.stringify(stages)).replace('{"@SIZES@": 0}', JSON.stringify(sizes));
 write(path.join(siteDir, "pellwick-host.js"), Buffer.from(host));
 copy(path.join(hostDir, "manifest.webmanifest"), path.join(siteDir, "manifest.webmanifest"));
-for (const name of ["icon-192.png", "icon-512.png", "favicon.png"]) copy(path.join(iconDir, name), path.join(siteDir, name));
+for (const name of ["icon-192.png", "icon-512.png", "icon-maskable-512.png", "favicon.png"]) copy(path.join(iconDir, name), path.join(siteDir, name));
 
 const worker = "service-worker.js";
 const files = listFiles(siteDir).filter((name) => !compressed.test(name) && name !== worker);
@@ -74,4 +72,4 @@ for (const name of [...files, worker]) {
     else fs.rmSync(copyName, { force: true });
   }
 }
-console.log(`site: version ${version}, ${files.length} files (${stages.home.length} of the home screen's and ${stages.rest.length} more fetched after the first frame) and the service worker`);
+console.log(`site: version ${version}, ${files.length} files (${fetched.size} fetched after the first frame, in ${stages.length} stages) and the service worker`);

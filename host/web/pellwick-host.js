@@ -11,11 +11,12 @@
   const kGateSeconds = 3;
   // Log lines and host calls kept for whoever drives the page.
   const kKept = 2000;
-  // The asset files the page fetches after the first frame ([path below "assets/", bytes]),
-  // filled in by the site's build: the home screen's first, then every other; the splash
-  // screen's come in the data file.
-  const homeFiles = ["@HOME_FILES@"];
-  const restFiles = ["@REST_FILES@"];
+  // The asset files the page fetches after the first frame, filled in by the site's build: the
+  // stages in the order a child reaches the scenes ([name, [paths below "assets/"]]; a path
+  // may stand in several), the last ("rest") every file no scene waits for; and each file's
+  // bytes. The splash screen's come in the data file.
+  const stageList = ["@STAGES@"];
+  const fileSizes = {"@SIZES@": 0};
   const kFetchesAtOnce = 4;
   const kRetrySeconds = [1, 2, 5, 10];
   // How long the note that progress is not kept stays up, and its line in each game language.
@@ -32,6 +33,21 @@
     nl: "De voortgang wordt in deze browser niet bewaard.",
     ar: "لن يتم حفظ التقدم في هذا المتصفح.",
     hi: "इस ब्राउज़र में प्रगति सहेजी नहीं जाएगी।",
+  };
+  // The same note where the game is open in another tab or window of this browser, which keeps
+  // the progress.
+  const elsewhereLines = {
+    en: "The game is open in another window: progress made here will not be saved.",
+    zh: "游戏已在另一个窗口中打开：此处的进度不会被保存。",
+    fr: "Le jeu est ouvert dans une autre fenêtre : la progression faite ici ne sera pas enregistrée.",
+    de: "Das Spiel ist in einem anderen Fenster geöffnet: Der Fortschritt hier wird nicht gespeichert.",
+    es: "El juego está abierto en otra ventana: el progreso de aquí no se guardará.",
+    ru: "Игра открыта в другом окне: прогресс здесь не будет сохранён.",
+    ko: "게임이 다른 창에서 열려 있습니다. 여기서의 진행 상황은 저장되지 않습니다.",
+    ja: "ゲームは別のウィンドウで開いています。ここでの進行状況は保存されません。",
+    nl: "Het spel is in een ander venster geopend: de voortgang hier wordt niet bewaard.",
+    ar: "اللعبة مفتوحة في نافذة أخرى: لن يتم حفظ التقدم هنا.",
+    hi: "गेम दूसरी विंडो में खुला है: यहाँ की प्रगति सहेजी नहीं जाएगी।",
   };
 
   const canvas = document.getElementById("canvas");
@@ -97,36 +113,50 @@
       loading.style.display = "none";
       if (notKeptNote.asked) showNotKept();
       rest();
-      fetchRest();
+      fetchStages();
+      checkForUpdate();
     },
 
-    // The share of a stage's files here ("home", or "all" the game's), whole files only, for
-    // the game to wait on before a scene needs them.
+    // The share of a stage's files here (a scene's, named as in the build's stage list, or
+    // "all" the game's), whole files only, for the game to wait on before a scene needs them.
     filesArrived(stage = "all") {
-      const { written, total } = arrival[stage];
+      const { written, total } = arrival(stage);
       return total === 0 ? 1 : written / total;
     },
 
-    // While the game waits for a stage's files ("home" or "all"; null: no longer) the loading
-    // cover shows how far that stage has come.
+    // While the game waits for a stage's files (null: no longer) the loading cover shows how
+    // far that stage has come, its files are fetched first, and no frame runs until they are
+    // all here.
     waitForFiles(stage) {
-      if (stage === arrival.waiting) return;
-      arrival.waiting = stage;
+      if (stage === waiting.stage) return;
+      waiting.stage = stage;
       loading.style.display = stage ? "" : "none";
+      wakeIdle();
       showArrival();
+      showFailed();
+      rest();
     },
 
-    // The browser keeps nothing (no IndexedDB, or one that refuses): a parent is told once, as
-    // the game appears.
-    progressNotKept() {
-      notKeptNote.asked = true;
+    // The cover's button: before the first frame the page loads again; after it, the files
+    // that failed are tried again at once.
+    retry() {
+      if (Pellwick.firstFrameMs === null) location.reload();
+      else retryNow();
+    },
+
+    // The browser keeps nothing (no IndexedDB, or one that refuses to open or to write), or
+    // the game is open elsewhere ("elsewhere") and this page writes nothing: a parent is told
+    // once, as the game appears.
+    progressNotKept(why = "unkept") {
+      if (!notKeptNote.asked) notKeptNote.asked = why;
       if (Pellwick.firstFrameMs !== null) showNotKept();
     },
 
-    // Before the first frame nothing plays: the cover offers to load the page again.
+    // Before the first frame nothing plays: the cover offers to load the page again, and the
+    // page does by itself once the network is back.
     failed(reason) {
       Pellwick.log(`load: ${reason}`);
-      if (Pellwick.firstFrameMs === null) loading.classList.add("failed");
+      if (Pellwick.firstFrameMs === null) document.documentElement.classList.add("load-failed");
     },
 
     // After the frame that took the back button's key: a game that left (the splash and home
@@ -150,11 +180,12 @@
   };
   window.Pellwick = Pellwick;
 
-  const notKeptNote = { asked: false, shown: false };
+  const notKeptNote = { asked: null, shown: false };
   function showNotKept() {
     if (notKeptNote.shown) return;
     notKeptNote.shown = true;
-    notKept.querySelector("span").textContent = notKeptLines[Pellwick.languageCode()] || notKeptLines.en;
+    const lines = notKeptNote.asked === "elsewhere" ? elsewhereLines : notKeptLines;
+    notKept.querySelector("span").textContent = lines[Pellwick.languageCode()] || lines.en;
     notKept.classList.add("shown");
     setTimeout(() => notKept.classList.remove("shown"), kNotKeptSeconds * 1000);
   }
@@ -165,26 +196,67 @@
     if (progress) bar.style.width = `${(100 * Number(progress[1])) / Number(progress[2])}%`;
   }
 
-  // The other files, fetched a few at a time while the game plays, stage by stage, and written
-  // into the game's folder whole; one that fails is tried again, later and later. Each stage
-  // counts the bytes written whole and those received so far; "all" counts the home stage's too.
-  const bytes = (files) => files.reduce((sum, [, size]) => sum + size, 0);
-  const arrival = {
-    home: { written: 0, received: 0, total: bytes(homeFiles) },
-    all: { written: 0, received: 0, total: bytes(homeFiles) + bytes(restFiles) },
-    waiting: null,
-    started: false,
-  };
-  // The bar moves with the bytes as they come, not file by file.
+  // The other files, fetched a few at a time while the game plays, stage by stage in the
+  // stages' order (the stage the game waits for first), a stage's files having the link to
+  // themselves, and written into the game's folder whole; one that fails is tried again, later
+  // and later, and at once when the network comes back. Each file counts the bytes received so
+  // far, for the bar, which moves with the bytes as they come.
+  const files = new Map(Object.entries(fileSizes).map(([name, size]) =>
+    [name, { name, size, received: 0, started: false, written: false, failed: false }]));
+  const stages = new Map(stageList.map(([stage, names]) => [stage, names.map((name) => files.get(name))]));
+  const order = stageList.map(([stage]) => stage);
+  stages.set("all", [...files.values()]);
+  const waiting = { stage: null, started: false };
+  // Fetchers with nothing to start until a file comes or the game waits for another stage.
+  const idle = [];
+  const wakeIdle = () => idle.splice(0).forEach((wake) => wake());
+  const unknownStages = new Set();
+  function arrival(stage) {
+    const staged = stages.get(stage);
+    if (!staged) {
+      // A scene that names a stage the build's list lacks waits for nothing rather than for ever.
+      if (!unknownStages.has(stage)) Pellwick.log(`load: no stage "${stage}" in the build's list`);
+      unknownStages.add(stage);
+      return { written: 0, received: 0, total: 0 };
+    }
+    return staged.reduce((sum, file) => ({ written: sum.written + (file.written ? file.size : 0),
+      received: sum.received + file.received, total: sum.total + file.size }), { written: 0, received: 0, total: 0 });
+  }
   function showArrival() {
-    if (!arrival.waiting) return;
-    const { received, total } = arrival[arrival.waiting];
+    if (!waiting.stage) return;
+    const { received, total } = arrival(waiting.stage);
     bar.style.width = `${100 * (total === 0 ? 1 : Math.min(1, received / total))}%`;
   }
-  async function fetchOne(name, size, counts) {
-    const url = `assets/${name.split("/").map(encodeURIComponent).join("/")}`;
+  // The stage being fetched: the one the game waits for, else the first not yet whole.
+  function stageNow() {
+    const whole = (stage) => stages.get(stage).every((file) => file.written);
+    if (waiting.stage && stages.has(waiting.stage) && !whole(waiting.stage)) return waiting.stage;
+    return order.find((stage) => !whole(stage)) || null;
+  }
+  // A file the waiting scene needs that failed its last try: the cover offers to try again.
+  function showFailed() {
+    const staged = waiting.stage && stages.get(waiting.stage);
+    loading.classList.toggle("fetch-failed", !!staged && staged.some((file) => file.failed));
+  }
+  // Waits between tries, each ended early when the network comes back or the button asks.
+  const retryWaits = new Set();
+  function retryNow() {
+    for (const done of [...retryWaits]) done();
+  }
+  function retryAfter(seconds) {
+    return new Promise((resolve) => {
+      const done = () => {
+        clearTimeout(timer);
+        retryWaits.delete(done);
+        resolve();
+      };
+      const timer = setTimeout(done, seconds * 1000);
+      retryWaits.add(done);
+    });
+  }
+  async function fetchOne(file) {
+    const url = `assets/${file.name.split("/").map(encodeURIComponent).join("/")}`;
     for (let attempt = 0; ; attempt++) {
-      let received = 0;
       try {
         const response = await fetch(url);
         if (!response.ok) throw new Error(`status ${response.status}`);
@@ -192,40 +264,50 @@
         const reader = response.body.getReader();
         for (let part; !(part = await reader.read()).done;) {
           chunks.push(part.value);
-          received += part.value.length;
-          for (const count of counts) count.received += part.value.length;
+          file.received += part.value.length;
           showArrival();
         }
         const bytes = new Uint8Array(await new Blob(chunks).arrayBuffer());
-        const file = `/assets/${name}`;
-        Module.FS.mkdirTree(file.slice(0, file.lastIndexOf("/")));
-        Module.FS.writeFile(file, bytes);
-        for (const count of counts) count.written += size;
+        const path = `/assets/${file.name}`;
+        Module.FS.mkdirTree(path.slice(0, path.lastIndexOf("/")));
+        Module.FS.writeFile(path, bytes);
+        file.written = true;
+        file.failed = false;
+        file.received = file.size;
+        showFailed();
+        // The scene waiting for these files can be built now.
+        if (waiting.stage && Pellwick.filesArrived(waiting.stage) === 1) rest();
         return;
       } catch (error) {
-        for (const count of counts) count.received -= received;
+        file.received = 0;
+        file.failed = true;
+        showFailed();
         const wait = kRetrySeconds[Math.min(attempt, kRetrySeconds.length - 1)];
-        Pellwick.log(`load: ${name} not fetched (${error}); again in ${wait} s`);
-        await new Promise((resolve) => setTimeout(resolve, wait * 1000));
+        Pellwick.log(`load: ${file.name} not fetched (${error}); again in ${wait} s`);
+        await retryAfter(wait);
       }
     }
   }
-  // A stage starts once the one before is whole, so the home screen's files have the link
-  // to themselves.
-  async function fetchStage(files, counts) {
-    const queue = [...files];
+  async function fetchStages() {
+    if (waiting.started) return;
+    waiting.started = true;
     const worker = async () => {
-      for (let next; (next = queue.shift());) await fetchOne(...next, counts);
+      for (let stage; (stage = stageNow());) {
+        const next = stages.get(stage).find((file) => !file.started);
+        if (!next) {
+          await new Promise((wake) => idle.push(wake));
+          continue;
+        }
+        next.started = true;
+        await fetchOne(next);
+        wakeIdle();
+      }
     };
     await Promise.all(Array.from({ length: kFetchesAtOnce }, worker));
-  }
-  async function fetchRest() {
-    if (arrival.started) return;
-    arrival.started = true;
-    await fetchStage(homeFiles, [arrival.home, arrival.all]);
-    await fetchStage(restFiles, [arrival.all]);
     keepOffline();
   }
+  // (A page that failed before its first frame loads again: the page's head sees to that.)
+  window.addEventListener("online", retryNow);
 
   // Browsers start sound only after a touch: the first one anywhere wakes the AudioContext.
   function wakeAudio() {
@@ -255,7 +337,8 @@
   let resting = false;
   function rest() {
     if (Pellwick.firstFrameMs === null) return;
-    resting = document.hidden || gate.classList.contains("open") || getComputedStyle(turn).display !== "none";
+    resting = document.hidden || gate.classList.contains("open") || getComputedStyle(turn).display !== "none" ||
+      (waiting.stage !== null && Pellwick.filesArrived(waiting.stage) < 1);
     Module.ccall("pellwick_rest", null, ["number"], [resting ? 1 : 0]);
   }
   window.addEventListener("resize", rest);
@@ -263,7 +346,9 @@
   // The phone's back button is the game's back key: the page keeps one history entry of its
   // own above the one it was opened at, and takes it again whenever the game stays. It is
   // taken at a touch, as browsers skip entries a page adds without one.
-  const back = { guarded: false, asked: false, leaving: false };
+  // A reload keeps the history entry it was on: when that is the page's own, it is the guard
+  // already, and a second one would swallow a press.
+  const back = { guarded: !!(history.state && history.state.pellwick === "back"), asked: false, leaving: false };
   function guardBack() {
     if (back.guarded) return;
     history.pushState({ pellwick: "back" }, "");
@@ -396,8 +481,16 @@
     if (!("serviceWorker" in navigator)) return;
     navigator.serviceWorker.register("service-worker.js").catch((error) => Pellwick.log(`offline: not kept (${error})`));
   }
+  // Each start asks the server for a new build (after the first frame, which needs the link
+  // more): one found is fetched whole beside the kept one and taken at the next start.
+  function checkForUpdate() {
+    if (!("serviceWorker" in navigator)) return;
+    navigator.serviceWorker.getRegistration()
+      .then((registration) => registration && registration.update())
+      .then((registration) => registration && Pellwick.log(`offline: update check done${registration.installing ? ", a new build coming" : ""}`))
+      .catch((error) => Pellwick.log(`offline: no update check (${error})`));
+  }
 
-  loading.querySelector(".retry").addEventListener("click", () => location.reload());
   window.addEventListener("error", (event) => Pellwick.failed(event.message));
   window.addEventListener("unhandledrejection", (event) => Pellwick.failed(String(event.reason)));
 
@@ -408,5 +501,7 @@
     setStatus,
     monitorRunDependencies: (left) => { if (left === 0) bar.style.width = "100%"; },
     onAbort: (what) => Pellwick.failed(`the game stopped (${what})`),
+    // The kept folder's word: it cannot keep what the game writes, or another page has it.
+    progressNotKept: (why) => Pellwick.progressNotKept(why),
   };
 })();

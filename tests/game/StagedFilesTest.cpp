@@ -1,12 +1,22 @@
 #include "GameHarness.h"
 
+#include "app/Globals.h"
+#include "app/SceneFiles.h"
+#include "closeups/JoyStickView.h"
+#include "closeups/OpenJoyStickView.h"
 #include "front/HelloWorld.h"
 #include "front/LanguageSelection.h"
+#include "patient/CharacterSelection.h"
+#include "phase1/Playarea1.h"
+#include "phase2/Playarea2.h"
+#include "phase3/PlayArea3.h"
+#include "phase4/PlayArea4.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include <unistd.h>
@@ -16,27 +26,30 @@ namespace {
 namespace fs = std::filesystem;
 using harness::GameHarness;
 
-using engine::FileStage;
-
-// The files a browser has before the rest, as the site's build picks them: the splash
-// screen's, with the build's lists, before the first frame, then the home screen's.
-struct Stages {
-    std::set<fs::path> splash{"manifest.tsv", "atlas.tsv"};
-    std::set<fs::path> home;
-};
+// The files a browser fetches stage by stage, as the site's build reads them: the splash
+// screen's, with the build's lists, before the first frame, then each scene's.
+using Stages = std::map<std::string, std::set<fs::path>>;
 
 Stages stageFiles() {
-    Stages stages;
+    Stages stages{{"splash", {"manifest.tsv", "atlas.tsv"}}};
     std::set<fs::path>* section = nullptr;
     std::ifstream list(PELLWICK_STAGE_FILES);
     for (std::string line; std::getline(list, line);) {
         if (line.empty() || line.front() == '#') continue;
-        if (line == "[splash]") section = &stages.splash;
-        else if (line == "[home]") section = &stages.home;
+        if (line.front() == '[' && line.back() == ']') section = &stages[line.substr(1, line.size() - 2)];
         else if (section) section->insert(line);
         else ADD_FAILURE() << "a file before any stage: " << line;
     }
     return stages;
+}
+
+// The splash screen's files and one stage's.
+std::set<fs::path> withSplash(const Stages& stages, const std::string& stage) {
+    std::set<fs::path> files = stages.at("splash");
+    const auto found = stages.find(stage);
+    if (found == stages.end()) ADD_FAILURE() << "the stage list has no stage " << stage;
+    else files.insert(found->second.begin(), found->second.end());
+    return files;
 }
 
 // A copy of the asset build holding only the files in `names`, or only those not in it.
@@ -68,23 +81,25 @@ struct StagedFilesTest : ::testing::Test {
 // then goes home once, the music starting only then.
 TEST_F(StagedFilesTest, TheSplashPlaysFromItsOwnFilesAndGoesHomeOnceTheHomeFilesAreHere) {
     const Stages stages = stageFiles();
-    copyAssets(folder, stages.splash, true);
+    copyAssets(folder, stages.at("splash"), true);
     GameHarness game({640, 960}, nullptr, {}, folder);
-    game.device().setFilesArrived(FileStage::Home, 0.2f);
-    game.device().setFilesArrived(FileStage::All, 0.05f);
+    game.device().setFilesArrived(flow::kHomeFiles, 0.2f);
+    game.device().setFilesArrived(flow::kChooserFiles, 0.05f);
     game.launch();
     game.tap({398, 157});
     game.advanceSeconds(0.5);
     game.tap({398, 157});
     game.advanceSeconds(1.5);
     EXPECT_EQ(game.screenName(), "SplashActivity");
-    EXPECT_EQ(game.device().waitingFor(), FileStage::Home);
-    EXPECT_TRUE(game.audio().musicName().empty()) << "no music is asked for before its file is here";
+    EXPECT_EQ(game.device().waitingFor(), flow::kHomeFiles);
+    EXPECT_TRUE(game.audio().musicName().empty()) << "no music is asked for before home";
 
-    copyAssets(folder, stages.home, true);
+    // The music is asked for at home; the browser's audio starts it once its file has come.
+    copyAssets(folder, withSplash(stages, "home"), true);
+    copyAssets(folder, stages.at("music"), true);
     game.advanceSeconds(0.5);
     EXPECT_EQ(game.screenName(), "SplashActivity") << "files on the way are not all here";
-    game.device().setFilesArrived(FileStage::Home, 1);
+    game.device().setFilesArrived(flow::kHomeFiles, 1);
     game.advanceSeconds(1.2);
     ASSERT_EQ(game.screenName(), "HelloWorld");
     EXPECT_EQ(game.device().waitingFor(), std::nullopt);
@@ -101,15 +116,16 @@ TEST_F(StagedFilesTest, TheSplashPlaysFromItsOwnFilesAndGoesHomeOnceTheHomeFiles
 }
 
 // The home screen, its panel and every language's title play from the splash and home files
-// alone; the chooser waits, the home screen standing and the device showing it loads, until
-// every file is here.
-TEST_F(StagedFilesTest, HomePlaysFromTheFirstTwoStagesAndTheChooserWaitsForTheRest) {
+// (and the music's) alone; the chooser waits, the home screen standing and the device showing
+// it loads, until its own files are here, whatever later stages still lack.
+TEST_F(StagedFilesTest, HomePlaysFromItsOwnFilesAndTheChooserWaitsForItsOwn) {
     const Stages stages = stageFiles();
-    std::set<fs::path> first = stages.splash;
-    first.insert(stages.home.begin(), stages.home.end());
+    std::set<fs::path> first = withSplash(stages, "home");
+    first.insert(stages.at("music").begin(), stages.at("music").end());
     copyAssets(folder, first, true);
     GameHarness game({640, 960}, nullptr, {}, folder);
-    game.device().setFilesArrived(FileStage::All, 0.3f);
+    game.device().setFilesArrived(flow::kChooserFiles, 0.3f);
+    game.device().setFilesArrived(flow::phaseFiles(1), 0);
     game.launch();
     game.tap({398, 157});
     game.advanceSeconds(1.2);
@@ -130,15 +146,44 @@ TEST_F(StagedFilesTest, HomePlaysFromTheFirstTwoStagesAndTheChooserWaitsForTheRe
     game.tapNode(*game.screen<HelloWorld>()->playButton);
     game.advanceSeconds(2);
     EXPECT_EQ(game.screenName(), "HelloWorld") << "nothing of the chooser is built before its files are here";
-    EXPECT_EQ(game.device().waitingFor(), FileStage::All);
+    EXPECT_EQ(game.device().waitingFor(), flow::kChooserFiles);
 
-    copyAssets(folder, first, false);
+    copyAssets(folder, stages.at("chooser"), true);
     game.advanceSeconds(0.5);
     EXPECT_EQ(game.screenName(), "HelloWorld") << "files on the way are not all here";
-    game.device().setFilesArrived(FileStage::All, 1);
+    game.device().setFilesArrived(flow::kChooserFiles, 1);
     game.advanceFrames(2);
     EXPECT_EQ(game.screenName(), "CharacterSelection");
     EXPECT_EQ(game.device().waitingFor(), std::nullopt);
+}
+
+// Each later scene, for every patient, builds and plays its first seconds from its own stage's
+// files and the splash screen's alone (the harness fails on any file asked for and not found).
+TEST_F(StagedFilesTest, EachSceneBuildsFromItsOwnStage) {
+    struct Case {
+        std::string stage;
+        engine::ScenePtr (*scene)();
+    };
+    const std::vector<Case> cases{
+        {flow::kChooserFiles, &CharacterSelection::scene}, {flow::phaseFiles(1), &Playarea1::scene},
+        {flow::phaseFiles(2), &Playarea2::scene},          {flow::phaseFiles(3), &PlayArea3::scene},
+        {flow::phaseFiles(4), &PlayArea4::scene},          {flow::kJoystickFiles, &JoyStickView::scene},
+        {flow::kOpenCloseUpFiles, &OpenJoyStickView::scene},
+    };
+    const Stages stages = stageFiles();
+    for (const Case& scene : cases) {
+        fs::remove_all(folder);
+        copyAssets(folder, withSplash(stages, scene.stage), true);
+        for (int patient = 1; patient <= 4; ++patient) {
+            SCOPED_TRACE(scene.stage + ", patient " + std::to_string(patient));
+            GameHarness game({640, 960}, nullptr, {}, folder);
+            game.launch();
+            SelectedCharacter = patient;
+            game.run(scene.scene());
+            game.advanceSeconds(3);
+            EXPECT_FALSE(game.screenName().empty());
+        }
+    }
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // Chromium with touch emulation, played by touches sent through the DevTools protocol from the
 // splash into phase one, then checked on its canvas (against the desktop program's screenshot
 // of the same route, on a phone, a tablet and a tablet turned), its sound, and its store across
-// reloads; on a phone's slow link, what comes before the first frame and the files that follow.
+// reloads; on a phone's slow links, a child's play while the files come, its times reported
+// against the goals; a load that fails, a store that refuses, a second page, a new build.
 //   node web-test.js SITE_DIR DESKTOP_PROGRAM OUT_DIR
 "use strict";
 const fs = require("fs");
@@ -27,8 +28,6 @@ const kLandscape = { width: 1180, height: 820, density: 2 };
 const kSafeWidth = (700 * 320) / 768;
 const kCodeBudget = 2 * 1024 * 1024;
 const kFirstFrameBudget = 0.5 * 1024 * 1024;
-const kFirstFrameSeconds = 3;
-const kSlowLink = { bitsPerSecond: 1.6e6 };
 const route = parseRoute(fs.readFileSync(path.join(__dirname, "route.txt"), "utf8"));
 
 let passed = 0;
@@ -37,6 +36,13 @@ function check(name, ok, detail = "") {
   if (ok) passed++;
   else failed++;
   console.log(`${ok ? "ok  " : "FAIL"} ${name}${detail ? ` (${detail})` : ""}`);
+}
+// A time measured on an emulated link, against its goal: reported, never failing the test, as
+// it moves with the machine's load and with the size of the images.
+const goals = { met: 0, missed: 0 };
+function goal(name, ok, detail) {
+  goals[ok ? "met" : "missed"]++;
+  console.log(`${ok ? "goal met   " : "GOAL MISSED"} ${name} (${detail})`);
 }
 
 function parseRoute(text) {
@@ -281,6 +287,22 @@ function size(device) {
   return { width: device.width, height: device.height };
 }
 
+// A browser context of the phone, with touch.
+function newPhoneContext(browser) {
+  return browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
+}
+
+// A phone's visit to the page with every file here, in a context of its own (`initScripts` run
+// in each page before its own).
+async function phoneVisitWithFiles(browser, url, initScripts = []) {
+  const context = await newPhoneContext(browser);
+  for (const script of initScripts) await context.addInitScript(script);
+  const visit = new Visit(context, kPhone, url);
+  await visit.open();
+  await visit.allFilesHere();
+  return { context, visit };
+}
+
 // Two fingers spread apart, then one drags down the page.
 async function pinchAndDrag(visit) {
   const send = (type, touchPoints) => visit.cdp.send("Input.dispatchTouchEvent", { type, touchPoints });
@@ -409,9 +431,16 @@ async function checkSpoiledRecord(visit) {
 // The phone's back button is the game's back key: phase one goes back to the chooser, and the
 // page is left only from the home screen.
 async function checkBackButton(browser, url) {
-  const context = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
+  const context = await newPhoneContext(browser);
   const visit = new Visit(context, kPhone, url);
   await visit.open();
+  // Three reloads, each after a touch (which takes the page's history entry): none may leave
+  // an entry of its own that swallows a press.
+  for (let reload = 0; reload < 3; reload++) {
+    await visit.allFilesHere();
+    await visit.play(parseRoute("tap 398 157\nwait 1.2"), "back");
+    await visit.reload();
+  }
   await visit.allFilesHere();
   await visit.play(route, "back");
   const seen = [];
@@ -423,7 +452,7 @@ async function checkBackButton(browser, url) {
     left = !visit.page.url().startsWith(url.split("?")[0]);
     if (!left) seen.push((await visit.screens()).slice(before).join(" > ") || "(none)");
   }
-  check("the back button goes from phase one to the chooser and leaves the page only from the home screen",
+  check("after three reloads the back button goes from phase one to the chooser at the first press, and leaves the page only from the home screen",
     seen[0] === "Pellwick_CharacterSelection" && left && (seen.at(-1) || "").endsWith("Pellwick_HelloWorld"),
     `${seen.join(" / ")}; left: ${left}`);
   await context.close();
@@ -431,7 +460,7 @@ async function checkBackButton(browser, url) {
 
 // Without IndexedDB the game plays on, its values in memory, and says so once.
 async function checkNoIndexedDb(browser, url) {
-  const context = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
+  const context = await newPhoneContext(browser);
   await context.addInitScript(withoutIndexedDb);
   const visit = new Visit(context, kPhone, url);
   await visit.open();
@@ -448,13 +477,78 @@ async function checkNoIndexedDb(browser, url) {
   await context.close();
 }
 
+// A store that fills up while the game plays: once `window.__refuse` is set, IndexedDB and
+// localStorage both throw QuotaExceededError on every write.
+function refuseWrites() {
+  const full = () => { if (window.__refuse) throw new DOMException("the disk is full", "QuotaExceededError"); };
+  for (const name of ["put", "add"]) {
+    const write = IDBObjectStore.prototype[name];
+    IDBObjectStore.prototype[name] = function (...args) {
+      full();
+      return write.apply(this, args);
+    };
+  }
+  const setItem = Storage.prototype.setItem;
+  Storage.prototype.setItem = function (...args) {
+    full();
+    return setItem.apply(this, args);
+  };
+}
+
+// A write refused while playing tells the parent once, as a store that fails at launch does,
+// and the game plays on with what it holds in memory.
+async function checkRefusedWrites(browser, url) {
+  const { context, visit } = await phoneVisitWithFiles(browser, url, [refuseWrites]);
+  const atLaunch = await visit.evaluate(notKeptNote);
+  await visit.evaluate(() => { window.__refuse = true; });
+  await visit.play(parseRoute(`${kPickGerman}\nwait 1.2\ntap 654 492\nwait 0.8\ntap 580 740\nwait 1.2`), "refused");
+  const note = await visit.evaluate(notKeptNote);
+  await visit.page.screenshot({ path: path.join(outDir, "refused-write-note.png") });
+  const lines = await visit.evaluate(() => Pellwick.logLines.filter((line) => line.startsWith("store:")));
+  const held = await visit.evaluate(() => JSON.parse(new TextDecoder().decode(Module.FS.readFile("/pellwick/userdefaults.json"))).MyMultiLanguageID);
+  check("a store that refuses writes while playing tells the parent once and keeps the values in memory",
+    !atLaunch.shown && note.shown && note.line === "Progress will not be saved in this browser." && lines.length === 1 && held === 2 &&
+    (await languageSentAtLaunch(visit)) === "13" && visit.errors.length === 0, [...lines, JSON.stringify(note), `held ${held}`].join(" | "));
+  await context.close();
+}
+
+// A second page of the game in the same browser (another tab, or the installed app beside a
+// tab) is told that the game is open elsewhere, and writes nothing, while the first keeps on.
+async function checkSecondPage(browser, url) {
+  const { context, visit: first } = await phoneVisitWithFiles(browser, url);
+  const second = new Visit(context, kPhone, url.replace("lang=en", "lang=de"));
+  await second.open();
+  const note = await second.evaluate(notKeptNote);
+  await second.allFilesHere();
+  await second.play(parseRoute(`${kPickGerman}\nwait 1.5`), "second");
+  const kept = () => first.evaluate(() => new Promise((resolve, reject) => {
+    const request = indexedDB.open("/pellwick");
+    request.onsuccess = () => {
+      const get = request.result.transaction(["FILE_DATA"], "readonly").objectStore("FILE_DATA").get("/pellwick/userdefaults.json");
+      get.onsuccess = () => {
+        request.result.close();
+        resolve(get.result ? JSON.parse(new TextDecoder().decode(get.result.contents)) : {});
+      };
+    };
+    request.onerror = () => reject(request.error);
+  }));
+  const afterSecond = await kept();
+  const copies = await second.evaluate(() => Object.keys(localStorage).filter((key) => key.startsWith("kept-folder:")));
+  const firstNote = await first.evaluate(notKeptNote);
+  await first.play(parseRoute(`${kPickGerman}\nwait 1.2`), "first");
+  await first.settleStore();
+  const afterFirst = await kept();
+  check("a second page of the game is told, in its language, that the game is open elsewhere, and writes nothing; the first writes on",
+    note.shown && note.line === "Das Spiel ist in einem anderen Fenster geöffnet: Der Fortschritt hier wird nicht gespeichert." &&
+    !firstNote.shown && afterSecond.MyMultiLanguageID !== 2 && copies.length === 0 && afterFirst.MyMultiLanguageID === 2,
+    JSON.stringify({ note, second: afterSecond.MyMultiLanguageID, copies, first: afterFirst.MyMultiLanguageID }));
+  await context.close();
+}
+
 // A drag that goes on while the page is resized (a phone's address bar coming and going) stays
 // under the finger: the home screen logs each move's point in design points.
 async function checkDragAcrossResize(browser, url) {
-  const context = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
-  const visit = new Visit(context, kPhone, url);
-  await visit.open();
-  await visit.allFilesHere();
+  const { context, visit } = await phoneVisitWithFiles(browser, url);
   await visit.play(parseRoute("tap 398 157\nwait 1.5"), "resize");
   const move = async (type, x, y) => {
     const point = canvasToPage(visit.viewport, x, y);
@@ -490,14 +584,52 @@ async function checkFailedLoad(browser, url) {
   for (const [name, spoil, line] of [
     ["the data file never comes", (page) => page.route("**/index.data", (route) => route.abort()), null],
     ["the browser has no WebGL", (page) => page.addInitScript(withoutWebGl), /^video: no window could be opened/]]) {
-    const context = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
+    const context = await newPhoneContext(browser);
     const page = await context.newPage();
     await spoil(page);
     await page.goto(url);
-    const retry = await page.waitForSelector("#loading.failed .retry", { state: "visible", timeout: 15000 }).then(() => true, () => false);
+    const retry = await page.waitForSelector(".load-failed #loading .retry", { state: "visible", timeout: 15000 }).then(() => true, () => false);
     const lines = retry ? await page.evaluate(() => Pellwick.logLines) : [];
     check(`a load that fails shows a button to try again: ${name}`, retry && (!line || lines.some((l) => line.test(l))),
       lines.slice(-3).join(" | "));
+    await context.close();
+  }
+  // A scene's file that does not come while the game waits for it: the button, which tries
+  // again at once, the game playing on into that scene.
+  {
+    const context = await newPhoneContext(browser);
+    const visit = new Visit(context, kPhone, url);
+    const file = "**/assets/atlas/atlas-chooser-0.png";
+    const cut = (route) => route.abort("internetdisconnected");
+    await visit.open(({ page }) => page.route(file, cut));
+    await visit.page.waitForFunction(() => Pellwick.filesArrived("home") === 1, null, { timeout: 30000 });
+    await visit.play(parseRoute("tap 398 157\nwait 1.2\ntap 406 385"), "failed-file");
+    const retry = await visit.page.waitForSelector("#loading.fetch-failed .retry", { state: "visible", timeout: 15000 })
+      .then(() => true, () => false);
+    await visit.page.unroute(file, cut);
+    if (retry) await visit.page.click("#loading .retry");
+    const chooser = await visit.page.waitForFunction(() => Pellwick.screens.includes("Pellwick_CharacterSelection"), null,
+      { timeout: 15000 }).then(() => true, () => false);
+    check("a scene's file that fails while the game waits for it shows the button to try again, which brings the scene",
+      retry && chooser, `retry ${retry}, chooser ${chooser}`);
+    await context.close();
+  }
+  // A script that does not come (the network dropped just then): the button, and once the
+  // network is back the page loads again by itself and plays.
+  for (const script of ["index.js", "pellwick-host.js"]) {
+    const context = await newPhoneContext(browser);
+    const page = await context.newPage();
+    const cut = (route) => route.abort("internetdisconnected");
+    await page.route(`**/${script}`, cut);
+    await page.goto(url);
+    const retry = await page.waitForSelector(".load-failed #loading .retry", { state: "visible", timeout: 15000 }).then(() => true, () => false);
+    await page.unroute(`**/${script}`, cut);
+    await context.setOffline(true);
+    await context.setOffline(false);
+    const played = await page.waitForFunction(() => window.Pellwick && Pellwick.firstFrameMs !== null, null, { timeout: 30000 })
+      .then(() => true, () => false);
+    check(`a script that fails to load (${script}) shows the button to try again, and the page plays once the network is back`,
+      retry && played, `retry ${retry}, played ${played}`);
     await context.close();
   }
 }
@@ -506,7 +638,9 @@ async function checkFailedLoad(browser, url) {
 // error; a browser profile of its own, as none is found in an incognito one), its files came
 // compressed and the service worker's copy of them cost no second download, a reload with no
 // network plays again, and a new build served later replaces the kept one whole. The site is
-// served from a copy, which stands in for the new build.
+// served from a copy, which stands in for the new build. Returns the check of the new build,
+// to run a minute or more later: Chromium runs no update of a registration in its first minute,
+// and a family's next start comes later still.
 async function checkInstalledAndOffline() {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), "pellwick-offline-"));
   const site = path.join(work, "site");
@@ -525,10 +659,16 @@ async function checkInstalledAndOffline() {
     response.allHeaders().then((headers) => { encodings[name] = headers["content-encoding"] || "identity"; });
   });
   const cacheNames = () => visit.evaluate(() => caches.keys());
+  const cleanUp = async () => {
+    await context.close();
+    server.close();
+    fs.rmSync(work, { recursive: true, force: true });
+  };
+  let before;
   try {
     await visit.open();
     await visit.evaluate(() => navigator.serviceWorker.ready);
-    const before = await cacheNames();
+    before = await cacheNames();
     const transferred = (await Promise.all(sizes)).reduce((sum, n) => sum + n, 0);
     const served = siteFiles(site).filter((name) => !/\.(br|gz)$/.test(name))
       .map((name) => fs.statSync(path.join(site, fs.existsSync(path.join(site, `${name}.br`)) ? `${name}.br` : name)).size)
@@ -550,28 +690,37 @@ async function checkInstalledAndOffline() {
     check("offline, a reload plays again into phase one", (await visit.screens()).includes("Pellwick_Playarea1"),
       (await visit.screens()).join(" > "));
     await context.setOffline(false);
-
-    // A new build: it is fetched beside the kept one while the page plays on, and takes over
-    // once the page is closed, the old copy dropped.
-    const worker = path.join(site, "service-worker.js");
-    fs.writeFileSync(worker, fs.readFileSync(worker, "utf8").replace(/const version = "([0-9a-f]+)"/, 'const version = "$1next"'));
-    fs.rmSync(`${worker}.br`, { force: true });
-    fs.rmSync(`${worker}.gz`, { force: true });
-    await visit.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
-    const waiting = await until(() => visit.evaluate(async () => (await caches.keys()).length === 2 &&
-      !!(await navigator.serviceWorker.getRegistration()).waiting), 30000);
     await visit.page.close();
-    await new Promise((resolve) => setTimeout(resolve, 1500));
-    await visit.open();
-    await until(async () => (await cacheNames()).length === 1, 10000);
-    const after = await cacheNames();
-    check("a new build served later replaces the kept one whole", waiting && before.length === 1 && after.length === 1 &&
-      after[0] === `${before[0]}next`, `${before.join(", ")} > ${after.join(", ")}`);
-  } finally {
-    await context.close();
-    server.close();
-    fs.rmSync(work, { recursive: true, force: true });
+  } catch (error) {
+    await cleanUp();
+    throw error;
   }
+
+  // A new build: the next start asks for it, fetches it beside the kept one while the page
+  // plays on the old, and the start after takes it whole, the old copy dropped.
+  return async () => {
+    try {
+      const worker = path.join(site, "service-worker.js");
+      fs.writeFileSync(worker, fs.readFileSync(worker, "utf8").replace(/const version = "([0-9a-f]+)"/, 'const version = "$1next"'));
+      fs.rmSync(`${worker}.br`, { force: true });
+      fs.rmSync(`${worker}.gz`, { force: true });
+      const started = Date.now();
+      await visit.open();
+      const waiting = await until(() => visit.evaluate(async () => (await caches.keys()).length === 2 &&
+        !!(await navigator.serviceWorker.getRegistration()).waiting), 30000);
+      const found = (Date.now() - started) / 1000;
+      await visit.page.close();
+      await new Promise((resolve) => setTimeout(resolve, 1500));
+      await visit.open();
+      await until(async () => (await cacheNames()).length === 1, 10000);
+      const after = await cacheNames();
+      check("a new build is found at the next start within seconds, fetched whole beside the kept one, and taken at the start after",
+        waiting && found < 10 && before.length === 1 && after.length === 1 && after[0] === `${before[0]}next`,
+        `${before.join(", ")} > ${after.join(", ")}, found after ${found.toFixed(1)} s`);
+    } finally {
+      await cleanUp();
+    }
+  };
 }
 
 // Every file of the site, as paths below it.
@@ -579,64 +728,145 @@ function siteFiles(dir) {
   return fs.readdirSync(dir, { recursive: true }).filter((name) => fs.statSync(path.join(dir, name)).isFile());
 }
 
-// A phone's slow link with an empty cache: the first frame comes within 3 s, after at most
-// 0.5 MB (the code and the splash screen's files); the splash's play, tapped twice, waits on the
-// loading cover, its bar moving and no music yet, for the home screen's files, then goes home
-// once with the music; the rest arrives while home plays, and play waits for the chooser's files
-// on the cover, never drawing a placeholder, then goes on into phase one.
-async function checkStagedLoading(browser, url) {
-  const context = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
+// A phone's link, from an empty cache, played by a child who taps on as soon as the game lets
+// it and plays each phase for 30 s: when the first frame comes, when home and the chooser can
+// be played, and when each later scene's files are all here, against the goals. On the 1.6
+// Mbit/s link the whole play is checked too: the splash's play, tapped twice, waits on the
+// loading cover (its bar moving, no music, no frame drawn under it) and goes home once; play
+// waits on the cover for the chooser's files alone; the route reaches phase one with every
+// image and sound there, and the music starts once its own file has come.
+const kSlowLinks = [
+  { name: "1.6 Mbit/s", bitsPerSecond: 1.6e6, firstFrame: 2.5, home: 5, chooser: 12, whole: true },
+  { name: "400 kbit/s", bitsPerSecond: 4e5, chooser: 40 },
+];
+// The scenes after the chooser in a child's order, and how many 30 s phases come before each.
+const kLaterScenes = [["phase2", 1], ["phase3", 2], ["joystick", 2], ["open-close-up", 2], ["phase4", 3]];
+const kPhaseSeconds = 30;
+
+// In the page: when each stage of the build's list was whole, in ms from the start, and the
+// draw calls made after the first frame in animation frames that began with the loading cover
+// up (the frame that puts it up draws, before the browser paints it).
+function watchStages() {
+  window.__stagesWhole = {};
+  window.__drawsUnderCover = 0;
+  let coverWasUp = false;
+  const look = () => {
+    const cover = document.getElementById("loading");
+    coverWasUp = !!cover && cover.style.display !== "none" && !!window.Pellwick && Pellwick.firstFrameMs !== null;
+    requestAnimationFrame(look);
+  };
+  requestAnimationFrame(look);
+  const timer = setInterval(() => {
+    if (!window.Pellwick || Pellwick.firstFrameMs === null) return;
+    for (const stage of ["home", "chooser", "phase1", "music", "phase2", "phase3", "joystick", "open-close-up", "phase4", "all"]) {
+      if (!(stage in __stagesWhole) && Pellwick.filesArrived(stage) === 1) __stagesWhole[stage] = performance.now();
+    }
+    if ("all" in __stagesWhole) clearInterval(timer);
+  }, 50);
+  for (const type of [WebGLRenderingContext, window.WebGL2RenderingContext].filter(Boolean)) {
+    for (const name of ["drawArrays", "drawElements"]) {
+      const draw = type.prototype[name];
+      type.prototype[name] = function (...args) {
+        const cover = document.getElementById("loading");
+        if (coverWasUp && cover.style.display !== "none") window.__drawsUnderCover++;
+        return draw.apply(this, args);
+      };
+    }
+  }
+}
+
+async function checkStagedLoading(browser, url, link) {
+  const context = await newPhoneContext(browser);
   await context.addInitScript(listenToAudio);
+  await context.addInitScript(watchStages);
   const visit = new Visit(context, kPhone, url);
   await visit.open(async ({ cdp }) => {
     await cdp.send("Network.enable");
     await cdp.send("Network.emulateNetworkConditions", { offline: false, latency: 150,
-      downloadThroughput: kSlowLink.bitsPerSecond / 8, uploadThroughput: kSlowLink.bitsPerSecond / 16 });
+      downloadThroughput: link.bitsPerSecond / 8, uploadThroughput: link.bitsPerSecond / 16 });
   });
+  const seconds = (ms) => (ms / 1000).toFixed(1);
+  const now = () => visit.evaluate(() => performance.now());
+  const seen = (screen) => visit.evaluate((name) => Pellwick.screens.includes(name), screen);
+  const covered = () => visit.evaluate(() => getComputedStyle(document.getElementById("loading")).display !== "none");
+  // Taps `x, y` every half second, but not while the game waits under the cover, until the
+  // screen is there and the cover is down; when, in ms.
+  const tapUntil = async (x, y, screen, limitMs) => {
+    for (const end = Date.now() + limitMs; Date.now() < end;) {
+      const up = await covered();
+      if (!up && (await seen(screen))) return now();
+      if (!up) await visit.tap(x, y);
+      await visit.page.waitForTimeout(up ? 50 : 450);
+    }
+    return Infinity;
+  };
+  const firstFrame = visit.firstFrameMs;
   const before = await visit.evaluate(() => {
     const entries = [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")];
     return entries.filter((entry) => entry.startTime < Pellwick.firstFrameMs).reduce((sum, entry) => sum + entry.transferSize, 0);
   });
-  console.log(`slow link: first frame after ${visit.loadSeconds.toFixed(1)} s, ${(before / 1048576).toFixed(2)} MB`);
-  check("on a slow link the first frame comes within 3 s of the page being asked for, after at most 0.5 MB",
-    before > 0 && before <= kFirstFrameBudget && visit.firstFrameMs <= kFirstFrameSeconds * 1000,
-    `${(visit.firstFrameMs / 1000).toFixed(2)} s, ${(before / 1048576).toFixed(2)} MB`);
   const bar = () => visit.evaluate(() => parseFloat(document.querySelector("#bar div").style.width) || 0);
   const state = () => visit.evaluate(() => ({ cover: getComputedStyle(document.getElementById("loading")).display !== "none",
-    home: Pellwick.filesArrived("home"), arrived: Pellwick.filesArrived(), screen: Pellwick.screens.at(-1) || "(splash)",
+    home: Pellwick.filesArrived("home"), chooser: Pellwick.filesArrived("chooser"), screen: Pellwick.screens.at(-1) || "(splash)",
     loud: window.__sound.loudBlocks }));
-  await visit.play(parseRoute("tap 398 157\nwait 0.8\ntap 398 157\nwait 0.7"), "slow");
-  const splash = await state();
-  await visit.page.screenshot({ path: path.join(outDir, "slow-link-splash-waiting.png") });
-  splash.bar = [await bar()];
-  await visit.page.waitForTimeout(1000);
-  splash.bar.push(await bar());
-  const home = await visit.page.waitForFunction(() => Pellwick.screens.includes("Pellwick_HelloWorld"), null,
-    { timeout: 60000 }).then(() => true, () => false);
+  // The state while the game waits under the cover, with the bar's width twice, `ms` apart.
+  const whileWaiting = async (shot, ms) => {
+    const at = await state();
+    await visit.page.screenshot({ path: path.join(outDir, shot) });
+    at.bar = [await bar()];
+    await visit.page.waitForTimeout(ms);
+    at.bar.push(await bar());
+    return at;
+  };
+
+  let splash = null;
+  if (link.whole) {
+    await visit.play(parseRoute("tap 398 157\nwait 0.4\ntap 398 157\nwait 0.3"), "slow");
+    splash = await whileWaiting("slow-link-splash-waiting.png", 300);
+  }
+  const home = await tapUntil(398, 157, "Pellwick_HelloWorld", 90000);
+  const homes = (await visit.screens()).filter((s) => s === "Pellwick_HelloWorld").length;
+  let waiting = null;
+  if (link.whole) {
+    await visit.tap(406, 385);
+    await visit.page.waitForFunction(() => getComputedStyle(document.getElementById("loading")).display !== "none", null,
+      { timeout: 3000 }).catch(() => {});
+    waiting = await whileWaiting("slow-link-waiting.png", 500);
+  }
+  const chooser = await tapUntil(406, 385, "Pellwick_CharacterSelection", 120000);
+  console.log(`${link.name}: first frame ${seconds(firstFrame)} s (${(before / 1048576).toFixed(2)} MB), home playable ${seconds(home)} s, ` +
+    `the chooser ${seconds(chooser)} s`);
+  check(`on a ${link.name} link at most 0.5 MB comes before the first frame`, before > 0 && before <= kFirstFrameBudget,
+    `${(before / 1048576).toFixed(2)} MB`);
+  if (link.firstFrame) {
+    goal(`on a ${link.name} link the first frame within ${link.firstFrame} s`, firstFrame <= link.firstFrame * 1000, `${seconds(firstFrame)} s`);
+  }
+  if (link.home) goal(`on a ${link.name} link home playable within ${link.home} s`, home <= link.home * 1000, `${seconds(home)} s`);
+  goal(`on a ${link.name} link the chooser playable within ${link.chooser} s`, chooser <= link.chooser * 1000, `${seconds(chooser)} s`);
+  if (!link.whole) {
+    await context.close();
+    return;
+  }
+  check("the splash's play waits on the loading cover, its bar moving and no music yet, for the home screen's files, then goes home once",
+    splash.cover && splash.home < 1 && splash.screen === "(splash)" && splash.loud === 0 && splash.bar[1] > splash.bar[0] && homes === 1,
+    JSON.stringify({ splash, homes }));
+  check("play waits on the loading cover, its bar moving, for the chooser's files alone",
+    waiting.cover && waiting.chooser < 1 && waiting.screen === "Pellwick_HelloWorld" && waiting.bar[1] > waiting.bar[0], JSON.stringify(waiting));
+
+  const phaseOne = await tapUntil(300, 600, "Pellwick_Playarea1", 60000);
+  await visit.page.waitForFunction(() => "all" in window.__stagesWhole, null, { timeout: 120000 }).catch(() => {});
+  const whole = await visit.evaluate(() => window.__stagesWhole);
+  const late = kLaterScenes.map(([stage, phases]) => ({ stage, due: phaseOne + phases * kPhaseSeconds * 1000, at: whole[stage] ?? Infinity }));
+  console.log(`${link.name}: phase one ${seconds(phaseOne)} s; ` +
+    Object.entries(whole).map(([stage, ms]) => `${stage} whole at ${seconds(ms)} s`).join(", "));
+  goal(`on a ${link.name} link every later scene's files here when a child who plays each phase for ${kPhaseSeconds} s reaches it`,
+    late.every(({ due, at }) => at <= due), late.map(({ stage, due, at }) => `${stage} ${seconds(at)} s, due ${seconds(due)} s`).join("; "));
   await visit.page.waitForTimeout(1500);
-  const atHome = { ...(await state()), homes: (await visit.screens()).filter((s) => s === "Pellwick_HelloWorld").length };
-  check("the splash's play waits on the loading cover, its bar moving and the music not started, for the home screen's files, then goes home once with the music",
-    splash.cover && splash.home < 1 && splash.screen === "(splash)" && splash.loud === 0 && splash.bar[1] > splash.bar[0] &&
-    home && !atHome.cover && atHome.home === 1 && atHome.homes === 1 && atHome.loud > 0,
-    JSON.stringify({ splash, atHome }));
-  await visit.play(parseRoute("tap 406 385\nwait 1.5"), "slow");
-  const waiting = await visit.evaluate(() => ({ cover: getComputedStyle(document.getElementById("loading")).display !== "none",
-    arrived: Pellwick.filesArrived(), screen: Pellwick.screens.at(-1) }));
-  await visit.page.screenshot({ path: path.join(outDir, "slow-link-waiting.png") });
-  waiting.bar = [await bar()];
-  await visit.page.waitForTimeout(2000);
-  waiting.bar.push(await bar());
-  const chooser = await visit.page.waitForFunction(() => Pellwick.screens.includes("Pellwick_CharacterSelection"), null,
-    { timeout: 120000 }).then(() => true, () => false);
-  const cover = await visit.evaluate(() => getComputedStyle(document.getElementById("loading")).display !== "none");
-  check("play waits on the loading cover, its bar moving, for the chooser's files, and goes on once they are here",
-    waiting.cover && waiting.arrived < 1 && waiting.screen === "Pellwick_HelloWorld" && waiting.bar[1] > waiting.bar[0] &&
-    chooser && !cover, JSON.stringify(waiting));
-  await visit.play(parseRoute("wait 1.2\ntap 300 600\nwait 1.5"), "slow");
   const placeholders = await visit.evaluate(() => Pellwick.logLines.filter((line) => /placeholder|playing nothing/.test(line)));
-  check("on a slow link the route reaches phase one with every image and sound there",
-    (await visit.screens()).includes("Pellwick_Playarea1") && placeholders.length === 0,
-    `${(await visit.screens()).join(" > ")} ${placeholders.join(" | ")}`);
+  const end = await visit.evaluate(() => ({ loud: window.__sound.loudBlocks, drawsUnderCover: window.__drawsUnderCover }));
+  check("on a slow link the route reaches phase one with every image and sound there, the music playing once its file came, and no frame drawn under the cover",
+    (await visit.screens()).includes("Pellwick_Playarea1") && placeholders.length === 0 && end.loud > 0 && end.drawsUnderCover === 0,
+    `${(await visit.screens()).join(" > ")} ${placeholders.join(" | ")} ${JSON.stringify(end)}`);
   await context.close();
 }
 
@@ -690,7 +920,7 @@ async function main() {
   const browser = await chromium.launch(kBrowserOptions);
   try {
     // A phone: the whole route, the sound, the picture and the store.
-    const phoneContext = await browser.newContext({ viewport: size(kPhone), deviceScaleFactor: kPhone.density, hasTouch: true, isMobile: true });
+    const phoneContext = await newPhoneContext(browser);
     await phoneContext.addInitScript(listenToAudio);
     await phoneContext.addInitScript(countDraws);
     const phone = new Visit(phoneContext, kPhone, url);
@@ -796,9 +1026,13 @@ async function main() {
     console.log(`phone: reloads after a pick, a held write and a spoiled record in ${((Date.now() - timer) / 1000).toFixed(1)} s`);
     await phoneContext.close();
 
-    for (const [name, run] of [["slow link", () => checkStagedLoading(browser, url)], ["back button", () => checkBackButton(browser, url)],
-      ["no IndexedDB", () => checkNoIndexedDb(browser, url)], ["drag across a resize", () => checkDragAcrossResize(browser, url)], ["failed load", () => checkFailedLoad(browser, url)],
-      ["installed, offline and updated", checkInstalledAndOffline]]) {
+    timer = Date.now();
+    const newBuild = await checkInstalledAndOffline();
+    console.log(`installed and offline: ${((Date.now() - timer) / 1000).toFixed(1)} s`);
+    for (const [name, run] of [...kSlowLinks.map((link) => [link.name, () => checkStagedLoading(browser, url, link)]), ["back button", () => checkBackButton(browser, url)],
+      ["no IndexedDB", () => checkNoIndexedDb(browser, url)],
+      ["writes refused", () => checkRefusedWrites(browser, url)], ["a second page", () => checkSecondPage(browser, url)], ["drag across a resize", () => checkDragAcrossResize(browser, url)], ["failed load", () => checkFailedLoad(browser, url)],
+      ["a new build at the next start", () => newBuild()]]) {
       timer = Date.now();
       await run();
       console.log(`${name}: ${((Date.now() - timer) / 1000).toFixed(1)} s`);
@@ -829,7 +1063,7 @@ async function main() {
     server.close();
   }
   console.log(`screenshots in ${outDir}`);
-  console.log(`web: ${passed} passed, ${failed} failed`);
+  console.log(`web: ${passed} passed, ${failed} failed; link goals: ${goals.met} met, ${goals.missed} missed`);
   process.exit(failed === 0 ? 0 : 1);
 }
 

@@ -6,10 +6,6 @@
 
 namespace engine {
 
-// The stages in which a browser brings the game's files after the splash screen's, which it
-// has before the first frame: the home screen's first, then every other.
-enum class FileStage { Home, All };
-
 // Facts and services of the device the game runs on.
 class Device {
 public:
@@ -19,13 +15,14 @@ public:
     // The app's writable folder; exists.
     virtual std::filesystem::path writablePath() const = 0;
     virtual void messageBox(const std::string& title, const std::string& message) = 0;
-    // How much of a stage's files the device holds, from 0 to 1 (All counts every file). A
-    // browser starts the game with the splash screen's files and fetches the others stage by
-    // stage while it plays; elsewhere all are here.
-    virtual float filesArrived(FileStage /*stage*/) const { return 1; }
+    // How much of a stage's files the device holds, from 0 to 1. A stage is a scene's files,
+    // named as in the site's stage list: a browser starts the game with the splash screen's
+    // and fetches the others stage by stage, in the order a child reaches the scenes, while
+    // it plays; elsewhere all are here.
+    virtual float filesArrived(const std::string& /*stage*/) const { return 1; }
     // The game waits for a stage's files before its next scene, or no longer (nullopt): the
     // device shows how far that stage has come meanwhile.
-    virtual void waitingForFiles(std::optional<FileStage> /*stage*/) {}
+    virtual void waitingForFiles(const std::optional<std::string>& /*stage*/) {}
 };
 
 } // namespace engine

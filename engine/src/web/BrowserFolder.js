@@ -5,6 +5,11 @@
 // A browser drops a transaction still in flight when the page is reloaded or closed, so each
 // small file is also copied into localStorage, which writes at once; the copy goes when
 // IndexedDB has finished that same write, and a copy found at the start is the newest version.
+// One page at a time writes (a Web Lock held for the page's life): a second tab or window of
+// the game reads what is kept and writes nothing, as taking up writes later would put its
+// older copy over what the first kept. The page hears of anything it should tell a parent
+// through Module.progressNotKept: "elsewhere" (another page writes), or "unkept" (a write
+// refused, with no copy of it left).
 mergeInto(LibraryManager.library, {
   $KeptFolder__deps: ['$FS'],
   $KeptFolder: {
@@ -23,6 +28,10 @@ mergeInto(LibraryManager.library, {
     // Write transactions not yet finished (the browser test waits for none).
     pending: 0,
     failing: false,
+    // Another page of the game holds the lock: nothing is written from this one.
+    elsewhere: false,
+    told: false,
+    folderOpening: false,
 
     say: function(line) {
       err('store: ' + line);
@@ -35,8 +44,35 @@ mergeInto(LibraryManager.library, {
       done(false);
     },
 
+    tell: function(why) {
+      if (KeptFolder.told) return;
+      KeptFolder.told = true;
+      if (Module['progressNotKept']) Module['progressNotKept'](why);
+    },
+
+    // The lock first, where the browser has them; without it every page writes, as before.
     open: function(folder, done) {
       KeptFolder.folder = folder;
+      var locks = typeof navigator != 'undefined' && navigator.locks;
+      if (!locks || !locks.request) return KeptFolder.openStore(done);
+      locks.request('kept-folder:' + folder, {ifAvailable: true}, function(lock) {
+        if (!lock) {
+          KeptFolder.elsewhere = true;
+          KeptFolder.say('the game is open in another tab or window; this one writes nothing');
+          KeptFolder.tell('elsewhere');
+        }
+        KeptFolder.openStore(done);
+        // Held until the page goes.
+        return lock ? new Promise(function() {}) : null;
+      }).catch(function(error) {
+        KeptFolder.say('no lock (' + error + '); written as if alone');
+        if (!KeptFolder.folderOpening) KeptFolder.openStore(done);
+      });
+    },
+
+    openStore: function(done) {
+      KeptFolder.folderOpening = true;
+      var folder = KeptFolder.folder;
       var request;
       try {
         if (typeof indexedDB == 'undefined' || !indexedDB) return KeptFolder.unkept('this browser has no IndexedDB', done);
@@ -162,7 +198,7 @@ mergeInto(LibraryManager.library, {
     // never overtaken by an earlier one.
     keep: function() {
       var db = KeptFolder.db;
-      if (!db) return;
+      if (!db || KeptFolder.elsewhere) return;
       var prefix = KeptFolder.folder + '/';
       var changed = [];
       var present = {};
@@ -188,7 +224,7 @@ mergeInto(LibraryManager.library, {
         });
         gone.forEach(function(path) { files.delete(path); });
       } catch (error) {
-        return KeptFolder.refused(error);
+        return KeptFolder.refused(error, copied);
       }
       changed.forEach(function(file) { KeptFolder.written[file.path] = file.contents; });
       gone.forEach(function(path) { delete KeptFolder.written[path]; });
@@ -203,7 +239,7 @@ mergeInto(LibraryManager.library, {
         KeptFolder.pending--;
         // Written again at the next change; the copies stay until then.
         changed.forEach(function(file) { delete KeptFolder.written[file.path]; });
-        KeptFolder.refused(transaction.error);
+        KeptFolder.refused(transaction.error, copied);
       };
       if (transaction.commit) transaction.commit();
     },
@@ -320,9 +356,12 @@ mergeInto(LibraryManager.library, {
       return bytes;
     },
 
-    refused: function(error) {
+    // The game's values stay in memory and are written again at the next change; a parent is
+    // told once when not even the localStorage copy holds the write.
+    refused: function(error, copied) {
       if (!KeptFolder.failing) KeptFolder.say('IndexedDB refused the write (' + error + '); it is tried again at the next change');
       KeptFolder.failing = true;
+      if (copied.some(function(copy) { return !copy; })) KeptFolder.tell('unkept');
     },
   },
 

@@ -2,7 +2,7 @@
 
 #include <engine/Device.h>
 
-#include <array>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -19,22 +19,26 @@ public:
         messageBoxes_.emplace_back(title, message);
     }
 
-    float filesArrived(FileStage stage) const override { return filesArrived_[static_cast<std::size_t>(stage)]; }
-    void waitingForFiles(std::optional<FileStage> stage) override { waitingFor_ = stage; }
+    // Every stage is whole unless set.
+    float filesArrived(const std::string& stage) const override {
+        const auto found = filesArrived_.find(stage);
+        return found == filesArrived_.end() ? 1 : found->second;
+    }
+    void waitingForFiles(const std::optional<std::string>& stage) override { waitingFor_ = stage; }
 
     void setLanguageCode(std::string code) { languageCode_ = std::move(code); }
     // A browser still fetching a stage's files in the background.
-    void setFilesArrived(FileStage stage, float share) { filesArrived_[static_cast<std::size_t>(stage)] = share; }
+    void setFilesArrived(const std::string& stage, float share) { filesArrived_[stage] = share; }
     // The stage the game waits for, if any.
-    std::optional<FileStage> waitingFor() const { return waitingFor_; }
+    const std::optional<std::string>& waitingFor() const { return waitingFor_; }
     const std::vector<std::pair<std::string, std::string>>& messageBoxes() const { return messageBoxes_; }
 
 private:
     std::string languageCode_;
     std::filesystem::path writablePath_;
     std::vector<std::pair<std::string, std::string>> messageBoxes_;
-    std::array<float, 2> filesArrived_{1, 1};
-    std::optional<FileStage> waitingFor_;
+    std::map<std::string, float> filesArrived_;
+    std::optional<std::string> waitingFor_;
 };
 
 } // namespace engine::headless

@@ -57,10 +57,18 @@ void drawIcon(cairo_t* cr) {
     strokeLine(cr, kInk, 12);
 }
 
-void writeIcon(const std::filesystem::path& file, int pixels) {
+// A maskable icon's launcher may cut it to a circle of 80 % of its width: the tooth is drawn
+// smaller about the middle, the sky (painted over the whole square) reaching every edge.
+constexpr double kMaskableScale = 0.8;
+
+void writeIcon(const std::filesystem::path& file, int pixels, double toothScale = 1) {
     Canvas canvas(pixels, pixels);
-    cairo_scale(canvas.cr(), pixels / kDesign, pixels / kDesign);
-    drawIcon(canvas.cr());
+    cairo_t* cr = canvas.cr();
+    cairo_scale(cr, pixels / kDesign, pixels / kDesign);
+    cairo_translate(cr, kDesign / 2, kDesign / 2);
+    cairo_scale(cr, toothScale, toothScale);
+    cairo_translate(cr, -kDesign / 2, -kDesign / 2);
+    drawIcon(cr);
     std::ofstream out(file, std::ios::binary);
     const std::string bytes = canvas.pngBytes();
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -74,6 +82,7 @@ void buildAppIcons(const std::filesystem::path& folder) {
     writeIcon(folder / "icon-192.png", 192);
     writeIcon(folder / "icon-512.png", 512);
     writeIcon(folder / "favicon.png", 48);
+    writeIcon(folder / "icon-maskable-512.png", 512, kMaskableScale);
 }
 
 }  // namespace assetgen
