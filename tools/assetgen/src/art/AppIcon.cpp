@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../core/Canvas.h"
+#include "../core/CompactPng.h"
 #include "../core/Paint.h"
 
 namespace assetgen {
@@ -70,7 +71,8 @@ void writeIcon(const std::filesystem::path& file, int pixels, double toothScale 
     cairo_translate(cr, -kDesign / 2, -kDesign / 2);
     drawIcon(cr);
     std::ofstream out(file, std::ios::binary);
-    const std::string bytes = canvas.pngBytes();
+    // Compacted like every image the game ships: the icons come with the page's first visit.
+    const std::string bytes = compactPng(canvas, {Region{0, 0, pixels, pixels}}).bytes;
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) throw std::runtime_error("cannot write " + file.string());
 }
