@@ -142,19 +142,23 @@ std::optional<std::filesystem::path> AssetCatalog::resolve(const std::string& na
     return found;
 }
 
-std::optional<PngSize> readPngSize(const std::filesystem::path& file) {
-    const FileHandle in = openForReading(file);
-    std::array<unsigned char, 24> header{};
-    if (!in || std::fread(header.data(), 1, header.size(), in.get()) != header.size()) return std::nullopt;
-    static constexpr std::array<unsigned char, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (!std::equal(signature.begin(), signature.end(), header.begin())) return std::nullopt;
-    if (header[12] != 'I' || header[13] != 'H' || header[14] != 'D' || header[15] != 'R') return std::nullopt;
+std::optional<PngSize> pngSizeIn(std::string_view bytes) {
+    static constexpr std::string_view signature{"\x89PNG\r\n\x1a\n"};
+    if (bytes.size() < 24 || bytes.substr(0, 8) != signature || bytes.substr(12, 4) != "IHDR") return std::nullopt;
     auto bigEndian = [&](std::size_t at) {
-        return static_cast<int>((header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]);
+        const auto byte = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[at + i])); };
+        return static_cast<int>((byte(0) << 24) | (byte(1) << 16) | (byte(2) << 8) | byte(3));
     };
     const int width = bigEndian(16), height = bigEndian(20);
     if (width <= 0 || height <= 0) return std::nullopt;
     return PngSize{width, height};
+}
+
+std::optional<PngSize> readPngSize(const std::filesystem::path& file) {
+    const FileHandle in = openForReading(file);
+    std::array<char, 24> header{};
+    if (!in || std::fread(header.data(), 1, header.size(), in.get()) != header.size()) return std::nullopt;
+    return pngSizeIn({header.data(), header.size()});
 }
 
 } // namespace engine

@@ -195,24 +195,44 @@ TEST_F(DecodeAheadTest, TheFirstSceneComesOnWhenItsImagesAreThereAndAFileThatWil
 
 // A worker stuck in a file (a pipe whose writer never writes) keeps its thread, not the
 // program: stopping gives up on it after its patience, and the thread ends once the read does.
-TEST(DecodeWorkersTest, StoppingDoesNotWaitForAWorkerStuckInAFile) {
-    sdltest::Folder folder;
-    const auto pipe = folder.path() / "stuck.png";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    engine::sdl::DecodeWorkers workers(1);
-    workers.decode(engine::sdl::FileKind::Image, pipe);
-    // The open succeeds once the worker has the other end: from then on it waits in its read.
-    int writer = -1;
-    for (int tries = 0; tries < 5000 && writer < 0; ++tries) {
-        writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
-        if (writer < 0) SDL_Delay(1);
+// The catalog listed a picture; before a worker opens it, it is swapped for something else. The
+// worker refuses it at once, from what it opened itself, and nothing waits on it.
+TEST(DecodeWorkersTest, AFileSwappedAfterItWasListedIsRefusedAndNothingWaitsOnIt) {
+    const struct {
+        const char* name;
+        std::function<void(sdltest::Folder&, const std::filesystem::path&)> swap;
+        const char* refusal;
+    } swaps[] = {
+        {"a FIFO", [](sdltest::Folder&, const std::filesystem::path& file) { mkfifo(file.c_str(), 0600); },
+         "is not a regular file"},
+        {"a link", [](sdltest::Folder& folder, const std::filesystem::path& file) {
+             folder.solidPng("elsewhere.png", 20, 20, kRed);
+             std::filesystem::create_symlink(folder.path() / "elsewhere.png", file);
+         },
+         "cannot be opened"},
+        {"a picture of another size",
+         [](sdltest::Folder& folder, const std::filesystem::path&) { folder.solidPng("listed.png", 40, 30, kRed); },
+         "changed since it was listed (20 x 20, now 40 x 30)"},
+    };
+    for (const auto& [name, swap, refusal] : swaps) {
+        SCOPED_TRACE(name);
+        sdltest::Folder folder;
+        folder.solidPng("listed.png", 20, 20, kRed);
+        const auto file = folder.path() / "listed.png";
+        ASSERT_TRUE(std::filesystem::is_regular_file(file));
+        engine::sdl::DecodeWorkers workers(1);
+        workers.holdBack();
+        workers.decode(engine::sdl::FileKind::Image, file, engine::PngSize{20, 20});
+        if (std::string(name) != "a picture of another size") std::filesystem::remove(file);
+        swap(folder, file);
+        workers.release();
+        engine::sdl::DecodedFile decoded;
+        for (int tries = 0; tries < 5000 && !workers.takeDecoded(engine::sdl::FileKind::Image, decoded); ++tries) SDL_Delay(1);
+        EXPECT_FALSE(decoded.image);
+        EXPECT_NE(decoded.error.find(refusal), std::string::npos) << decoded.error;
+        workers.stop();
+        EXPECT_EQ(workers.threads(), 0);
     }
-    ASSERT_GE(writer, 0) << "the worker never opened the file";
-    workers.stop();
-    EXPECT_EQ(workers.threads(), 0);
-    engine::sdl::DecodedFile late;
-    EXPECT_FALSE(workers.takeDecoded(engine::sdl::FileKind::Image, late));
-    close(writer);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -52,7 +53,10 @@ private:
 struct PngSize {
     int width;
     int height;
+    bool operator==(const PngSize&) const = default;
 };
 std::optional<PngSize> readPngSize(const std::filesystem::path& file);
+// The size a PNG's header gives, from its first bytes (24 are needed).
+std::optional<PngSize> pngSizeIn(std::string_view bytes);
 
 } // namespace engine

@@ -1,9 +1,18 @@
 #include <engine/sdl/DecodeWorkers.h>
 
+#include <engine/Texture.h>
+
 #include <SDL_image.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -21,18 +30,78 @@ SurfacePtr decodePng(SDL_RWops* in) {
     return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), kDecodedImageFormat, 0));
 }
 
+// The whole of a file that is what the catalog took it for; nullopt with `why` when it is not.
+std::optional<std::string> readChecked(const std::filesystem::path& file, std::string& why) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::string("cannot be opened (") + std::strerror(errno) + ")";
+        return std::nullopt;
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        why = "is not a regular file";
+        return std::nullopt;
+    }
+    if (status.st_size > kLargestAssetFile) {
+        why = "is " + std::to_string(status.st_size) + " bytes, larger than any asset";
+        return std::nullopt;
+    }
+    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            why = std::string("cannot be read (") + std::strerror(errno) + ")";
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
+// Why an image's own header refuses it, or empty.
+std::string refusalOf(const std::string& bytes, std::optional<PngSize> listed) {
+    const auto size = pngSizeIn(bytes);
+    if (!size) return "is not a PNG file";
+    char text[160];
+    if (size->width > kLargestTextureSide || size->height > kLargestTextureSide) {
+        std::snprintf(text, sizeof text, "claims %d x %d pixels, beyond %d on a side", size->width, size->height,
+                      kLargestTextureSide);
+        return text;
+    }
+    if (listed && *size != *listed) {
+        std::snprintf(text, sizeof text, "changed since it was listed (%d x %d, now %d x %d)", listed->width,
+                      listed->height, size->width, size->height);
+        return text;
+    }
+    return "";
+}
+
 std::size_t indexOf(FileKind kind) { return kind == FileKind::Image ? 0 : 1; }
 
 } // namespace
 
-DecodedFile decodeFile(FileKind kind, const std::filesystem::path& file) {
+DecodedFile decodeFile(FileKind kind, const std::filesystem::path& file, std::optional<PngSize> listed) {
     DecodedFile decoded;
-    if (SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb")) {
+    const std::optional<std::string> bytes = readChecked(file, decoded.error);
+    if (!bytes) return decoded;
+    if (kind == FileKind::Image) {
+        decoded.error = refusalOf(*bytes, listed);
+        if (!decoded.error.empty()) return decoded;
+    }
+    if (SDL_RWops* in = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()))) {
         if (kind == FileKind::Image) {
             decoded.image = decodePng(in);
             SDL_RWclose(in);
         } else {
-            decoded.sound.reset(Mix_LoadWAV_RW(in, 1)); // which closes the file
+            decoded.sound.reset(Mix_LoadWAV_RW(in, 1)); // which closes it
         }
     }
     // SDL keeps its error per thread: it travels back with the result.
@@ -51,6 +120,7 @@ struct DecodeWorkers::Shared {
         std::uint64_t ticket;
         FileKind kind;
         std::filesystem::path file;
+        std::optional<PngSize> listed;
     };
     std::mutex mutex;
     std::condition_variable wake;
@@ -78,7 +148,7 @@ struct DecodeWorkers::Shared {
                 job = std::move(shared->jobs.front());
                 shared->jobs.pop_front();
             }
-            DecodedFile decoded = decodeFile(job.kind, job.file);
+            DecodedFile decoded = decodeFile(job.kind, job.file, job.listed);
             decoded.ticket = job.ticket;
             std::lock_guard lock(shared->mutex);
             // Past stop nobody would take it: it is freed here, as the thread lets go of the lock.
@@ -123,18 +193,18 @@ DecodeWorkers::~DecodeWorkers() {
     IMG_Quit();
 }
 
-std::uint64_t DecodeWorkers::decode(FileKind kind, std::filesystem::path file) {
+std::uint64_t DecodeWorkers::decode(FileKind kind, std::filesystem::path file, std::optional<PngSize> listed) {
     std::lock_guard lock(shared_->mutex);
     const std::uint64_t ticket = shared_->nextTicket++;
     if (shared_->stopping) return ticket;
     if (threads_.empty()) {
         // No thread could start: decoded here, and taken like any other.
-        DecodedFile decoded = decodeFile(kind, file);
+        DecodedFile decoded = decodeFile(kind, file, listed);
         decoded.ticket = ticket;
         shared_->done[indexOf(kind)].push_back(std::move(decoded));
         return ticket;
     }
-    shared_->jobs.push_back({ticket, kind, std::move(file)});
+    shared_->jobs.push_back({ticket, kind, std::move(file), listed});
     shared_->wake.notify_one();
     return ticket;
 }

@@ -50,10 +50,10 @@ std::shared_ptr<Texture> SdlTextureLoader::load(const std::string& name) {
     if (workers_ && header) {
         auto waiting = std::make_shared<SdlTexture>(
             name, Size(static_cast<float>(header->width), static_cast<float>(header->height)), false, nullptr);
-        waiting_.emplace(workers_->decode(FileKind::Image, *path), Waiting{waiting, path->string()});
+        waiting_.emplace(workers_->decode(FileKind::Image, *path, header), Waiting{waiting, path->string()});
         return waiting;
     }
-    DecodedFile decoded = header ? decodeFile(FileKind::Image, *path) : DecodedFile{0, nullptr, nullptr, SDL_GetError()};
+    DecodedFile decoded = header ? decodeFile(FileKind::Image, *path, header) : DecodedFile{0, nullptr, nullptr, SDL_GetError()};
     std::shared_ptr<Texture> texture = decoded.image ? fromSurface(name, *decoded.image, false) : nullptr;
     if (texture) return texture;
     log("image \"%s\" (%s) could not be loaded: %s; drawing a placeholder", name.c_str(), path->c_str(),

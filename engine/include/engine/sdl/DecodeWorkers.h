@@ -1,11 +1,13 @@
 #pragma once
 
+#include <engine/AssetCatalog.h>
 #include <engine/sdl/SdlHandles.h>
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,9 +27,15 @@ struct DecodedFile {
 };
 
 // Opens and decodes one file: the only place an image's or a sound effect's file is read,
-// whether on a worker or, without workers, in place. Images are PNG only: the assets use no
-// other format, and only a PNG's size is checked before decoding.
-DecodedFile decodeFile(FileKind kind, const std::filesystem::path& file);
+// whether on a worker or, without workers, in place. The file is opened once, never blocking and
+// never through a link, checked to be a regular file of at most kLargestAssetFile bytes, read
+// whole, and what was read is decoded: a file swapped after the catalog looked at it (for a
+// FIFO, a link, a giant) is refused, not waited on. Images are PNG only (the assets use no
+// other format); their header is checked on the bytes decoded: at most kLargestTextureSide a
+// side, and the size the caller listed it at, when it gives one.
+DecodedFile decodeFile(FileKind kind, const std::filesystem::path& file, std::optional<PngSize> listed = std::nullopt);
+// Far beyond any asset (the largest, the music, is under a megabyte).
+inline constexpr std::int64_t kLargestAssetFile = 64ll << 20;
 
 // The run's one pool of threads that decode images and sounds, so the main thread only hands
 // over what they made (textures from surfaces, chunks to the mixer). A worker touches no
@@ -45,7 +53,7 @@ public:
     DecodeWorkers& operator=(const DecodeWorkers&) = delete;
 
     // The ticket names the result; a stopped pool drops the file.
-    std::uint64_t decode(FileKind kind, std::filesystem::path file);
+    std::uint64_t decode(FileKind kind, std::filesystem::path file, std::optional<PngSize> listed = std::nullopt);
     // The next file of that kind done, if any; false when none is waiting.
     bool takeDecoded(FileKind kind, DecodedFile& out);
 
