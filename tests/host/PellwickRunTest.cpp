@@ -610,6 +610,20 @@ TEST_F(PellwickRunTest, TheProgramEndsCleanOnTheVideoDriverItPicksItself) {
     EXPECT_TRUE(std::filesystem::exists(folder / "frames.json"));
 }
 
+// In a window, GL on llvmpipe, with the program's own audio, loop and decode threads: in the
+// sanitizer build this is the leak check's run of everything the windowed program starts.
+TEST_F(PellwickRunTest, TheWholeTreatmentPlaysInAWindowAndEndsClean) {
+    const Outcome result = runShell("cd '" + folder.string() + "' && env -u SDL_AUDIODRIVER SDL_VIDEODRIVER=offscreen '" PELLWICK_PROGRAM
+                                    "' --data-dir data --script '" PELLWICK_SCRIPTS_DIR "/whole-treatment.txt' < /dev/null 2>&1");
+    ASSERT_EQ(result.status, 0) << result.output.substr(result.output.size() > 4000 ? result.output.size() - 4000 : 0);
+    for (const auto& [dump, scene] : {std::pair{"4-after-phase-four.json", "PlayArea4"},
+                                      std::pair{"5-chooser-again.json", "CharacterSelection"}}) {
+        std::ifstream in(folder / "shots" / dump);
+        ASSERT_TRUE(in) << dump;
+        EXPECT_EQ(nlohmann::json::parse(in)["scenes"], nlohmann::json::array({scene})) << dump;
+    }
+}
+
 TEST_F(PellwickRunTest, HelpListsTheOptionsAndBadArgumentsAreRefused) {
     const Outcome help = run("--help");
     EXPECT_EQ(help.status, 0);
