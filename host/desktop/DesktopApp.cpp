@@ -5,6 +5,7 @@
 #include "DesktopServices.h"
 #include "Environment.h"
 #include "NodeDump.h"
+#include "PrivateFolder.h"
 #include "QuitSignals.h"
 #include "StandardInputLines.h"
 #include "TracingAudio.h"
@@ -90,10 +91,12 @@ engine::Platform DesktopApp::makePlatform() {
     auto log = std::make_unique<DesktopLog>(trace_);
     const engine::LogBeforeEngine startLog(*log);
     const engine::AssetCatalog catalog(assets_);
+    if (lock_->folderWritable()) makePrivate(dataFolder_);
     using engine::desktop::Access;
     auto store = std::make_unique<engine::desktop::FileUserDefaults>(
-        dataFolder_ / "userdefaults.json", engine::desktop::SyncMode::Background, lock_ ? Access::ReadWrite : Access::ReadOnly);
-    if (lock_) store->setWriteGuard([this] { return lock_->stillHeld(); });
+        dataFolder_ / "userdefaults.json", engine::desktop::SyncMode::Background,
+        lock_->folderWritable() ? Access::ReadWrite : Access::ReadOnly);
+    if (lock_->folderWritable()) store->setWriteGuard([this] { return lock_->stillHeld(); });
     store->setWriteObserver([this](const std::string& key, const engine::KeyValueUserDefaults::Value& value) {
         if (trace_.isOpen()) trace_.write("userdefault", userDefaultFields(key, value));
     });
@@ -153,8 +156,7 @@ int DesktopApp::start() {
         std::fprintf(stderr, "pellwick: %s\n", why->c_str());
         return 1;
     }
-    // A folder that cannot be written needs no lock: the store says that nothing will be kept.
-    if (auto* held = std::get_if<std::unique_ptr<DataFolderLock>>(&lock)) lock_ = std::move(*held);
+    lock_ = std::move(std::get<std::unique_ptr<DataFolderLock>>(lock));
     catchQuitSignals();
     // No sound device is wanted headless, even where one exists.
     if (options_.headless) setenv("SDL_AUDIODRIVER", "dummy", 1);

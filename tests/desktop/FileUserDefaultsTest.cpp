@@ -204,6 +204,35 @@ TEST_F(FileUserDefaultsTest, ABadFileIsSetAsideUnderANewNameEachTime) {
         EXPECT_EQ(readFile(file.string() + asides[i]), bad[i]) << "no bad file overwrites an earlier one";
 }
 
+// What this process has read through read() and the like, from the kernel's count.
+long long bytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    long long value = 0;
+    while (io >> name >> value)
+        if (name == "rchar:") return value;
+    return -1;
+}
+
+TEST_F(FileUserDefaultsTest, AStoreFileLargerThanAnyStoreIsSetAsideWithoutBeingRead) {
+    {
+        std::ofstream grown(file);
+        grown << "{\"Emoji\": 4}";
+    }
+    std::filesystem::resize_file(file, 1ll << 30); // sparse: a gigabyte the disk does not hold
+    const long long before = bytesReadSoFar();
+    ASSERT_GE(before, 0);
+    FileUserDefaults store(file);
+    EXPECT_LT(bytesReadSoFar() - before, 1 << 20) << "the file was read";
+    EXPECT_TRUE(store.values().empty());
+    ASSERT_EQ(h.log().lines().size(), 1u);
+    EXPECT_NE(h.log().lines().front().find("larger than any store"), std::string::npos) << h.log().lines().front();
+    EXPECT_EQ(std::filesystem::file_size(file.string() + ".corrupt"), 1ull << 30) << "kept aside whole";
+    store.setInt("Emoji", 2);
+    store.flush();
+    EXPECT_EQ(FileUserDefaults(file).getInt("Emoji"), 2) << "the store goes on in a file of its own";
+}
+
 TEST_F(FileUserDefaultsTest, AFolderOrAFifoInTheStoresPlaceIsLeftAloneAndTheStoreRunsInMemory) {
     for (const char* kind : {"a folder", "a FIFO"}) {
         h.log().clear();

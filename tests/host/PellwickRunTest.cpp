@@ -449,24 +449,59 @@ TEST_F(PellwickRunTest, AFolderWhereNothingCanBeMadePlaysOnWithTheValuesInMemory
     EXPECT_FALSE(std::filesystem::exists("/sys/kernel/userdefaults.json"));
 }
 
-TEST_F(PellwickRunTest, ADataFolderDeletedDuringPlayComesBackLockedWithTheNextWrite) {
-    // The chooser's reset, some frames after the dump, is the next write.
-    write("long.txt", "dump started.json\n" + std::string(kToTheChooser) + "frames 100000000\n");
-    const pid_t first = spawn("--script long.txt");
-    const bool started = waitFor(folder / "started.json");
-    ::kill(first, SIGSTOP);
-    std::filesystem::remove_all(folder / "data");
-    ::kill(first, SIGCONT);
-    const bool written = started && waitFor(folder / "chooser.json");
+TEST_F(PellwickRunTest, WhateverHappensToTheFolderASecondGameIsTurnedAwayAndTheFirstKeepsWriting) {
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> change;
+    } changes[] = {
+        {"the folder deleted", [](const std::filesystem::path& data) { std::filesystem::remove_all(data); }},
+        {"the lock file made read-only",
+         [](const std::filesystem::path& data) { ::chmod((data / "pellwick.lock").c_str(), 0400); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(folder / "data");
+        std::filesystem::remove(folder / "chooser.json");
+        // The chooser's reset, some frames after the dump, is the next write.
+        write("long.txt", "dump started.json\n" + std::string(kToTheChooser) + "frames 100000000\n");
+        const pid_t first = spawn("--script long.txt");
+        const bool started = waitFor(folder / "started.json");
+        std::filesystem::remove(folder / "started.json");
+        ::kill(first, SIGSTOP);
+        change(folder / "data");
+        write("short.txt", "frames 1\n");
+        const Outcome second = run("--script short.txt");
+        ::kill(first, SIGCONT);
+        const bool written = started && waitFor(folder / "chooser.json");
+        ::kill(first, SIGKILL);
+        exitStatus(first);
+        ASSERT_TRUE(written);
+        EXPECT_EQ(second.status, 1) << second.output;
+        EXPECT_NE(second.output.find("another pellwick is running with the data folder"), std::string::npos)
+            << second.output;
+        expectReset(store());
+    }
+}
+
+TEST_F(PellwickRunTest, AFolderAndFilesFoundOpenToOthersAreMadePrivateAtStart) {
+    std::filesystem::create_directories(folder / "data");
+    ::chmod((folder / "data").c_str(), 0777);
+    write("data/userdefaults.json", "{}");
+    write("data/pellwick.lock", "");
+    write("data/Image_Save.png", "");
+    for (const char* file : {"userdefaults.json", "pellwick.lock", "Image_Save.png"})
+        ::chmod((folder / "data" / file).c_str(), 0666);
     write("short.txt", "frames 1\n");
-    const Outcome second = run("--script short.txt");
-    ::kill(first, SIGKILL);
-    exitStatus(first);
-    ASSERT_TRUE(written);
-    EXPECT_EQ(second.status, 1) << second.output;
-    EXPECT_NE(second.output.find("another pellwick is running with the data folder"), std::string::npos)
-        << second.output;
-    expectReset(store());
+    const Outcome result = run("--script short.txt");
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(result.output.find("was open to others (0777); made private (0700)"), std::string::npos)
+        << result.output;
+    for (const auto& [name, mode] : {std::pair{"data", 0700u}, std::pair{"data/userdefaults.json", 0600u},
+                                     std::pair{"data/pellwick.lock", 0600u}, std::pair{"data/Image_Save.png", 0600u}}) {
+        struct stat status {};
+        ASSERT_EQ(::stat((folder / name).c_str(), &status), 0) << name;
+        EXPECT_EQ(status.st_mode & 0777, mode) << name;
+    }
 }
 
 TEST_F(PellwickRunTest, TheFilesOfTheDataFolderAreTheUsersAloneWhateverTheUmask) {
@@ -573,6 +608,20 @@ TEST_F(PellwickRunTest, TheProgramEndsCleanOnTheVideoDriverItPicksItself) {
     const Outcome result = run("--script short.txt", "", "env -u SDL_VIDEODRIVER ");
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_TRUE(std::filesystem::exists(folder / "frames.json"));
+}
+
+// In a window, GL on llvmpipe, with the program's own audio, loop and decode threads: in the
+// sanitizer build this is the leak check's run of everything the windowed program starts.
+TEST_F(PellwickRunTest, TheWholeTreatmentPlaysInAWindowAndEndsClean) {
+    const Outcome result = runShell("cd '" + folder.string() + "' && env -u SDL_AUDIODRIVER SDL_VIDEODRIVER=offscreen '" PELLWICK_PROGRAM
+                                    "' --data-dir data --script '" PELLWICK_SCRIPTS_DIR "/whole-treatment.txt' < /dev/null 2>&1");
+    ASSERT_EQ(result.status, 0) << result.output.substr(result.output.size() > 4000 ? result.output.size() - 4000 : 0);
+    for (const auto& [dump, scene] : {std::pair{"4-after-phase-four.json", "PlayArea4"},
+                                      std::pair{"5-chooser-again.json", "CharacterSelection"}}) {
+        std::ifstream in(folder / "shots" / dump);
+        ASSERT_TRUE(in) << dump;
+        EXPECT_EQ(nlohmann::json::parse(in)["scenes"], nlohmann::json::array({scene})) << dump;
+    }
 }
 
 TEST_F(PellwickRunTest, HelpListsTheOptionsAndBadArgumentsAreRefused) {

@@ -24,6 +24,10 @@ namespace engine::desktop {
 
 namespace {
 
+// Far beyond what the game's few keys take (about a kilobyte): a larger file is not ours, and
+// reading it would cost the start its time and memory.
+constexpr off_t kLargestStore = 1 << 20;
+
 bool writeAll(int fd, const std::string& text) {
     std::size_t written = 0;
     while (written < text.size()) {
@@ -164,7 +168,17 @@ FileUserDefaults::FileUserDefaults(std::filesystem::path file, SyncMode sync, Ac
 
 FileUserDefaults::~FileUserDefaults() {
     if (hasPendingWrites()) flush();
-    sync_.reset();
+    if (sync_) {
+        sync_->stop();
+        reportFailedSync(sync_->takeFailure());
+    }
+}
+
+void FileUserDefaults::reportFailedSync(int error) {
+    if (error != 0)
+        log("user defaults: syncing %s to the disk failed (%s); it is written, but a power cut may lose the last "
+            "writes",
+            file_.string().c_str(), std::strerror(error));
 }
 
 void FileUserDefaults::removeStaleTemporary() {
@@ -200,6 +214,12 @@ void FileUserDefaults::read() {
     struct stat status {};
     if (::fstat(in.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
         refuse((std::string("is ") + kindOf(status.st_mode)).c_str());
+        return;
+    }
+    if (status.st_size > kLargestStore) {
+        in = Descriptor();
+        const std::string reason = "is " + std::to_string(status.st_size) + " bytes, larger than any store the game writes";
+        setAsideCorrupt(reason.c_str());
         return;
     }
     std::string text;
@@ -272,10 +292,12 @@ bool FileUserDefaults::persist() {
         ::unlink(temporary_.c_str());
         return false;
     }
-    if (sync_)
+    if (sync_) {
+        reportFailedSync(sync_->takeFailure());
         sync_->hand(std::move(out));
-    else
-        syncFolder(file_.parent_path());
+    } else {
+        reportFailedSync(syncFolder(file_.parent_path()));
+    }
     if (failing_) log("user defaults: %s is written again", file_.string().c_str());
     failing_ = false;
     return true;

@@ -2,16 +2,22 @@
 
 #include <fcntl.h>
 
+#include <cerrno>
+
 namespace engine::desktop {
 
-void syncFolder(const std::filesystem::path& folder) {
+int syncFolder(const std::filesystem::path& folder) {
     Descriptor entries(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (entries.valid()) ::fsync(entries.get());
+    if (!entries.valid()) return errno;
+    return ::fsync(entries.get()) == 0 ? 0 : errno;
 }
 
 SyncThread::SyncThread(std::filesystem::path folder) : folder_(std::move(folder)), thread_([this] { run(); }) {}
 
-SyncThread::~SyncThread() {
+SyncThread::~SyncThread() { stop(); }
+
+void SyncThread::stop() {
+    if (!thread_.joinable()) return;
     {
         std::lock_guard lock(mutex_);
         stopping_ = true;
@@ -28,6 +34,11 @@ void SyncThread::hand(Descriptor file) {
     wake_.notify_one();
 }
 
+int SyncThread::takeFailure() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(failure_, 0);
+}
+
 void SyncThread::run() {
     for (;;) {
         Descriptor file;
@@ -39,8 +50,12 @@ void SyncThread::run() {
             waiting_.reset();
         }
         // A failed sync leaves the file as the kernel holds it; the next write tries again.
-        ::fsync(file.get());
-        syncFolder(folder_);
+        int error = ::fsync(file.get()) == 0 ? 0 : errno;
+        if (error == 0) error = syncFolder(folder_);
+        if (error != 0) {
+            std::lock_guard lock(mutex_);
+            if (failure_ == 0) failure_ = error;
+        }
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 // While one lives, what this thread allocates is left out of the leak check of a sanitizer
-// build. It covers SDL's video start-up only: the system's graphics libraries that SDL loads
-// keep some of what they allocate there and are unloaded before the check could name them, so
-// no suppression by library can match their reports.
+// build, and every library loaded meanwhile stays loaded to the end of the process. It covers
+// SDL's video start-up: the system's graphics libraries that SDL loads there (Mesa's driver)
+// keep some of what they allocate, there and at later frames on their own threads, in their
+// own statics; unloaded at SDL_Quit, that would read as a leak that no suppression by library
+// can name, since the library is gone when the check runs. Kept loaded, it is reachable.
 #if defined(__SANITIZE_ADDRESS__)
 #define PELLWICK_CHECKS_LEAKS 1
 #elif defined(__has_feature)
@@ -14,6 +16,12 @@
 
 #ifdef PELLWICK_CHECKS_LEAKS
 #include <sanitizer/lsan_interface.h>
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include <set>
+#include <string>
 #endif
 
 namespace engine::sdl {
@@ -21,8 +29,12 @@ namespace engine::sdl {
 class LeakCheckPause {
 public:
 #ifdef PELLWICK_CHECKS_LEAKS
-    LeakCheckPause() { __lsan_disable(); }
-    ~LeakCheckPause() { __lsan_enable(); }
+    LeakCheckPause() : before_(loadedLibraries()) { __lsan_disable(); }
+    ~LeakCheckPause() {
+        __lsan_enable();
+        for (const std::string& library : loadedLibraries())
+            if (!before_.contains(library)) dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
 #else
     // Not trivial, so that a pause in scope is not taken for an unused variable.
     LeakCheckPause() {}
@@ -30,6 +42,23 @@ public:
 #endif
     LeakCheckPause(const LeakCheckPause&) = delete;
     LeakCheckPause& operator=(const LeakCheckPause&) = delete;
+
+private:
+#ifdef PELLWICK_CHECKS_LEAKS
+    static std::set<std::string> loadedLibraries() {
+        std::set<std::string> names;
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, size_t, void* into) {
+                if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0')
+                    static_cast<std::set<std::string>*>(into)->insert(info->dlpi_name);
+                return 0;
+            },
+            &names);
+        return names;
+    }
+
+    std::set<std::string> before_;
+#endif
 };
 
 } // namespace engine::sdl

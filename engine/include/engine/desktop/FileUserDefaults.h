@@ -23,12 +23,13 @@ enum class Access { ReadWrite, ReadOnly };
 // A write reaches the file by the end of its frame (one file write for all of a frame's
 // writes), and at once on a flush: a temporary file is written and renamed over the old one,
 // so a kill at any instant leaves the old or the new file, never a torn one. The sync follows,
-// in the mode chosen; destroying the store writes what is pending and waits for the sync.
+// in the mode chosen (a sync that fails is logged once, at the next write or at the end);
+// destroying the store writes what is pending and waits for the sync.
 //
 // The file handling expects one store per file (the program holds a lock on its data folder):
 // a temporary file found at start is the remnant of an interrupted write and is removed when it
 // is a plain file (anything else there is left alone, and writes fail until it goes). A file
-// that is not JSON at all is set aside as "<name>.corrupt" (or "<name>.corrupt-N", never over
+// that is not JSON at all, or larger than any store the game writes (1 MiB, then not read), is set aside as "<name>.corrupt" (or "<name>.corrupt-N", never over
 // an earlier one) and the store starts empty; a number beyond any float costs only its key.
 // Anything but a regular file in the store's place (a folder, a FIFO), or a file that cannot
 // be read or set aside, is left alone: the store then keeps its values in memory only. Files
@@ -58,6 +59,7 @@ private:
     void setAsideCorrupt(const char* reason);
     void refuse(const char* reason);
     bool failed(const std::string& what, const std::string& why);
+    void reportFailedSync(int error);
 
     std::filesystem::path file_;
     std::filesystem::path temporary_;
