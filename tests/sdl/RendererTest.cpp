@@ -333,3 +333,32 @@ TEST_F(RendererTest, ASlowDriftIsDrawnOnceItHasGoneHalfAPixel) {
     }
     EXPECT_EQ(presented, (std::vector<std::uint64_t>{1, 1, 1, 2, 2, 2, 3, 3, 3, 4}));
 }
+
+// A backdrop's edge row stretched out into a band, as the bands beyond the picture draw it: the
+// quad reads half a texel inside the image's last row and no deeper. Rows where the software
+// renderer's rounding of that source to whole texels once came to nothing (481 of 870, which it
+// filled with the quad's colour, white) among rows where it came out right.
+TEST_F(RendererTest, AStretchedEdgeRowDrawsThatRowWhereverItLies) {
+    constexpr int kRows = 870;
+    assets.png("rows.png", 20, kRows, [](int, int y) { return SDL_Color{static_cast<Uint8>(y % 251), 0, 255, 255}; });
+    const auto image = sdl.engine().textureCache().texture("rows.png");
+    const engine::Viewport viewport{{640, 960}, 2, {0, 0}};
+    for (int row : {2, 481, 600, kRows - 1}) {
+        SCOPED_TRACE(row);
+        engine::Quad band = solidQuad({10, 10}, 100, {255, 255, 255, 255});
+        band.texture = image.get();
+        const float v = (static_cast<float>(row) + 0.5f) / kRows;
+        for (engine::Vertex& corner : band.corners) corner.v = v;
+        band.corners[1].u = band.corners[2].u = 1;
+        engine::RenderQueue queue;
+        queue.push(band);
+        engine::sdl::SdlRenderer renderer(sdl.video().renderer());
+        ASSERT_TRUE(renderer.savePng(queue, viewport, shot));
+        const SDL_Color expected{static_cast<Uint8>(row % 251), 0, 255, 255};
+        // Two pixels to a point, from the window's top-left.
+        for (int pixel : {22, 120, 218}) {
+            const SDL_Color got = sdltest::SdlEngine::pixel(shot, pixel, 960 - pixel);
+            EXPECT_TRUE(sameColour(got, expected)) << "at pixel " << pixel << ": " << describe(got) << " instead of " << describe(expected);
+        }
+    }
+}

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace engine::sdl {
 
@@ -70,8 +71,10 @@ bool turnedAQuarter(const Quad& quad) {
 }
 
 // A quad that stretches one row or column of its image (a backdrop's edge drawn out into a band)
-// reads a source of no depth, which the software renderer's copy takes for an empty rectangle:
-// such a source is given the depth of that one texel, centred on it, as GL samples it.
+// reads a source of no depth, which the software renderer's copy takes for an empty rectangle
+// and fills with the quad's colour: such a source is given the depth of that one texel. The copy
+// truncates each edge to whole texels, so the edges are set a quarter texel past the texel's
+// own, never where a rounding error of the product could put them a texel short.
 void giveThinSourceATexel(SDL_Vertex* corners, Size texels) {
     float uLow = corners[0].tex_coord.x, uHigh = uLow, vLow = corners[0].tex_coord.y, vHigh = vLow;
     SDL_FPoint centre{0, 0};
@@ -83,12 +86,19 @@ void giveThinSourceATexel(SDL_Vertex* corners, Size texels) {
         centre.x += corners[i].position.x / 4;
         centre.y += corners[i].position.y / 4;
     }
-    const float texelU = 1.0f / std::max(1.0f, texels.width), texelV = 1.0f / std::max(1.0f, texels.height);
+    // The texel's near edge (a quarter in) and far edge (a quarter past, or the image's end,
+    // as coordinates beyond it are refused).
+    const auto edges = [](float low, float high, float count) {
+        const float texel = std::clamp(std::floor((low + high) / 2 * count), 0.0f, count - 1);
+        return std::pair{(texel + 0.25f) / count, std::min(1.0f, (texel + 1.25f) / count)};
+    };
+    const float columns = std::max(1.0f, texels.width), rows = std::max(1.0f, texels.height);
+    const bool thinU = (uHigh - uLow) * columns < 1, thinV = (vHigh - vLow) * rows < 1;
+    const auto [uNear, uFar] = edges(uLow, uHigh, columns);
+    const auto [vNear, vFar] = edges(vLow, vHigh, rows);
     for (int i = 0; i < 4; ++i) {
-        if (uHigh - uLow < texelU)
-            corners[i].tex_coord.x = (uLow + uHigh) / 2 + (corners[i].position.x < centre.x ? -texelU : texelU) / 2;
-        if (vHigh - vLow < texelV)
-            corners[i].tex_coord.y = (vLow + vHigh) / 2 + (corners[i].position.y < centre.y ? -texelV : texelV) / 2;
+        if (thinU) corners[i].tex_coord.x = corners[i].position.x < centre.x ? uNear : uFar;
+        if (thinV) corners[i].tex_coord.y = corners[i].position.y < centre.y ? vNear : vFar;
     }
 }
 
