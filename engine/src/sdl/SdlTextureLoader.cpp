@@ -32,8 +32,9 @@ SurfacePtr checkerboard(Size size) {
 }
 } // namespace
 
-SdlTextureLoader::SdlTextureLoader(SDL_Renderer* renderer, AssetCatalog catalog, std::shared_ptr<DecodeWorkers> workers)
-    : renderer_(renderer), catalog_(std::move(catalog)), workers_(std::move(workers)) {}
+SdlTextureLoader::SdlTextureLoader(SDL_Renderer* renderer, AssetCatalog catalog, std::shared_ptr<DecodeWorkers> workers,
+                                   std::size_t pixelBudget)
+    : renderer_(renderer), catalog_(std::move(catalog)), workers_(std::move(workers)), pixelBudget_(pixelBudget) {}
 
 SdlTextureLoader::~SdlTextureLoader() = default;
 
@@ -47,15 +48,28 @@ std::shared_ptr<Texture> SdlTextureLoader::load(const std::string& name) {
         return placeholder(name, TextureCache::kPlaceholderSize);
     }
     if (!header) SDL_SetError("not a PNG file");
+    const std::size_t cost = header ? static_cast<std::size_t>(header->width) * static_cast<std::size_t>(header->height) * 4 : 0;
+    if (header && pixelsHeld() + cost > pixelBudget_) {
+        log("image \"%s\" (%s) of %d x %d pixels would take the images held past their budget of %zu MiB; drawing a "
+            "placeholder",
+            name.c_str(), path->c_str(), header->width, header->height, pixelBudget_ >> 20);
+        const Size listed(static_cast<float>(header->width), static_cast<float>(header->height));
+        SurfacePtr board = checkerboard(TextureCache::kPlaceholderSize);
+        return std::make_shared<SdlTexture>(name, listed, true, board ? handleOf(*board) : nullptr);
+    }
     if (workers_ && header) {
         auto waiting = std::make_shared<SdlTexture>(
             name, Size(static_cast<float>(header->width), static_cast<float>(header->height)), false, nullptr);
         waiting_.emplace(workers_->decode(FileKind::Image, *path, header), Waiting{waiting, path->string()});
+        charged_.emplace_back(waiting, cost);
         return waiting;
     }
     DecodedFile decoded = header ? decodeFile(FileKind::Image, *path, header) : DecodedFile{0, nullptr, nullptr, SDL_GetError()};
     std::shared_ptr<Texture> texture = decoded.image ? fromSurface(name, *decoded.image, false) : nullptr;
-    if (texture) return texture;
+    if (texture) {
+        charged_.emplace_back(texture, cost);
+        return texture;
+    }
     log("image \"%s\" (%s) could not be loaded: %s; drawing a placeholder", name.c_str(), path->c_str(),
         decoded.image ? SDL_GetError() : decoded.error.c_str());
     return placeholder(name, header ? Size(static_cast<float>(header->width), static_cast<float>(header->height))
@@ -129,6 +143,13 @@ void SdlTextureLoader::uploadBand() {
 void SdlTextureLoader::prepare(SDL_Texture& handle) {
     SDL_SetTextureBlendMode(&handle, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(&handle, SDL_ScaleModeLinear);
+}
+
+std::size_t SdlTextureLoader::pixelsHeld() {
+    std::erase_if(charged_, [](const auto& charge) { return charge.first.expired(); });
+    std::size_t held = 0;
+    for (const auto& charge : charged_) held += charge.second;
+    return held;
 }
 
 TexturePtr SdlTextureLoader::handleOf(SDL_Surface& surface) {
