@@ -197,7 +197,9 @@ int DesktopApp::run() {
         stdin_->startFrame();
         for (auto line = stdin_->next(); line && !quitSignalled(); line = stdin_->next())
             deliverHostMessage(*line, engine_->messageCenter());
-        if (script_ && !script_->beforeFrame(*this)) break;
+        // A child cannot touch a scene before it shows: while a change waits for its files, so does
+        // the script, and its clock (only a window decodes on the workers, so headless never waits).
+        if (script_ && !engine_->director().changeWaiting() && !script_->beforeFrame(*this)) break;
         if (quit_) break;
         double dt = kFixedStep;
         if (!options_.headless) {
@@ -219,7 +221,7 @@ int DesktopApp::run() {
 }
 
 void DesktopApp::frame(double dt) {
-    clock_ += dt;
+    if (!engine_->director().changeWaiting()) clock_ += dt;
     engine_->director().mainLoop(dt);
     // Headless runs as fast as it can; a window gets no more frames than its display shows.
     if (pacer_) pacer_->waitForNextFrame();
