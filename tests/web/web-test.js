@@ -641,6 +641,9 @@ async function checkFailedLoad(browser, url) {
 // served from a copy, which stands in for the new build. Returns the check of the new build,
 // to run a minute or more later: Chromium runs no update of a registration in its first minute,
 // and a family's next start comes later still.
+// Chromium runs no update of a registration younger than about a minute.
+const kFirstUpdateAfter = 65000;
+
 async function checkInstalledAndOffline() {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), "pellwick-offline-"));
   const site = path.join(work, "site");
@@ -665,9 +668,11 @@ async function checkInstalledAndOffline() {
     fs.rmSync(work, { recursive: true, force: true });
   };
   let before;
+  let installed;
   try {
     await visit.open();
     await visit.evaluate(() => navigator.serviceWorker.ready);
+    installed = Date.now();
     before = await cacheNames();
     const transferred = (await Promise.all(sizes)).reduce((sum, n) => sum + n, 0);
     const served = siteFiles(site).filter((name) => !/\.(br|gz)$/.test(name))
@@ -704,6 +709,9 @@ async function checkInstalledAndOffline() {
       fs.writeFileSync(worker, fs.readFileSync(worker, "utf8").replace(/const version = "([0-9a-f]+)"/, 'const version = "$1next"'));
       fs.rmSync(`${worker}.br`, { force: true });
       fs.rmSync(`${worker}.gz`, { force: true });
+      // However fast the checks between ran, the family's next start comes after Chromium's minute.
+      const sinceInstall = Date.now() - installed;
+      if (sinceInstall < kFirstUpdateAfter) await new Promise((resolve) => setTimeout(resolve, kFirstUpdateAfter - sinceInstall));
       const started = Date.now();
       await visit.open();
       const waiting = await until(() => visit.evaluate(async () => (await caches.keys()).length === 2 &&

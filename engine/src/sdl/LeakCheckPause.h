@@ -6,6 +6,8 @@
 // keep some of what they allocate, there and at later frames on their own threads, in their
 // own statics; unloaded at SDL_Quit, that would read as a leak that no suppression by library
 // can name, since the library is gone when the check runs. Kept loaded, it is reachable.
+// ThreadSanitizer needs them kept too: its suppressions for their internals end the run when the
+// library they name is unloaded.
 #if defined(__SANITIZE_ADDRESS__)
 #define PELLWICK_CHECKS_LEAKS 1
 #elif defined(__has_feature)
@@ -13,10 +15,18 @@
 #define PELLWICK_CHECKS_LEAKS 1
 #endif
 #endif
+#if defined(PELLWICK_CHECKS_LEAKS) || defined(__SANITIZE_THREAD__)
+#define PELLWICK_KEEPS_VIDEO_LIBRARIES 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define PELLWICK_KEEPS_VIDEO_LIBRARIES 1
+#endif
+#endif
 
 #ifdef PELLWICK_CHECKS_LEAKS
 #include <sanitizer/lsan_interface.h>
-
+#endif
+#ifdef PELLWICK_KEEPS_VIDEO_LIBRARIES
 #include <dlfcn.h>
 #include <link.h>
 
@@ -28,10 +38,16 @@ namespace engine::sdl {
 
 class LeakCheckPause {
 public:
+#ifdef PELLWICK_KEEPS_VIDEO_LIBRARIES
+    LeakCheckPause() : before_(loadedLibraries()) {
 #ifdef PELLWICK_CHECKS_LEAKS
-    LeakCheckPause() : before_(loadedLibraries()) { __lsan_disable(); }
+        __lsan_disable();
+#endif
+    }
     ~LeakCheckPause() {
+#ifdef PELLWICK_CHECKS_LEAKS
         __lsan_enable();
+#endif
         for (const std::string& library : loadedLibraries())
             if (!before_.contains(library)) dlopen(library.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
     }
@@ -44,7 +60,7 @@ public:
     LeakCheckPause& operator=(const LeakCheckPause&) = delete;
 
 private:
-#ifdef PELLWICK_CHECKS_LEAKS
+#ifdef PELLWICK_KEEPS_VIDEO_LIBRARIES
     static std::set<std::string> loadedLibraries() {
         std::set<std::string> names;
         dl_iterate_phdr(
